@@ -17,7 +17,9 @@ LogState& State() {
 }
 
 void WriteToStandardError(LogType type, std::string_view message) {
-    const char* prefix = type == LogType::Error ? "error: " : type == LogType::Warning ? "warning: " : "";
+    const char* prefix = type == LogType::Error     ? "error: "
+                         : type == LogType::Warning ? "warning: "
+                                                    : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
@@ -35,8 +37,14 @@ void Log::Write(LogType type, std::string_view message) {
     }
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
 
 }  // namespace engine

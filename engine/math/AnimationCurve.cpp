@@ -146,7 +146,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (at != keys_.end() && at->time == key.time) {
         return -1;
     }
-    return static_cast<int>(std::distance(keys_.begin(), keys_.insert(at, key)));
+    // Insert first: it may reallocate, so begin() is read afterwards.
+    const auto inserted = keys_.insert(at, key);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) {
@@ -171,7 +173,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
         moved.time = oldTime;
     }
     const auto at = std::upper_bound(keys_.begin(), keys_.end(), moved, EarlierTime);
-    return static_cast<int>(std::distance(keys_.begin(), keys_.insert(at, moved)));
+    const auto inserted = keys_.insert(at, moved);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {

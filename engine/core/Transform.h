@@ -1,0 +1,99 @@
+#pragma once
+// The position, rotation and scale of a game object, and its place in the hierarchy. Every game
+// object has exactly one; children are owned through it, in sibling order. World values are
+// derived from the parent chain on demand.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+public:
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Re-parents (nullptr makes it a root of its scene); keeps the world pose unless told not to.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by path "a/b/c" relative to this transform.
+    Transform* Find(std::string_view path) const;
+    // The first descendant with this name, depth-first.
+    Transform* FindDeep(std::string_view name) const;
+
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& position);
+    void SetLocalRotation(const Quaternion& rotation);
+    void SetLocalScale(const Vector3& scale);
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const;
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    void SetEulerAngles(const Vector3& degrees);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    void SetForward(const Vector3& forward);
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    // Set whenever the pose changes; whoever reads it clears it.
+    bool hasChanged = false;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Engine;
+    friend class Cloner;
+    friend class SceneManagerState;
+    friend class RoutineScheduler;
+    friend class Behaviour;
+
+    Transform() = default;
+    Transform(const Transform& other);
+    std::unique_ptr<GameObject> DetachChild(GameObject& child);
+
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_ = Quat::Identity;
+    Vector3 localScale_{1.0f};
+};
+
+}  // namespace engine
