@@ -6,7 +6,7 @@ namespace app {
 namespace {
 
 template <class Number>
-std::optional<Number> ParseNumber(const std::string& text) {
+std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const auto* end = text.data() + text.size();
     const auto [at, failure] = std::from_chars(text.data(), end, value);
@@ -14,6 +14,25 @@ std::optional<Number> ParseNumber(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 8192;
+
+// "WxH" with both sides in range.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) {
+        return false;
+    }
+    const auto w = ParseNumber<int>(std::string_view(text).substr(0, x));
+    const auto h = ParseNumber<int>(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w < kSmallestSide || *h < kSmallestSide || *w > kLargestSide || *h > kLargestSide) {
+        return false;
+    }
+    width = *w;
+    height = *h;
+    return true;
 }
 
 }  // namespace
@@ -41,20 +60,39 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.seed = *seed;
+        } else if (argument == "--screenshot" && hasValue) {
+            line.screenshot = arguments[++i];
+            if (line.screenshot->empty()) {
+                line.error = "--screenshot takes the PNG file to write";
+                return line;
+            }
+        } else if (argument == "--size" && hasValue) {
+            if (!ParseSize(arguments[++i], line.width, line.height)) {
+                line.error = "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192";
+                return line;
+            }
         } else {
             line.error = "unknown or incomplete option: " + argument;
             return line;
         }
+    }
+    if (line.headless && line.screenshot) {
+        line.error = "--screenshot renders with OpenGL and cannot be headless";
     }
     return line;
 }
 
 const char* UsageText() {
     return "usage: bikerace [options]\n"
-           "  --headless      run without a window on the virtual clock (null renderer and audio)\n"
-           "  --frames N      frames the headless runner plays, 60 a second (default 600)\n"
-           "  --seed S        seed of the shared random source (default 1)\n"
-           "  --help          this text\n";
+           "  (no option)       open the game's window (the headless runner when there is no display)\n"
+           "  --headless        run without a window on the virtual clock (null renderer and audio)\n"
+           "  --frames N        frames to run, 60 a second (headless: 600; screenshot: 60;\n"
+           "                    a window runs until closed)\n"
+           "  --seed S          seed of the shared random source (default 1)\n"
+           "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
+           "                    (works under xvfb-run without a display)\n"
+           "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"
+           "  --help            this text\n";
 }
 
 }  // namespace app

@@ -10,9 +10,17 @@ namespace app {
 struct CommandLine {
     bool help = false;
     bool headless = false;
-    int frames = 600;
+    // Frames to run: the headless runner's default is 600, a screenshot's 60; a window runs
+    // until closed unless given.
+    std::optional<int> frames;
     std::uint32_t seed = 1;
+    // Renders this many frames into a hidden window and writes a PNG here.
+    std::optional<std::string> screenshot;
+    int width = 1280;
+    int height = 720;
     std::string error;
+
+    int FramesOr(int fallback) const { return frames.value_or(fallback); }
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -3,25 +3,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "engine/core/Engine.h"
+#include "app/Runners.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
-#include "engine/math/Random.h"
-
-namespace {
-
-// The headless runner: the main loop on the virtual clock, as fast as the machine allows.
-int RunHeadless(const app::CommandLine& options) {
-    engine::Engine engine;
-    engine::Random::Shared().InitState(options.seed);
-    constexpr double frameSeconds = 1.0 / 60.0;
-    engine.Step(frameSeconds, options.frames);
-    std::printf("headless: %d frames, %.2f s of game time, seed %u\n", engine::Time::frameCount(),
-                engine::Time::time(), options.seed);
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -35,8 +18,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
-    if (!options.headless) {
-        std::puts("bikerace: the windowed game is not built yet; running the headless runner");
+    if (options.screenshot) {
+        return app::RunScreenshot(options);
     }
-    return RunHeadless(options);
+    if (options.headless) {
+        return app::RunHeadless(options);
+    }
+    return app::RunWindowed(options);
 }

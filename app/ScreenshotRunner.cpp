@@ -1,0 +1,64 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Runners.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Art/ShowcaseRace.h"
+
+namespace app {
+
+// N frames on the virtual clock (so the same options give the same picture), drawn into an
+// offscreen framebuffer of the asked size, the last one written as a PNG.
+int RunScreenshot(const CommandLine& options) {
+    engine::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.visible = false;
+    settings.resizable = false;
+    std::string why;
+    auto window = engine::Window::Open(settings, &why);
+    if (!window) {
+        std::fprintf(stderr, "bikerace: --screenshot needs a display (try xvfb-run): %s\n", why.c_str());
+        return 1;
+    }
+    engine::GlBackendOptions backendOptions;
+    backendOptions.offscreen = true;
+    auto backend = engine::CreateGlRenderBackend(backendOptions, &why);
+    if (!backend) {
+        std::fprintf(stderr, "bikerace: --screenshot needs OpenGL 3.3: %s\n", why.c_str());
+        return 1;
+    }
+    int written = 1;
+    {
+        engine::Engine engine;
+        engine::Random::Shared().InitState(options.seed);
+        engine::Screen::SetResolution(options.width, options.height, false);
+        auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        game::ShowcaseOptions showcase;
+        showcase.seed = options.seed;
+        game::ShowcaseRace::Build(showcase);
+        const int frames = std::max(1, options.FramesOr(60));
+        engine.Step(1.0 / 60.0, frames);
+        render.backend().Finish();
+        engine::Image image;
+        if (!render.backend().ReadScreenPixels(image.pixels, image.width, image.height)) {
+            std::fprintf(stderr, "bikerace: could not read the rendered pixels back\n");
+        } else if (engine::WritePng(*options.screenshot, image)) {
+            std::printf("screenshot: wrote %s (%dx%d, %d frames, %d draws)\n", options.screenshot->c_str(),
+                        image.width, image.height, frames, render.lastFrameStats().drawCalls);
+            written = 0;
+        } else {
+            std::fprintf(stderr, "bikerace: could not write %s\n", options.screenshot->c_str());
+        }
+    }
+    return written;
+}
+
+}  // namespace app

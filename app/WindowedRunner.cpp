@@ -1,0 +1,73 @@
+#include <cstdio>
+#include <string>
+
+#include "app/Runners.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Random.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Art/ShowcaseRace.h"
+
+namespace app {
+
+int RunWindowed(const CommandLine& options) {
+    engine::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    std::string why;
+    // The window (and its GL context) outlives the engine, whose renderer uses the context.
+    auto window = engine::Window::Open(settings, &why);
+    if (!window) {
+        std::printf("bikerace: no window (%s); running the headless runner\n", why.c_str());
+        return RunHeadless(options);
+    }
+    auto backend = engine::CreateGlRenderBackend({}, &why);
+    if (!backend) {
+        std::printf("bikerace: OpenGL is not usable (%s); running the headless runner\n", why.c_str());
+        window.reset();
+        return RunHeadless(options);
+    }
+    engine::EngineSettings engineSettings;
+    engineSettings.clock = std::make_shared<engine::RealClock>();
+    engine::Engine engine(engineSettings);
+    engine::Random::Shared().InitState(options.seed);
+    auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
+    input.SetMouseEmulatesTouch(true);
+    auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+    game::ShowcaseOptions showcase;
+    showcase.seed = options.seed;
+    game::ShowcaseRace::Build(showcase);
+
+    engine::FramePacer pacer(engine::Application::targetFrameRate());
+    const int limit = options.FramesOr(-1);
+    int frames = 0;
+    int framesThisSecond = 0;
+    double secondStarted = engine.clock().Seconds();
+    while (window->PumpEvents() && !engine::Application::quitRequested() && (limit < 0 || frames < limit)) {
+        pacer.SetTargetFrameRate(engine::Application::targetFrameRate());
+        engine.Frame();
+        window->SwapBuffers();
+        ++frames;
+        ++framesThisSecond;
+        const double now = engine.clock().Seconds();
+        if (now - secondStarted >= 1.0) {
+            const engine::RenderStats& stats = render.lastFrameStats();
+            window->SetTitle("Bike Race - " + std::to_string(framesThisSecond) + " fps, " +
+                             std::to_string(stats.drawCalls) + " draws (C: next bike, Esc: quit)");
+            framesThisSecond = 0;
+            secondStarted = now;
+        }
+        pacer.Wait();
+    }
+    engine.SendApplicationQuit();
+    std::printf("bikerace: %d frames in a window (%s)\n", frames, window->driverName().c_str());
+    return 0;
+}
+
+}  // namespace app

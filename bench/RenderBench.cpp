@@ -1,0 +1,73 @@
+// Frame time of the sample circuit with eight bikes at 1280x720: through OpenGL (under Mesa's
+// software renderer when run with xvfb-run on a machine without a GPU) and through the null
+// renderer (the front end's culling and sorting alone). Counters: draw calls and triangles
+// per frame. The OpenGL case is skipped when no window can be opened.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Art/ShowcaseRace.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+void RunRace(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend) {
+    engine::Engine engine;
+    engine::Screen::SetResolution(kWidth, kHeight, false);
+    auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+    game::ShowcaseOptions options;
+    options.bikes = 8;
+    options.startDelay = 0.0f;
+    game::ShowcaseRace::Build(options);
+    // Into the race, with the bikes spread out a little.
+    engine.Step(1.0 / 60.0, 240);
+    render.backend().Finish();
+    double draws = 0.0;
+    double triangles = 0.0;
+    for (auto _ : state) {
+        engine.Step(1.0 / 60.0);
+        render.backend().Finish();
+        draws += render.lastFrameStats().drawCalls;
+        triangles += render.lastFrameStats().triangles;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = draws / frames;
+    state.counters["triangles"] = triangles / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+
+void BM_SampleRaceFrameOpenGL(benchmark::State& state) {
+    engine::WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.visible = false;
+    std::string why;
+    auto window = engine::Window::Open(settings, &why);
+    if (!window) {
+        state.SkipWithError(("no window: " + why).c_str());
+        return;
+    }
+    engine::GlBackendOptions options;
+    options.offscreen = true;
+    auto backend = engine::CreateGlRenderBackend(options, &why);
+    if (!backend) {
+        state.SkipWithError(("no OpenGL: " + why).c_str());
+        return;
+    }
+    state.SetLabel(window->driverName());
+    RunRace(state, std::move(backend));
+}
+BENCHMARK(BM_SampleRaceFrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_SampleRaceFrameNull(benchmark::State& state) { RunRace(state, nullptr); }
+BENCHMARK(BM_SampleRaceFrameNull)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

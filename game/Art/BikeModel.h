@@ -1,0 +1,39 @@
+#pragma once
+// The generated motorbike and rider: low-poly meshes made in code, one object per moving part
+// so that they can be animated (and later ragdolled) on their own:
+//   <name>                 the bike's root, on the ground between the wheels, facing +Z
+//     Body                 frame, engine, tank, fairing, seat, tail, exhaust
+//     RearWheel            spins about X at the rear axle
+//     Fork                 steers about its own (raked) Y axis at the steering head
+//       FrontWheel
+//     Rider                sits on the seat
+//       Torso
+//         Helmet
+//       ArmL, ArmR, LegL, LegR
+// Meshes are shared by every bike; the skin's materials colour them (see BikeSkin).
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "game/Art/BikeSkin.h"
+
+namespace game {
+
+struct BikeDimensions {
+    static constexpr float wheelRadius = 0.31f;
+    static constexpr float wheelbase = 1.40f;
+    // The rake of the fork from the vertical, degrees.
+    static constexpr float rake = 21.2f;
+    static constexpr float length = 2.05f;
+    static constexpr float width = 0.75f;
+    static constexpr float height = 1.45f;
+};
+
+// A new bike (with its BikeRig) as a root of the active scene, or as a template when
+// asTemplate is set.
+engine::GameObject& BuildBike(const BikeSkin& skin, const std::string& name, bool asTemplate = false);
+
+// Gives an existing bike (one BuildBike made, or a copy of it) another skin.
+void ApplySkin(engine::GameObject& bike, const BikeSkin& skin);
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/Art/SampleCircuit.h"
+
+#include <cmath>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "game/Art/TrackScenery.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+
+// Road sections of this length: a camera sees a few of them, the shadow pass one or two.
+constexpr float kChunkLength = 120.0f;
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+    GameObject& child = parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
+    child.transform().SetParent(&parent.transform(), false);
+    return child;
+}
+
+// Asphalt grain: grey noise, repeated along the road.
+std::shared_ptr<engine::Texture2D> AsphaltTexture() {
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, true);
+    texture->SetName("Asphalt");
+    texture->SetFilterMode(engine::FilterMode::Trilinear);
+    engine::Random random(11);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float grain = random.Range(0.82f, 1.0f);
+            const auto v = static_cast<std::uint8_t>(grain * 255.0f);
+            texture->SetPixel(x, y, engine::Color32{v, v, v, 255});
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+const std::vector<CentreLineControlPoint>& SampleCircuitPoints() {
+    static const std::vector<CentreLineControlPoint> points{
+        {{0, 0, 0}, 11.0f},       {{0, 0, 150}, 11.0f},     {{0, 0, 280}, 11.0f},
+        {{25, 0, 345}, 11.0f, 3}, {{85, 0, 370}, 10.5f, 3}, {{140, 0, 340}, 10.5f},
+        {{160, 0, 270}, 10.5f},   {{210, 0, 200}, 10.5f},   {{290, 0, 185}, 10.5f},
+        {{340, 0, 130}, 10.5f, 2}, {{330, 0, 40}, 10.5f},   {{280, 0, -20}, 10.5f},
+        {{200, 0, -30}, 10.5f},   {{150, 0, -80}, 10.5f},   {{90, 0, -130}, 10.5f},
+        {{30, 0, -120}, 11.0f, 2}, {{0, 0, -70}, 11.0f},
+    };
+    return points;
+}
+
+std::shared_ptr<const CentreLine> SampleCircuitLine() {
+    static const std::shared_ptr<const CentreLine> line =
+        std::make_shared<const CentreLine>(CentreLine::FromControlPoints(SampleCircuitPoints(), true, 2.0f));
+    return line;
+}
+
+const RoadProfile& SampleRoadProfile() {
+    static const RoadProfile profile{};
+    return profile;
+}
+
+void BuildCircuit(GameObject& root, const CentreLine& line, const RoadProfile& profile) {
+    auto asphalt = std::make_shared<Material>("Lit", "Asphalt");
+    asphalt->SetColor(Color{0.30f, 0.30f, 0.32f, 1.0f});
+    asphalt->SetMainTexture(AsphaltTexture());
+    asphalt->SetFloat(engine::ShaderID::Glossiness(), 0.15f);
+    auto painted = std::make_shared<Material>("Lit", "Kerbs and Walls");
+    painted->SetFloat(engine::ShaderID::Glossiness(), 0.2f);
+
+    auto show = [](GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                   const std::shared_ptr<Material>& material, bool castShadows) {
+        if (mesh->vertexCount() == 0) {
+            return;
+        }
+        GameObject& part = Child(parent, name);
+        part.AddComponent<engine::MeshFilter>(std::move(mesh));
+        part.AddComponent<engine::MeshRenderer>(material).SetShadowCastingMode(
+            castShadows ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off);
+    };
+    GameObject& road = Child(root, "Road");
+    int index = 0;
+    for (RoadMeshes& chunk : BuildRoadChunks(line, kChunkLength, profile)) {
+        GameObject& section = Child(road, "Section " + std::to_string(++index));
+        show(section, "Surface", std::move(chunk.surface), asphalt, false);
+        show(section, "Kerbs", std::move(chunk.kerbs), painted, false);
+        show(section, "Barriers", std::move(chunk.barriers), painted, true);
+    }
+    GameObject& scenery = Child(root, "Scenery");
+    BuildScenery(scenery, line, profile);
+}
+
+void RegisterSampleLevel() {
+    engine::Resources::RegisterTemplate(kSampleLevelPath, [](GameObject& root) {
+        BuildCircuit(root, *SampleCircuitLine(), SampleRoadProfile());
+    });
+}
+
+}  // namespace game
