@@ -134,9 +134,8 @@ private:
         bool headerOk = true;
         for (std::size_t h = 0; h < table->header.fields.size(); ++h) {
             const std::string name = Trim(table->header.fields[h]);
-            const auto column =
-                std::find_if(sheet.columns.begin(), sheet.columns.end(),
-                             [&](const Column& c) { return c.name == name; });
+            const auto column = std::find_if(sheet.columns.begin(), sheet.columns.end(),
+                                             [&](const Column& c) { return c.name == name; });
             if (column == sheet.columns.end()) {
                 Fault(file, table->header.line, name, "unknown column");
                 headerOk = false;
@@ -170,8 +169,7 @@ private:
             Row row{&sheet, file, csvRow.line, Json::object(), std::nullopt, true};
             for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
                 const Column& column = sheet.columns[c];
-                const std::string cell =
-                    Trim(csvRow.fields[static_cast<std::size_t>(position[c])]);
+                const std::string cell = Trim(csvRow.fields[static_cast<std::size_t>(position[c])]);
                 std::optional<Json> value = ReadCell(row, column, cell);
                 if (!value) {
                     row.complete = false;
