@@ -112,7 +112,8 @@ TEST_F(Handler, ReadsAByteOrderMarkedFile) {
     Write(file("p1"), "\xEF\xBB\xBF{\"Cash\":7}");
     ASSERT_TRUE(Make().Load(std::string("p1"), false));
     EXPECT_EQ(Make().Load(std::string("p1"), false)->Cash, 7);
-    Write(file("p2"), std::string("\xFF\xFE{\0\"\0C\0a\0s\0h\0\"\0:\0\x38\0}\0", 24));
+    constexpr char kUtf16[] = "\xFF\xFE{\0\"\0C\0a\0s\0h\0\"\0:\0\x38\0}\0";
+    Write(file("p2"), std::string(kUtf16, sizeof kUtf16 - 1));
     ASSERT_TRUE(Make().Load(std::string("p2"), false));
     EXPECT_EQ(Make().Load(std::string("p2"), false)->Cash, 8);
 }
