@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManagerState.h"
 #include "engine/core/Transform.h"
 
@@ -471,13 +473,22 @@ void Engine::Notify(const std::function<void(Component&)>& call) {
 }
 
 void Engine::SendApplicationFocus(bool hasFocus) {
+    Application::SetFocused(hasFocus);
     Notify([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
+
 void Engine::SendApplicationPause(bool paused) {
+    Application::SetPaused(paused);
     Notify([paused](Component& c) { c.OnApplicationPause(paused); });
+    // The platform may end a paused app without another word: keep the preferences.
+    if (paused) {
+        PlayerPrefs::Save();
+    }
 }
+
 void Engine::SendApplicationQuit() {
     Notify([](Component& c) { c.OnApplicationQuit(); });
+    PlayerPrefs::Save();
 }
 
 }  // namespace engine

@@ -38,57 +38,41 @@ WaitCondition PredicateWait(std::function<bool()> predicate);
 
 }  // namespace detail
 
+namespace detail {
+
+template <WaitCondition::Kind kind>
+struct FrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> handle) const {
+        handle.promise().Wait(FrameWait(kind));
+    }
+    void await_resume() const noexcept {}
+};
+
+template <WaitCondition::Kind kind>
+struct TimedAwaiter {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> handle) const {
+        handle.promise().Wait(TimedWait(kind, seconds));
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace detail
+
 // co_await NextFrame{}: resume in the next frame, after Update.
-struct NextFrame {
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        handle.promise().Wait(detail::FrameWait(detail::WaitCondition::Kind::NextFrame));
-    }
-    void await_resume() const noexcept {}
-};
-
+using NextFrame = detail::FrameAwaiter<detail::WaitCondition::Kind::NextFrame>;
 // co_await EndOfFrame{}: resume after this frame has rendered.
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        handle.promise().Wait(detail::FrameWait(detail::WaitCondition::Kind::EndOfFrame));
-    }
-    void await_resume() const noexcept {}
-};
-
+using EndOfFrame = detail::FrameAwaiter<detail::WaitCondition::Kind::EndOfFrame>;
 // co_await NextFixedStep{}: resume after the next fixed step's physics.
-struct NextFixedStep {
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        handle.promise().Wait(detail::FrameWait(detail::WaitCondition::Kind::FixedStep));
-    }
-    void await_resume() const noexcept {}
-};
-
+using NextFixedStep = detail::FrameAwaiter<detail::WaitCondition::Kind::FixedStep>;
 // co_await WaitSeconds{s}: scaled time; stands still while the time scale is 0.
-struct WaitSeconds {
-    float seconds;
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        handle.promise().Wait(detail::TimedWait(detail::WaitCondition::Kind::ScaledTime, seconds));
-    }
-    void await_resume() const noexcept {}
-};
-
+using WaitSeconds = detail::TimedAwaiter<detail::WaitCondition::Kind::ScaledTime>;
 // co_await WaitRealSeconds{s}: unscaled time.
-struct WaitRealSeconds {
-    float seconds;
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        handle.promise().Wait(detail::TimedWait(detail::WaitCondition::Kind::RealTime, seconds));
-    }
-    void await_resume() const noexcept {}
-};
+using WaitRealSeconds = detail::TimedAwaiter<detail::WaitCondition::Kind::RealTime>;
 
 // co_await WaitUntil{predicate}: checked once a frame, after Update.
 struct WaitUntil {

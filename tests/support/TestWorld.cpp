@@ -1,5 +1,8 @@
 #include "support/TestWorld.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <random>
@@ -21,6 +24,9 @@ std::filesystem::path FreshFolder() {
 TestWorld::TestWorld(engine::EngineSettings settings)
     : dataFolder_(FreshFolder()), engine_(std::move(settings)) {
     ::setenv("BIKERACE_DATA_DIR", dataFolder_.c_str(), 1);
+    engine::Application::ResetToDefaults();
+    engine::Application::SetPersistentDataPath(dataFolder_);
+    engine::PlayerPrefs::UseFolder(dataFolder_);
     engine::Log::SetEnabled(true);
     engine::Log::SetSink(
         [this](engine::LogType, std::string_view line) { lines_.emplace_back(line); });
@@ -28,6 +34,7 @@ TestWorld::TestWorld(engine::EngineSettings settings)
 
 TestWorld::~TestWorld() {
     engine::Log::SetSink({});
+    engine::PlayerPrefs::Reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
 }

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "support/TestWorld.h"
@@ -181,6 +184,14 @@ TEST_F(ObjectModel, ApplicationNotificationsReachActiveBehaviours) {
     world.engine().SendApplicationQuit();
     EXPECT_EQ(awake.heard, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
     EXPECT_TRUE(asleep.heard.empty());
+    EXPECT_FALSE(engine::Application::isFocused());
+}
+
+TEST_F(ObjectModel, PreferencesAreSavedWhenTheAppPausesOrQuits) {
+    engine::PlayerPrefs::SetInt("plays", 3);
+    world.engine().SendApplicationQuit();
+    engine::PreferenceStore reread(world.dataFolder() / "prefs.json");
+    EXPECT_EQ(reread.GetInt("plays", 0), 3);
 }
 
 }  // namespace
