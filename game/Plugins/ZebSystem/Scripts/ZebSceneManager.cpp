@@ -56,8 +56,8 @@ void ZebSceneManager::Awake() {
     }
     m_SolidCamera->SetName("SolidCamera");
     m_SolidCamera->transform().SetLocalPosition(
-        {-(static_cast<float>(SHIELD_TOP_INDEX) + 0.5f) * static_cast<float>(m_SceneDistance),
-         0.0f, 0.0f});
+        {-(static_cast<float>(SHIELD_TOP_INDEX) + 0.5f) * static_cast<float>(m_SceneDistance), 0.0f,
+         0.0f});
     for (const char* holder : {"Scenes", "Shields"}) {
         engine::GameObject& made = engine::GameObject::Create(holder);
         made.transform().SetParent(&self, false);
@@ -201,8 +201,8 @@ void ZebSceneManager::ScreenSteps(const std::string& sceneName, std::any data,
             return;
         }
         ZebSceneManager& manager = *self;
-        const bool cached = manager.m_DictAllScene.contains(target) &&
-                            manager.m_DictAllScene[target];
+        const bool cached =
+            manager.m_DictAllScene.contains(target) && manager.m_DictAllScene[target];
         if (target == sceneName || !cached) {
             manager.CmOpen(
                 target, 0, 0.0f, std::move(data), true, std::string(),
@@ -228,12 +228,12 @@ void ZebSceneManager::ScreenSteps(const std::string& sceneName, std::any data,
     };
     // Loading the empty scene alone drops every object that does not survive scene loads.
     auto reported = std::make_shared<bool>(false);
-    ZebApplication::LoadLevel(EMPTY_SCENE, false, false,
-                              [reported, afterEmpty = std::move(afterEmpty)](
-                                  engine::GameObject& root) mutable {
-                                  *reported = true;
-                                  afterEmpty(root);
-                              });
+    ZebApplication::LoadLevel(
+        EMPTY_SCENE, false, false,
+        [reported, afterEmpty = std::move(afterEmpty)](engine::GameObject& root) mutable {
+            *reported = true;
+            afterEmpty(root);
+        });
     StartCoroutine(IEWatchLoad(EMPTY_SCENE, reported, [self] {
         if (self) {
             self->m_IsBusy = false;
@@ -467,8 +467,8 @@ void ZebSceneManager::CmCloseScreen(bool immediate, NoParamCallback callback) {
     }
     ActiveAScene(top);
     const engine::Ref<ZebSceneManager> self(this);
-    StartCoroutine(IEPlayAnimation(
-        top, immediate ? AnimType::NO_ANIM : AnimType::SHOW_BACK, [self, top] {
+    StartCoroutine(
+        IEPlayAnimation(top, immediate ? AnimType::NO_ANIM : AnimType::SHOW_BACK, [self, top] {
             if (!self) {
                 return;
             }
@@ -559,8 +559,7 @@ void ZebSceneManager::Reset(std::any data, ZebCallBackDelegate onActive,
 
 // --- open and close steps ---
 
-engine::Routine ZebSceneManager::IEWatchLoad(std::string sceneName,
-                                             std::shared_ptr<bool> reported,
+engine::Routine ZebSceneManager::IEWatchLoad(std::string sceneName, std::shared_ptr<bool> reported,
                                              NoParamCallback onTimeOut) {
     const float end = engine::Time::realtimeSinceStartup() + LOAD_TIME_OUT;
     while (!*reported && engine::Time::realtimeSinceStartup() < end) {
@@ -600,8 +599,8 @@ void ZebSceneManager::CmOpen(const std::string& sceneName, int positionIndex, fl
     ZebApplication::LoadLevel(
         sceneName, m_IsLoadAsync, additive,
         [self, reported, sceneName, positionIndex, layer, data = std::move(data), immediate,
-         bgmName, endCallback = std::move(endCallback),
-         loadedCallback = std::move(loadedCallback), onActive = std::move(onActive),
+         bgmName, endCallback = std::move(endCallback), loadedCallback = std::move(loadedCallback),
+         onActive = std::move(onActive),
          onDeactive = std::move(onDeactive)](engine::GameObject& root) {
             if (!self || *reported) {
                 return;
@@ -749,9 +748,9 @@ void ZebSceneManager::DestroyScene(const std::string& sceneName) {
 }
 
 bool ZebSceneManager::IsNotAdditive(const std::string& sceneName) const {
-    return !m_IsAllAdditive && std::find(m_NotAdditiveSceneList.begin(),
-                                         m_NotAdditiveSceneList.end(),
-                                         sceneName) != m_NotAdditiveSceneList.end();
+    return !m_IsAllAdditive &&
+           std::find(m_NotAdditiveSceneList.begin(), m_NotAdditiveSceneList.end(), sceneName) !=
+               m_NotAdditiveSceneList.end();
 }
 
 // --- music ---
@@ -848,8 +847,7 @@ void ZebSceneManager::DestroyScenesFrom(const std::string& sceneName) {
             continue;
         }
         if (stack == m_CurrentStackScreen) {
-            engine::Log::Warning("Can't destroy this scene. It's in an active stack: " +
-                                 sceneName);
+            engine::Log::Warning("Can't destroy this scene. It's in an active stack: " + sceneName);
             return;
         }
         while (!stack->empty()) {
@@ -896,20 +894,20 @@ void ZebSceneManager::DestroyInactiveScenes(const std::vector<std::string>& exce
 void ZebSceneManager::PreLoadScene(const std::string& sceneName,
                                    std::function<void(engine::GameObject&)> onLoaded) {
     const engine::Ref<ZebSceneManager> self(this);
-    ZebApplication::LoadLevel(sceneName, m_IsLoadAsync, !IsNotAdditive(sceneName),
-                              [self, sceneName, onLoaded = std::move(onLoaded)](
-                                  engine::GameObject& root) {
-                                  if (!self) {
-                                      return;
-                                  }
-                                  self->m_DictAllScene[sceneName] = &root;
-                                  root.transform().SetParent(&self->m_Scenes->transform(), false);
-                                  root.SetActive(false);
-                                  self->OnSceneLoad(root);
-                                  if (onLoaded) {
-                                      onLoaded(root);
-                                  }
-                              });
+    ZebApplication::LoadLevel(
+        sceneName, m_IsLoadAsync, !IsNotAdditive(sceneName),
+        [self, sceneName, onLoaded = std::move(onLoaded)](engine::GameObject& root) {
+            if (!self) {
+                return;
+            }
+            self->m_DictAllScene[sceneName] = &root;
+            root.transform().SetParent(&self->m_Scenes->transform(), false);
+            root.SetActive(false);
+            self->OnSceneLoad(root);
+            if (onLoaded) {
+                onLoaded(root);
+            }
+        });
 }
 
 void ZebSceneManager::AddSceneToScreenStack(const std::string& sceneName) {

@@ -189,8 +189,8 @@ private:
 
     engine::Routine IEScreen(std::string sceneName, std::any data, ZebCallBackDelegate onActive,
                              ZebCallBackDelegate onDeactive);
-    engine::Routine IEAddScreen(std::string sceneName, std::any data,
-                                ZebCallBackDelegate onActive, ZebCallBackDelegate onDeactive);
+    engine::Routine IEAddScreen(std::string sceneName, std::any data, ZebCallBackDelegate onActive,
+                                ZebCallBackDelegate onDeactive);
     engine::Routine IEPopUp(std::string sceneName, std::any data, ZebCallBackDelegate onActive,
                             ZebCallBackDelegate onDeactive, float alpha);
     engine::Routine IELoadMenu(std::string sceneName, ZebCallBackDelegate onActive,
@@ -215,9 +215,8 @@ private:
                 LoadedCallback loadedCallback, ZebCallBackDelegate onActive,
                 ZebCallBackDelegate onDeactive, NoParamCallback onGiveUp = nullptr);
     void CmOpenLoaded(const std::string& sceneName, engine::GameObject& root, int positionIndex,
-                      float layer, const std::any& data, bool immediate,
-                      const std::string& bgmName, NoParamCallback endCallback,
-                      LoadedCallback loadedCallback);
+                      float layer, const std::any& data, bool immediate, const std::string& bgmName,
+                      NoParamCallback endCallback, LoadedCallback loadedCallback);
     void CmClose(const std::string& sceneName, bool immediate, NoParamCallback endCallback,
                  bool keepLoaded);
     void CmClosePopup(bool immediate, NoParamCallback callback);

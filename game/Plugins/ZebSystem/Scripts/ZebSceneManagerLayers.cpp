@@ -56,9 +56,10 @@ void ZebSceneManager::SetCameras(engine::GameObject& root, float i) {
 
 void ZebSceneManager::SetCanvases(engine::GameObject& root, float i) {
     std::vector<IZebCanvas*> canvases = root.GetComponentsInChildren<IZebCanvas>(true);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const IZebCanvas* a, const IZebCanvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const IZebCanvas* a, const IZebCanvas* b) {
+                         return a->sortingOrder() < b->sortingOrder();
+                     });
     const int base = LayerBase(i);
     for (std::size_t k = 0; k < canvases.size(); ++k) {
         canvases[k]->SetSortingOrder(base + static_cast<int>(k) + 1);
