@@ -8,7 +8,7 @@
 
 void ZebBaseAnimation::Awake() {
     if (!m_RectTrans) {
-        m_RectTrans = GetComponent<IZebRectTransform>();
+        m_RectTrans = engine::RectTransform::Of(gameObject());
     }
 }
 
@@ -20,7 +20,7 @@ void ZebBaseAnimation::Start() {
 
 void ZebBaseAnimation::Reset(AnimType /*animType*/) {
     if (!m_RectTrans) {
-        m_RectTrans = GetComponent<IZebRectTransform>();
+        m_RectTrans = engine::RectTransform::Of(gameObject());
     }
 }
 

@@ -4,8 +4,8 @@
 // the next frame. Shows take 0.4 s, hides 0.
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Plugins/ZebSystem/Animations/ZebMotion.h"
-#include "game/Plugins/ZebSystem/Scripts/ZebUiPorts.h"
 
 class ZebBaseAnimation : public ZebMotion {
 public:
@@ -15,7 +15,7 @@ public:
 
     engine::Vector2 m_Start{};
     engine::Vector2 m_End{};
-    engine::Ref<IZebRectTransform> m_RectTrans;
+    engine::Ref<engine::RectTransform> m_RectTrans;
     float m_Time = 0.0f;
     float m_MaxTime = 0.0f;
 

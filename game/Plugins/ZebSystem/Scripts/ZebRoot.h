@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/Plugins/ZebSystem/Scripts/ZebUiPorts.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebCameraPort.h"
 
 class ZebRoot : public engine::Behaviour {
 public:

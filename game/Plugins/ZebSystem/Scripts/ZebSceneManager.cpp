@@ -9,6 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Plugins/ZebSystem/Animations/ZebMotion.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebApplication.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
@@ -44,6 +47,19 @@ void ZebSceneManager::Awake() {
     if (!engine::SceneManager::HasScene(EMPTY_SCENE)) {
         engine::SceneManager::RegisterScene(EMPTY_SCENE, [](engine::Scene&) {
             engine::GameObject::Create(EMPTY_SCENE).AddComponent<ZebRootAutoDestroy>();
+        });
+    }
+
+    if (!engine::Resources::Has("CanvasShield")) {
+        // The default shield: a canvas with one full-screen image the shield colour tints.
+        engine::Resources::RegisterTemplate("CanvasShield", [](engine::GameObject& shield) {
+            shield.AddComponent<engine::Canvas>();
+            engine::GameObject& image = engine::GameObject::CreateTemplate("Image");
+            image.transform().SetParent(&shield.transform(), false);
+            engine::RectTransform& rect = image.AddComponent<engine::RectTransform>();
+            rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            rect.SetSizeDelta({0.0f, 0.0f});
+            image.AddComponent<engine::Image>();
         });
     }
 

@@ -8,9 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebCameraPort.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebRoot.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Plugins/ZebSystem/Scripts/ZebUiPorts.h"
 
 int ZebSceneManager::LayerBase(float layer) const {
     const float product = static_cast<float>(DEPTH_DISTANCE) * layer;
@@ -55,19 +57,17 @@ void ZebSceneManager::SetCameras(engine::GameObject& root, float i) {
 }
 
 void ZebSceneManager::SetCanvases(engine::GameObject& root, float i) {
-    std::vector<IZebCanvas*> canvases = root.GetComponentsInChildren<IZebCanvas>(true);
+    std::vector<engine::Canvas*> canvases = root.GetComponentsInChildren<engine::Canvas>(true);
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const IZebCanvas* a, const IZebCanvas* b) {
+                     [](const engine::Canvas* a, const engine::Canvas* b) {
                          return a->sortingOrder() < b->sortingOrder();
                      });
     const int base = LayerBase(i);
     for (std::size_t k = 0; k < canvases.size(); ++k) {
         canvases[k]->SetSortingOrder(base + static_cast<int>(k) + 1);
         // Re-enabled so that the canvas takes up its new order at once.
-        if (auto* component = dynamic_cast<engine::Component*>(canvases[k])) {
-            component->SetEnabled(false);
-            component->SetEnabled(true);
-        }
+        canvases[k]->SetEnabled(false);
+        canvases[k]->SetEnabled(true);
     }
 }
 
@@ -107,7 +107,7 @@ engine::GameObject* ZebSceneManager::CreateShield(int i) {
     shield->SetName("Shield" + std::to_string(i));
     const int order = DEPTH_DISTANCE * (i + 1);
     if (m_UIType == UIType::CanvasUI) {
-        if (IZebCanvas* canvas = shield->GetComponentInChildren<IZebCanvas>(true)) {
+        if (engine::Canvas* canvas = shield->GetComponentInChildren<engine::Canvas>(true)) {
             canvas->SetSortingOrder(order);
         }
     } else {
@@ -121,7 +121,7 @@ engine::GameObject* ZebSceneManager::CreateShield(int i) {
 }
 
 void ZebSceneManager::SetShieldColor(engine::GameObject& shield, const engine::Color& color) {
-    if (IZebGraphic* graphic = shield.GetComponentInChildren<IZebGraphic>(true)) {
+    if (engine::Graphic* graphic = shield.GetComponentInChildren<engine::Graphic>(true)) {
         graphic->SetColor(color);
     }
 }

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Plugins/ZebSystem/Animations/ZebMotion.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Plugins/ZebSystem/Scripts/ZebUiPorts.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void ZebSceneManager::BringAnimationToVeryFar(engine::GameObject& root) {
 
 void ZebSceneManager::MoveAnimTransformPosition(ZebMotion& motion, float x) {
     if (m_UIType == UIType::CanvasUI) {
-        if (IZebRectTransform* rect = motion.GetComponent<IZebRectTransform>()) {
+        if (engine::RectTransform* rect = engine::RectTransform::Of(motion.gameObject())) {
             rect->SetAnchoredPosition({x, 0.0f});
         }
     } else {

@@ -14,35 +14,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Plugins/ZebSystem/Animations/ZebHorizontalSlideAnimation.h"
 #include "game/Plugins/ZebSystem/Animations/ZebScaleAnimation.h"
 #include "game/Plugins/ZebSystem/Animations/ZebVerticalSlideAnimation.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebCameraPort.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebRoot.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Plugins/ZebSystem/Scripts/ZebUiPorts.h"
 #include "support/TestWorld.h"
 
 namespace zeb_test {
-
-struct FakeCanvas : engine::Component, IZebCanvas {
-    int order = 0;
-    int enables = 0;
-    int sortingOrder() const override { return order; }
-    void SetSortingOrder(int value) override { order = value; }
-    void OnEnable() override { ++enables; }
-};
-
-struct FakeRect : engine::Component, IZebRectTransform {
-    engine::Vector2 position{};
-    engine::Vector2 anchoredPosition() const override { return position; }
-    void SetAnchoredPosition(const engine::Vector2& value) override { position = value; }
-};
-
-struct FakeImage : engine::Component, IZebGraphic {
-    engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    void SetColor(const engine::Color& value) override { color = value; }
-};
 
 struct FakeCamera : engine::Component, IZebCamera {
     float cameraDepth = 0.0f;
@@ -116,12 +100,12 @@ inline void RegisterTestScene(const SceneSpec& spec) {
         for (std::size_t i = 0; i < spec.canvasOrders.size(); ++i) {
             auto& canvas = engine::GameObject::Create("Canvas" + std::to_string(i));
             canvas.transform().SetParent(&root.transform(), false);
-            canvas.AddComponent<FakeCanvas>().order = spec.canvasOrders[i];
+            canvas.AddComponent<engine::Canvas>().SetSortingOrder(spec.canvasOrders[i]);
         }
         if (spec.motion != Motion::None) {
             auto& content = engine::GameObject::Create("Content");
             content.transform().SetParent(&root.transform(), false);
-            content.AddComponent<FakeRect>();
+            content.AddComponent<engine::RectTransform>();
             switch (spec.motion) {
                 case Motion::Slide:
                     content.AddComponent<ZebHorizontalSlideAnimation>();
@@ -140,21 +124,11 @@ inline void RegisterTestScene(const SceneSpec& spec) {
     });
 }
 
-inline void RegisterShieldTemplate() {
-    engine::Resources::RegisterTemplate("CanvasShield", [](engine::GameObject& shield) {
-        shield.AddComponent<FakeCanvas>();
-        auto& image = engine::GameObject::CreateTemplate("Image");
-        image.AddComponent<FakeImage>();
-        image.transform().SetParent(&shield.transform(), false);
-    });
-}
-
 // A running engine with a manager (not yet woken when configure runs) and the test scenes.
 class NavigationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         journal = &lines;
-        RegisterShieldTemplate();
         for (const SceneSpec& spec : Scenes()) {
             RegisterTestScene(spec);
         }
@@ -162,14 +136,10 @@ protected:
     void TearDown() override { journal = nullptr; }
 
     virtual std::vector<SceneSpec> Scenes() const {
-        return {{"HomeScene", Motion::None, {0}},
-                {"GarageScene", Motion::Slide, {0}},
-                {"CustomizeScene", Motion::Slide, {0}},
-                {"UpgradeScene", Motion::None, {0}},
-                {"ShopScene", Motion::None, {0}},
-                {"SettingsPopup", Motion::Scale, {0}},
-                {"RatingPopup", Motion::Scale, {0}},
-                {"TopScene", Motion::None, {0}},
+        return {{"HomeScene", Motion::None, {0}},       {"GarageScene", Motion::Slide, {0}},
+                {"CustomizeScene", Motion::Slide, {0}}, {"UpgradeScene", Motion::None, {0}},
+                {"ShopScene", Motion::None, {0}},       {"SettingsPopup", Motion::Scale, {0}},
+                {"RatingPopup", Motion::Scale, {0}},    {"TopScene", Motion::None, {0}},
                 {"SurveyScene", Motion::None, {0}}};
     }
 

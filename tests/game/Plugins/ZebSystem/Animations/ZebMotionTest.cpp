@@ -15,9 +15,10 @@ namespace {
 
 constexpr double kFrame = 0.05;  // 20 frames a second keeps the timings easy to read
 
-FakeRect* ContentOf(ZebSceneManager& m, const std::string& scene) {
+engine::RectTransform* ContentOf(ZebSceneManager& m, const std::string& scene) {
     engine::GameObject* root = m.GetRoot(scene);
-    return root ? root->GetComponentInChildren<FakeRect>(true) : nullptr;
+    engine::Transform* content = root ? root->transform().Find("Content") : nullptr;
+    return content ? engine::RectTransform::Of(content->gameObject()) : nullptr;
 }
 
 // Motions and the manager's waits run on real time: everything here runs at time scale 0.
@@ -40,19 +41,19 @@ TEST_F(ZebMotionTest, AnAddedScreenSlidesInOverFourTenthsOfASecond) {
     m.Screen("HomeScene");
     Frames(5);
     m.AddScreen("GarageScene");
-    FakeRect* content = ContentOf(m, "GarageScene");
+    engine::RectTransform* content = ContentOf(m, "GarageScene");
     ASSERT_NE(content, nullptr);
-    EXPECT_FLOAT_EQ(content->position.x, 99999.0f);  // parked until its motion starts
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 99999.0f);  // parked until its motion starts
 
     const float width = static_cast<float>(engine::Screen::width());
     Frames(1);  // the runner's one-frame wait, then the show starts from the right edge
     Frames(1);
-    EXPECT_NEAR(content->position.x, width * (1.0f - 0.05f / 0.4f), 1.0f);
+    EXPECT_NEAR(content->anchoredPosition().x, width * (1.0f - 0.05f / 0.4f), 1.0f);
     Frames(3);  // 0.2 s into the show
-    EXPECT_NEAR(content->position.x, width * 0.5f, 1.0f);
+    EXPECT_NEAR(content->anchoredPosition().x, width * 0.5f, 1.0f);
     EXPECT_EQ(m.CurrentStack().size(), 1u);  // pushed only once the show has ended
     Frames(4);
-    EXPECT_NEAR(content->position.x, 0.0f, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().x, 0.0f, 0.01f);
     Frames(3);
     EXPECT_EQ(m.CurrentStack(), (std::vector<std::string>{"HomeScene", "GarageScene"}));
     EXPECT_FALSE(m.IsBusy());
@@ -63,12 +64,12 @@ TEST_F(ZebMotionTest, TheScreenBelowMovesHalfAScreenLeftAndComesBack) {
     m.Screen("HomeScene");
     m.AddScreen("GarageScene");
     Frames(20);
-    FakeRect* garage = ContentOf(m, "GarageScene");
+    engine::RectTransform* garage = ContentOf(m, "GarageScene");
     m.AddScreen("CustomizeScene");
     Frames(3);  // hide-back lasts 0: at its end at once, never an undefined position
     const float half = static_cast<float>(engine::Screen::width() / 2);
-    EXPECT_FLOAT_EQ(garage->position.x, -half);
-    EXPECT_FALSE(std::isnan(garage->position.y));
+    EXPECT_FLOAT_EQ(garage->anchoredPosition().x, -half);
+    EXPECT_FALSE(std::isnan(garage->anchoredPosition().y));
     Frames(20);
     EXPECT_FALSE(m.IsSceneActive("GarageScene"));
 
@@ -77,7 +78,7 @@ TEST_F(ZebMotionTest, TheScreenBelowMovesHalfAScreenLeftAndComesBack) {
     EXPECT_TRUE(m.IsSceneActive("GarageScene"));
     EXPECT_FALSE(m.IsSceneActive("CustomizeScene"));  // the hide of duration 0 is over at once
     Frames(20);
-    EXPECT_FLOAT_EQ(garage->position.x, 0.0f);
+    EXPECT_FLOAT_EQ(garage->anchoredPosition().x, 0.0f);
     EXPECT_EQ(Hooks("GarageScene").back(), "OnFocus(1)");
 }
 
@@ -85,9 +86,9 @@ TEST_F(ZebMotionTest, AnImmediateOpenPutsAParkedMotionInPlace) {
     ZebSceneManager& m = MakeManager();
     m.Screen("GarageScene");  // main screens open without motion
     Frames(3);
-    FakeRect* content = ContentOf(m, "GarageScene");
+    engine::RectTransform* content = ContentOf(m, "GarageScene");
     ASSERT_NE(content, nullptr);
-    EXPECT_FLOAT_EQ(content->position.x, 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.0f);
     EXPECT_EQ(m.CurrentStack(), (std::vector<std::string>{"GarageScene"}));
 }
 
@@ -99,14 +100,14 @@ TEST_F(ZebMotionTest, APopupPopsFromNothingAndComesBackToTheCentre) {
         m.PopUp("SettingsPopup");
         engine::GameObject* root = m.GetRoot("SettingsPopup");
         ASSERT_NE(root, nullptr);
-        engine::Transform& content = root->GetComponentInChildren<FakeRect>(true)->transform();
-        FakeRect* rect = ContentOf(m, "SettingsPopup");
-        EXPECT_FLOAT_EQ(rect->position.x, 99999.0f) << round;
+        engine::Transform& content = *root->transform().Find("Content");
+        engine::RectTransform* rect = ContentOf(m, "SettingsPopup");
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 99999.0f) << round;
         EXPECT_FLOAT_EQ(content.localScale().x, 0.0f) << round;  // reset at once
         Frames(1);  // the runner's one-frame wait; then played
         EXPECT_FLOAT_EQ(content.localScale().x, 0.0f) << round;
         Frames(1);  // first step: back to the centre, growing
-        EXPECT_FLOAT_EQ(rect->position.x, 0.0f) << round;
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0.0f) << round;
         Frames(2);  // 0.15 s: growing towards 115 %
         EXPECT_NEAR(content.localScale().x, 1.15f * 0.15f / 0.175f, 0.02f) << round;
         Frames(2);  // 0.25 s: full size
@@ -118,7 +119,7 @@ TEST_F(ZebMotionTest, APopupPopsFromNothingAndComesBackToTheCentre) {
         Frames(5);
         EXPECT_FALSE(m.IsSceneActive("SettingsPopup")) << round;
         // Parked again off screen for the next open, as a cached popup.
-        rect->position = {99999.0f, 0.0f};
+        rect->SetAnchoredPosition({99999.0f, 0.0f});
     }
 }
 
@@ -156,7 +157,7 @@ TEST_F(ZebMotionTest, VerticalSlidesComeFromTheirEdge) {
     ZebSceneManager& m = MakeManager();
     auto& object = engine::GameObject::Create("Panel");
     object.SetActive(false);
-    auto& rect = object.AddComponent<FakeRect>();
+    auto& rect = object.AddComponent<engine::RectTransform>();
     auto& slide = object.AddComponent<ZebVerticalSlideAnimation>();
     object.SetActive(true);
     const float height = static_cast<float>(engine::Screen::height());
@@ -169,12 +170,12 @@ TEST_F(ZebMotionTest, VerticalSlidesComeFromTheirEdge) {
         slide.m_Direction = c.direction;
         slide.PlayShow();
         Frames(1);
-        EXPECT_NEAR(rect.position.y, c.edge * (1.0f - 0.05f / 0.4f), 1.0f);
+        EXPECT_NEAR(rect.anchoredPosition().y, c.edge * (1.0f - 0.05f / 0.4f), 1.0f);
         Frames(10);
-        EXPECT_FLOAT_EQ(rect.position.y, 0.0f);
+        EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 0.0f);
         slide.PlayHide();
         Frames(1);
-        EXPECT_FLOAT_EQ(rect.position.y, c.edge);
+        EXPECT_FLOAT_EQ(rect.anchoredPosition().y, c.edge);
         EXPECT_EQ(slide.m_State, AnimType::NO_ANIM);
     }
     // Show-back and hide-back do nothing for a vertical slide.
@@ -210,13 +211,13 @@ TEST_F(ZebMotionTest, ATextPopPlaysEachTimeItIsEnabled) {
 TEST_F(ZebMotionTest, WithoutAManagerAMotionShowsAtItsStart) {
     auto& object = engine::GameObject::Create("Alone");
     object.SetActive(false);
-    auto& rect = object.AddComponent<FakeRect>();
+    auto& rect = object.AddComponent<engine::RectTransform>();
     auto& slide = object.AddComponent<ZebHorizontalSlideAnimation>();
     object.SetActive(true);
     Frames(1);
     EXPECT_EQ(slide.m_State, AnimType::SHOW);
     Frames(10);
-    EXPECT_FLOAT_EQ(rect.position.x, 0.0f);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 0.0f);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 std::vector<int> CanvasOrders(engine::GameObject* root) {
     std::vector<int> orders;
     if (root) {
-        for (FakeCanvas* canvas : root->GetComponentsInChildren<FakeCanvas>(true)) {
-            orders.push_back(canvas->order);
+        for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true)) {
+            orders.push_back(canvas->sortingOrder());
         }
     }
     return orders;
@@ -28,9 +28,11 @@ protected:
                 {"SettingsPopup", Motion::None, {0, 1}}, {"RatingPopup", Motion::None, {0}},
                 {"TopScene", Motion::None, {0}},         {"LoadingScene", Motion::None, {2, 1}}};
     }
-    int ShieldOrder(int i) const { return manager->Shield(i)->GetComponent<FakeCanvas>()->order; }
+    int ShieldOrder(int i) const {
+        return manager->Shield(i)->GetComponent<engine::Canvas>()->sortingOrder();
+    }
     engine::Color ShieldColor(engine::GameObject* shield) const {
-        return shield->GetComponentInChildren<FakeImage>(true)->color;
+        return shield->GetComponentInChildren<engine::Image>(true)->color();
     }
 };
 
@@ -101,12 +103,12 @@ TEST_F(ZebLayersTest, EachSceneKindLiesInItsBlock) {
     EXPECT_FLOAT_EQ(ShieldColor(m.Shield(0)).a, 0.25f);
 }
 
-TEST_F(ZebLayersTest, CanvasesAreReenabledToTakeTheirOrder) {
+TEST_F(ZebLayersTest, CanvasesStayEnabledAfterLayering) {
     ZebSceneManager& m = MakeManager();
     m.Screen("HomeScene");
     Settle();
-    for (FakeCanvas* canvas : m.GetRoot("HomeScene")->GetComponentsInChildren<FakeCanvas>(true)) {
-        EXPECT_EQ(canvas->enables, 2);  // at the load, then on layering
+    for (engine::Canvas* canvas :
+         m.GetRoot("HomeScene")->GetComponentsInChildren<engine::Canvas>(true)) {
         EXPECT_TRUE(canvas->enabled());
     }
 }
@@ -117,7 +119,7 @@ TEST_F(ZebLayersTest, TheInputShieldIsHeldWhileAStepRuns) {
     Settle();
     ASSERT_NE(m.ShieldEmpty(), nullptr);
     EXPECT_EQ(m.ShieldEmpty()->name(), "Shield7");
-    EXPECT_EQ(m.ShieldEmpty()->GetComponent<FakeCanvas>()->order, 80);
+    EXPECT_EQ(m.ShieldEmpty()->GetComponent<engine::Canvas>()->sortingOrder(), 80);
     EXPECT_FALSE(m.ShieldEmpty()->activeSelf());
 
     bool heldDuringTheStep = false;
@@ -174,7 +176,7 @@ TEST_F(ZebLayersTest, TheLoadingOverlayCountsItsRequests) {
     m.ShowLoading(0.5f);
     EXPECT_TRUE(m.LoadingTop()->activeSelf());
     EXPECT_EQ(m.ShieldTop()->name(), "Shield8");
-    EXPECT_EQ(m.ShieldTop()->GetComponent<FakeCanvas>()->order, 90);
+    EXPECT_EQ(m.ShieldTop()->GetComponent<engine::Canvas>()->sortingOrder(), 90);
     EXPECT_FLOAT_EQ(ShieldColor(m.ShieldTop()).a, 0.5f);
     m.HideLoading(false);
     EXPECT_TRUE(m.LoadingTop()->activeSelf());

@@ -26,22 +26,39 @@ TEST_F(ZebSceneManagerTest, StacksAfterRequestSequences) {
     };
     const Step steps[] = {
         {"home", [](auto& m) { m.Screen("HomeScene"); }, {"HomeScene"}, {}},
-        {"add garage", [](auto& m) { m.AddScreen("GarageScene"); }, {"HomeScene", "GarageScene"}, {}},
-        {"add customise", [](auto& m) { m.AddScreen("CustomizeScene"); },
-         {"HomeScene", "GarageScene", "CustomizeScene"}, {}},
-        {"popup", [](auto& m) { m.PopUp("SettingsPopup"); },
-         {"HomeScene", "GarageScene", "CustomizeScene"}, {"SettingsPopup"}},
-        {"second popup", [](auto& m) { m.PopUp("RatingPopup"); },
-         {"HomeScene", "GarageScene", "CustomizeScene"}, {"SettingsPopup", "RatingPopup"}},
-        {"close takes the front popup", [](auto& m) { m.Close(); },
-         {"HomeScene", "GarageScene", "CustomizeScene"}, {"SettingsPopup"}},
-        {"close the other popup", [](auto& m) { m.Close(); },
-         {"HomeScene", "GarageScene", "CustomizeScene"}, {}},
+        {"add garage",
+         [](auto& m) { m.AddScreen("GarageScene"); },
+         {"HomeScene", "GarageScene"},
+         {}},
+        {"add customise",
+         [](auto& m) { m.AddScreen("CustomizeScene"); },
+         {"HomeScene", "GarageScene", "CustomizeScene"},
+         {}},
+        {"popup",
+         [](auto& m) { m.PopUp("SettingsPopup"); },
+         {"HomeScene", "GarageScene", "CustomizeScene"},
+         {"SettingsPopup"}},
+        {"second popup",
+         [](auto& m) { m.PopUp("RatingPopup"); },
+         {"HomeScene", "GarageScene", "CustomizeScene"},
+         {"SettingsPopup", "RatingPopup"}},
+        {"close takes the front popup",
+         [](auto& m) { m.Close(); },
+         {"HomeScene", "GarageScene", "CustomizeScene"},
+         {"SettingsPopup"}},
+        {"close the other popup",
+         [](auto& m) { m.Close(); },
+         {"HomeScene", "GarageScene", "CustomizeScene"},
+         {}},
         {"back", [](auto& m) { m.Close(); }, {"HomeScene", "GarageScene"}, {}},
-        {"add again", [](auto& m) { m.AddScreen("CustomizeScene"); },
-         {"HomeScene", "GarageScene", "CustomizeScene"}, {}},
-        {"popup before home", [](auto& m) { m.PopUp("SettingsPopup"); },
-         {"HomeScene", "GarageScene", "CustomizeScene"}, {"SettingsPopup"}},
+        {"add again",
+         [](auto& m) { m.AddScreen("CustomizeScene"); },
+         {"HomeScene", "GarageScene", "CustomizeScene"},
+         {}},
+        {"popup before home",
+         [](auto& m) { m.PopUp("SettingsPopup"); },
+         {"HomeScene", "GarageScene", "CustomizeScene"},
+         {"SettingsPopup"}},
         {"home closes everything", [](auto& m) { m.GoHome(); }, {"HomeScene"}, {}},
         {"another main screen", [](auto& m) { m.Screen("SurveyScene"); }, {"SurveyScene"}, {}},
         {"back to the cached stack", [](auto& m) { m.Screen("HomeScene"); }, {"HomeScene"}, {}},
@@ -56,7 +73,8 @@ TEST_F(ZebSceneManagerTest, StacksAfterRequestSequences) {
         EXPECT_EQ(m.ShieldEmptyCount(), 0) << step.what;
         // Only the top screen and the popups are on screen.
         for (const auto& name : step.screens) {
-            EXPECT_EQ(m.IsSceneActive(name), name == step.screens.back()) << step.what << " " << name;
+            EXPECT_EQ(m.IsSceneActive(name), name == step.screens.back())
+                << step.what << " " << name;
         }
         for (const auto& name : step.popups) {
             EXPECT_TRUE(m.IsSceneActive(name)) << step.what << " " << name;
@@ -100,8 +118,8 @@ TEST_F(ZebSceneManagerTest, OpeningCallsTheHooksInOrderAndOnSetBeforeStart) {
     lines.clear();
     m.AddScreen("GarageScene", std::string("again"));
     Settle();
-    EXPECT_EQ(Hooks("GarageScene"), (Stack{"OnEnable", "OnEnableFS", "OnSet", "OnFocus(1)",
-                                           "OnShow", "OnAnimEnded"}));
+    EXPECT_EQ(Hooks("GarageScene"),
+              (Stack{"OnEnable", "OnEnableFS", "OnSet", "OnFocus(1)", "OnShow", "OnAnimEnded"}));
     EXPECT_EQ(std::any_cast<std::string>(Controller("GarageScene")->lastData), "again");
 }
 
@@ -227,9 +245,8 @@ TEST_F(ZebSceneManagerTest, APopupOnScreenOpensAgainOnceClosed) {
     Settle();
     EXPECT_EQ(m.PopupStack(), (Stack{"SettingsPopup"}));
     EXPECT_TRUE(m.IsSceneActive("SettingsPopup"));
-    EXPECT_EQ(Hooks("SettingsPopup"),
-              (Stack{"OnFocus(0)", "OnHide", "OnDisable", "OnEnable", "OnEnableFS", "OnSet",
-                     "OnFocus(1)", "OnShow"}));
+    EXPECT_EQ(Hooks("SettingsPopup"), (Stack{"OnFocus(0)", "OnHide", "OnDisable", "OnEnable",
+                                             "OnEnableFS", "OnSet", "OnFocus(1)", "OnShow"}));
     EXPECT_FALSE(m.IsBusy());
 }
 
@@ -243,20 +260,25 @@ TEST_F(ZebSceneManagerTest, EveryCompletionCallbackRunsExactlyOnce) {
     };
     const Case cases[] = {
         {"close with nothing to close", [](auto& m, auto cb) { m.Close(false, cb); }},
-        {"close a popup that is not open", [](auto& m, auto cb) { m.ClosePopUp("RatingPopup", false, cb); }},
-        {"close a popup", [](auto& m, auto cb) {
+        {"close a popup that is not open",
+         [](auto& m, auto cb) { m.ClosePopUp("RatingPopup", false, cb); }},
+        {"close a popup",
+         [](auto& m, auto cb) {
              m.PopUp("SettingsPopup");
              m.Close(false, cb);
          }},
-        {"close a named popup", [](auto& m, auto cb) {
+        {"close a named popup",
+         [](auto& m, auto cb) {
              m.PopUp("SettingsPopup");
              m.ClosePopUp("SettingsPopup", true, cb);
          }},
-        {"close a screen", [](auto& m, auto cb) {
+        {"close a screen",
+         [](auto& m, auto cb) {
              m.AddScreen("GarageScene");
              m.Close(false, cb);
          }},
-        {"two closes of one popup", [](auto& m, auto cb) {
+        {"two closes of one popup",
+         [](auto& m, auto cb) {
              m.PopUp("SettingsPopup");
              m.ClosePopUp("SettingsPopup", false, cb);
              m.ClosePopUp("SettingsPopup", false, cb);
@@ -321,9 +343,8 @@ TEST_F(ZebSceneManagerTest, MenuAndScreenRequestedTogetherBothProceed) {
 }
 
 TEST_F(ZebSceneManagerTest, FirstSceneOpensAtStartUp) {
-    ZebSceneManager& m = MakeManager([](ZebSceneManager& made) {
-        made.m_FirstSceneName = "HomeScene";
-    });
+    ZebSceneManager& m =
+        MakeManager([](ZebSceneManager& made) { made.m_FirstSceneName = "HomeScene"; });
     Settle();
     EXPECT_EQ(m.CurrentStack(), (Stack{"HomeScene"}));
     EXPECT_EQ(ZebSceneManager::Instance(), &m);
@@ -332,9 +353,8 @@ TEST_F(ZebSceneManagerTest, FirstSceneOpensAtStartUp) {
 }
 
 TEST_F(ZebSceneManagerTest, NotAdditiveScenesAreDestroyedWhenTheyClose) {
-    ZebSceneManager& m = MakeManager([](ZebSceneManager& made) {
-        made.m_NotAdditiveSceneList = {"SettingsPopup"};
-    });
+    ZebSceneManager& m =
+        MakeManager([](ZebSceneManager& made) { made.m_NotAdditiveSceneList = {"SettingsPopup"}; });
     m.Screen("HomeScene");
     m.PopUp("RatingPopup");
     Settle();
