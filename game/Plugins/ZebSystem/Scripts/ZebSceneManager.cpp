@@ -220,6 +220,7 @@ void ZebSceneManager::ScreenSteps(const std::string& sceneName, std::any data,
         const bool cached =
             manager.m_DictAllScene.contains(target) && manager.m_DictAllScene[target];
         if (target == sceneName || !cached) {
+            const std::shared_ptr<SceneStack> opened = manager.m_CurrentStackScreen;
             manager.CmOpen(
                 target, 0, 0.0f, std::move(data), true, std::string(),
                 [self, previous] {
@@ -227,7 +228,11 @@ void ZebSceneManager::ScreenSteps(const std::string& sceneName, std::any data,
                         self->HideAll(previous);
                     }
                 },
-                nullptr, std::move(onActive), std::move(onDeactive));
+                nullptr, std::move(onActive), std::move(onDeactive),
+                [opened, target] {
+                    // Given up: the screen never came, so its stack does not name it.
+                    std::erase(*opened, target);
+                });
             return;
         }
         if (!manager.m_ClearOnLoad) {

@@ -377,9 +377,22 @@ protected:
     std::vector<SceneSpec> Scenes() const override {
         return {{"HomeScene", Motion::None, {0}},
                 {"GarageScene", Motion::None, {0}, false},
-                {"SettingsPopup", Motion::None, {0}, false}};
+                {"SettingsPopup", Motion::None, {0}, false},
+                {"SurveyScene", Motion::None, {0}, false}};
     }
 };
+
+TEST_F(ZebSceneManagerLoadTest, AMainScreenThatNeverReportsLeavesNoStackEntry) {
+    ZebSceneManager& m = MakeManager();
+    m.Screen("SurveyScene");
+    world.Step(60 * 11);
+    EXPECT_TRUE(world.Logged("Scene SurveyScene did not report its load"));
+    EXPECT_FALSE(m.IsBusy());
+    EXPECT_TRUE(m.CurrentStack().empty());
+    m.Screen("HomeScene");
+    Settle();
+    EXPECT_EQ(m.CurrentStack(), (Stack{"HomeScene"}));
+}
 
 TEST_F(ZebSceneManagerLoadTest, AScreenThatNeverReportsIsGivenUpAfterTheTimeOut) {
     ZebSceneManager& m = MakeManager();
