@@ -30,14 +30,18 @@ UISystem& UISystem::Get() {
     return Engine::Instance().GetOrAddSystem<UISystem>();
 }
 
-void UISystem::Register(Kind kind, Component& component) {
+void UISystem::Register(Kind kind, Component& component, bool atFront) {
     auto& list = lists_[static_cast<int>(kind)];
     for (const Ref<Component>& entry : list) {
         if (entry.get() == &component) {
             return;
         }
     }
-    list.emplace_back(component);
+    if (atFront) {
+        list.emplace(list.begin(), component);
+    } else {
+        list.emplace_back(component);
+    }
 }
 
 void UISystem::Unregister(Kind kind, const Component& component) {

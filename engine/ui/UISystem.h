@@ -24,7 +24,8 @@ public:
     void OnRender() override { UpdateCanvases(); }
     void UpdateCanvases();
 
-    void Register(Kind kind, Component& component);
+    // atFront puts it first (the current event system).
+    void Register(Kind kind, Component& component, bool atFront = false);
     void Unregister(Kind kind, const Component& component);
     // Live registered components of a kind, in registration order.
     std::vector<Component*> Registered(Kind kind);

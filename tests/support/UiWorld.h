@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
@@ -62,6 +63,10 @@ protected:
         spec.anchorMax = {1.0f, 1.0f};
         spec.size = {0.0f, 0.0f};
         return MakeRect(name, parent, spec);
+    }
+
+    engine::EventSystem& MakeEventSystem() {
+        return engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     }
 
     TestWorld world;
