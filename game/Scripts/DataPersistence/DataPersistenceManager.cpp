@@ -6,50 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/DataPersistence/SaveTimeStamps.h"
 #include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/User/UserInfo.h"
-
-namespace {
-
-engine::Ref<DataPersistenceManager>& instanceRef() {
-    static engine::Ref<DataPersistenceManager> instance;
-    return instance;
-}
-
-}  // namespace
-
-DataPersistenceManager* DataPersistenceManager::TryGetInstance() {
-    return instanceRef().get();
-}
-
-bool DataPersistenceManager::HasInstance() {
-    return TryGetInstance() != nullptr;
-}
-
-DataPersistenceManager& DataPersistenceManager::Instance() {
-    if (DataPersistenceManager* existing = TryGetInstance()) {
-        return *existing;
-    }
-    if (auto* found = engine::FindObjectOfType<DataPersistenceManager>()) {
-        instanceRef() = engine::Ref<DataPersistenceManager>(found);
-        return *found;
-    }
-    auto& object = engine::GameObject::Create("DataPersistenceManager Auto-Generated");
-    return object.AddComponent<DataPersistenceManager>();
-}
-
-void DataPersistenceManager::Awake() {
-    if (AutoUnparentOnAwake) {
-        transform().SetParent(nullptr);
-    }
-    if (!HasInstance()) {
-        instanceRef() = engine::Ref<DataPersistenceManager>(this);
-        engine::DontDestroyOnLoad(gameObject());
-    } else if (TryGetInstance() != this) {
-        engine::Destroy(gameObject());
-    }
-}
 
 void DataPersistenceManager::Initialize() {
     engine::Log::Info("DataPersistence Init");
@@ -163,7 +123,7 @@ bool DataPersistenceManager::SaveUserData() {
     SaveData();
     const std::int64_t now = SaveTimeStamps::NowUtcMilliseconds();
     userData->LastUpdated = SaveTimeStamps::ToLocalBinary(now);
-    userData->LastSaveTime = SaveTimeStamps::ToFixedOffsetTimeStamp(now);
+    userData->LastSaveTime = GlobalFunction::GetTimeStamp();
     return dataHandler_->Save(*userData, selectedProfileId_);
 }
 

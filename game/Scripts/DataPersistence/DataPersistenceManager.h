@@ -11,22 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "game/Scripts/DataPersistence/FileDataHandler.h"
 #include "game/Scripts/DataPersistence/IDataPersistence.h"
 #include "game/Scripts/DataPersistence/UserData.h"
+#include "game/Scripts/Singleton/PersistentSingleton.h"
 
-class DataPersistenceManager final : public engine::Behaviour {
+class DataPersistenceManager final
+    : public GameSDK::Singleton::PersistentSingleton<DataPersistenceManager> {
 public:
-    // The instance, found among the loaded objects or made on an object named
-    // "DataPersistenceManager Auto-Generated".
-    static DataPersistenceManager& Instance();
-    static bool HasInstance();
-    static DataPersistenceManager* TryGetInstance();
-
     // ---- Scene settings ----
-    bool AutoUnparentOnAwake = true;
     bool disableDataPersistence = false;
     bool initializeDataIfNull = true;
     bool overrideSelectedProfileId = false;
@@ -42,7 +36,6 @@ public:
     // ---- State ----
     std::optional<UserData> userData;
 
-    void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -13,7 +13,6 @@ constexpr std::int64_t kTicksPerMillisecond = 10'000;
 constexpr std::int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;  // 1970-01-01 from 0001-01-01
 constexpr std::uint64_t kLocalKind = std::uint64_t{1} << 63;
 constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
-constexpr double kFixedOffsetSeconds = 6.0 * 3600.0;
 
 }  // namespace
 
@@ -25,10 +24,6 @@ std::int64_t ToLocalBinary(std::int64_t utcMilliseconds) {
 
 std::int64_t UtcTicksOf(std::int64_t binaryDate) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(binaryDate) & kTicksMask);
-}
-
-double ToFixedOffsetTimeStamp(std::int64_t utcMilliseconds) {
-    return static_cast<double>(utcMilliseconds) / 1000.0 - kFixedOffsetSeconds;
 }
 
 std::int64_t NowUtcMilliseconds() {

@@ -5,8 +5,10 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/math/Random.h"
-#include "game/Scripts/Manager/MessageBusLink.h"
+#include "game/Scripts/Common/GlobalFunction.h"
+#include "game/Scripts/Common/NT.h"
+#include "game/Scripts/Common/NotificationCenter.h"
+#include "game/Scripts/Common/UIResourceSource.h"
 #include "game/Scripts/User/UserBikeData.h"
 #include "game/Scripts/User/UserInfo.h"
 
@@ -17,11 +19,6 @@ namespace {
 engine::Ref<DataManager>& instanceRef() {
     static engine::Ref<DataManager> instance;
     return instance;
-}
-
-// Uniform in [min, max), min when the range is empty: the game's shared random source.
-int RandomInt(int min, int max) {
-    return engine::Random::Shared().Range(min, max);
 }
 
 constexpr int kNeutralRarityId = 3002;  // its background serves items without a rarity
@@ -36,6 +33,16 @@ void DataManager::Awake() {
     instanceRef() = engine::Ref<DataManager>(this);
     Data::SheetAsset::RegisterResource();
     Data::Config::UpgradeConfig::RegisterResource();
+    // The cash counter shows the icon of the resource it counts.
+    UIResourceSource::ResourceIcon = [](int resourceId) -> std::optional<std::string> {
+        const DataManager* data = Instance();
+        const auto row =
+            data ? data->GetItemById<Data::Model::Resource>(resourceId, false) : nullptr;
+        if (!row || row->ResourceIcon.empty()) {
+            return std::nullopt;
+        }
+        return row->ResourceIcon;
+    };
 }
 
 engine::Task<> DataManager::LoadData() {
@@ -60,7 +67,7 @@ engine::Task<> DataManager::LoadData() {
         Data::Config::UpgradeConfig::kResourcePath);
     const auto campaign = sessions.find(RaceKitLink::ModeType::Campaign);
     RaceKitLink::SetSelectedSession(campaign == sessions.end() ? nullptr : campaign->second);
-    MessageBusLink::Post("LoadDataCompleted");
+    NotificationCenter::Instance().Post(NT::LoadDataCompleted);
 }
 
 void DataManager::FillLists() {
@@ -212,7 +219,8 @@ DataManager::RowPtr<Data::Model::Level> DataManager::GetLevelChallenge() const {
                            std::to_string(MaxLevel()));
         return nullptr;
     }
-    return levels[static_cast<std::size_t>(RandomInt(kFirstChallengeRow, MaxLevel()))];
+    return levels[static_cast<std::size_t>(
+        GlobalFunction::RandomInt(kFirstChallengeRow, MaxLevel()))];
 }
 
 // ---- Bikes ----
@@ -275,7 +283,7 @@ Data::Model::AssetPath DataManager::GetBgLoading() const {
         return {};
     }
     const int count = static_cast<int>(generalConfig.loading.size());
-    return generalConfig.loading[static_cast<std::size_t>(RandomInt(0, count))];
+    return generalConfig.loading[static_cast<std::size_t>(GlobalFunction::RandomInt(0, count))];
 }
 
 // ---- Bike sequence ----
@@ -360,7 +368,8 @@ DataManager::RowPtr<Data::Model::RiderPart> DataManager::GetRandomRiderPart(
                            std::string(Data::Model::RiderTypeName(type)));
         return nullptr;
     }
-    return parts[static_cast<std::size_t>(RandomInt(0, static_cast<int>(parts.size())))];
+    return parts[static_cast<std::size_t>(
+        GlobalFunction::RandomInt(0, static_cast<int>(parts.size())))];
 }
 
 // ---- Rewards ----
@@ -438,7 +447,8 @@ engine::Color DataManager::PickColour(const std::vector<engine::Color>& colours,
         return engine::Color{};
     }
     const int count = static_cast<int>(colours.size());
-    const int position = index == 0 ? RandomInt(0, count) : std::clamp(index - 1, 0, count - 1);
+    const int position =
+        index == 0 ? GlobalFunction::RandomInt(0, count) : std::clamp(index - 1, 0, count - 1);
     return colours[static_cast<std::size_t>(position)];
 }
 

@@ -22,6 +22,7 @@
 #include "game/Data/Model/UpgradeBikeType.h"
 #include "game/Data/SheetAsset.h"
 #include "game/Data/SheetContainer.h"
+#include "game/Scripts/DataPersistence/SerializableDictionary.h"
 #include "game/Scripts/Manager/RaceKitLink.h"
 
 class UserBikeData;
@@ -44,7 +45,7 @@ public:
 
     // ---- Scene settings ----
     // The race session used for each mode.
-    std::map<RaceKitLink::ModeType, RaceKitLink::SessionPtr> sessions;
+    SerializableDictionary<RaceKitLink::ModeType, RaceKitLink::SessionPtr> sessions;
     Data::Config::GeneralConfig generalConfig;
 
     // ---- Lists (in sheet order unless noted), public as the screens read them ----

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Scripts/Common/NT.h"
+#include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
-#include "game/Scripts/Manager/MessageBusLink.h"
 
 namespace {
 
@@ -171,8 +172,8 @@ void UserBikeData::UnlockSkin(const Data::Model::BikeSkin& bikeSkin, bool showRe
     }
     OwnedSkinIDs.push_back(id);
     SelectedSkinID = id;
-    MessageBusLink::Post("OnUnlockSkin", {{"skinID", id}});
-    MessageBusLink::Post("OnSelectSkin", {{"skinID", id}});
+    NotificationCenter::Instance().Post(NT::OnUnlockSkin, NotificationData{{"skinID", id}});
+    NotificationCenter::Instance().Post(NT::OnSelectSkin, NotificationData{{"skinID", id}});
     if (showReward) {
         Data::Model::RewardItem reward;
         reward.ItemId = id;

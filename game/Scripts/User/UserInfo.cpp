@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "engine/core/PlayerPrefs.h"
+#include "game/Scripts/Common/NT.h"
+#include "game/Scripts/Common/NotificationCenter.h"
+#include "game/Scripts/Common/UIResourceSource.h"
 #include "game/Scripts/DataPersistence/UserData.h"
 #include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
-#include "game/Scripts/Manager/MessageBusLink.h"
 #include "game/Scripts/Manager/RaceKitLink.h"
 
 namespace {
@@ -34,6 +36,8 @@ UserInfo& UserInfo::Instance() {
     auto& slot = instanceSlot();
     if (!slot) {
         slot.reset(new UserInfo());
+        // The cash counter reads the profile's cash.
+        UIResourceSource::Cash = [] { return Instance().Cash(); };
     }
     return *slot;
 }
@@ -44,7 +48,8 @@ void UserInfo::ResetForTests() {
 
 void UserInfo::SetCash(int value) {
     _cash = value;
-    MessageBusLink::Post("UpdateResource", {{"id", kCashResourceId}});
+    NotificationCenter::Instance().Post(NT::UpdateResource,
+                                        NotificationData{{"id", kCashResourceId}});
 }
 
 void UserInfo::AddCash(int amount) {
@@ -166,7 +171,7 @@ void UserInfo::UnlockBike(const Data::Model::Bike& bikeConfig, bool showReward) 
     if (showReward) {
         ShowOne(id);
     }
-    MessageBusLink::Post("OnUnlockBike", {{"bikeID", id}});
+    NotificationCenter::Instance().Post(NT::OnUnlockBike, NotificationData{{"bikeID", id}});
     RemoveShopCarData(id);
     GameServiceLink::SendMetric("unlock_new_bike");
 }

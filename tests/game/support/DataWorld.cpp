@@ -7,8 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/Data/SheetAsset.h"
+#include "game/Scripts/Common/NT.h"
+#include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
-#include "game/Scripts/Manager/MessageBusLink.h"
 #include "game/Scripts/Manager/RaceKitLink.h"
 #include "game/Scripts/User/UserInfo.h"
 
@@ -182,24 +183,60 @@ std::filesystem::path BakedContainerFile() {
     return std::filesystem::path(BIKERACE_BAKED_DIR) / "Data/_Container.json";
 }
 
+namespace {
+
+// The subjects the data layer posts, with the payload key each carries (none: no payload).
+const std::vector<std::pair<const char*, const char*>>& DataSubjects() {
+    static const std::vector<std::pair<const char*, const char*>> subjects{
+        {NT::LoadDataCompleted, nullptr},
+        {NT::UpdateResource, "id"},
+        {NT::OnUnlockBike, "bikeID"},
+        {NT::OnUnlockSkin, "skinID"},
+        {NT::OnSelectSkin, "skinID"}};
+    return subjects;
+}
+
+}  // namespace
+
+void DataWorld::Subscribe() {
+    int tag = 0;
+    for (const auto& [subject, key] : DataSubjects()) {
+        const std::string name = subject;
+        if (key == nullptr) {
+            NotificationCenter::Instance().Add(
+                name, NotificationCenter::UpdateDelegator::Bind(
+                          this, tag++, [this, name] { posts.push_back(name); }));
+        } else {
+            const std::string field = key;
+            NotificationCenter::Instance().Add(
+                name, NotificationCenter::Delegator::Bind(
+                          this, tag++, [this, name, field](const NotificationData& data) {
+                              posts.push_back(name + "{" + field + "=" +
+                                              std::to_string(data.GetInt(field)) + "}");
+                          }));
+        }
+    }
+}
+
+void DataWorld::Unsubscribe() {
+    int tag = 0;
+    for (const auto& [subject, key] : DataSubjects()) {
+        if (key == nullptr) {
+            NotificationCenter::Instance().Remove(
+                subject, NotificationCenter::UpdateDelegator::Bind(this, tag++, {}));
+        } else {
+            NotificationCenter::Instance().Remove(
+                subject, NotificationCenter::Delegator::Bind(this, tag++, {}));
+        }
+    }
+}
+
 DataWorld::DataWorld() {
     engine::Resources::Clear();
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
     UserInfo::ResetForTests();
     RaceKitLink::ResetForTests();
-    MessageBusLink::SetListener(
-        [this](std::string_view subject, const MessageBusLink::Payload* payload) {
-            std::string post(subject);
-            if (payload != nullptr) {
-                post += "{";
-                for (std::size_t i = 0; i < payload->size(); ++i) {
-                    post += (i == 0 ? "" : ",") + (*payload)[i].first + "=" +
-                            std::to_string((*payload)[i].second);
-                }
-                post += "}";
-            }
-            posts.push_back(std::move(post));
-        });
+    Subscribe();
     GameServiceLink::SetMetricHook(
         [this](std::string_view metric) { metrics.emplace_back(metric); });
     GameServiceLink::SetShowRewardsHook(
@@ -210,7 +247,7 @@ DataWorld::DataWorld() {
 }
 
 DataWorld::~DataWorld() {
-    MessageBusLink::SetListener({});
+    Unsubscribe();
     GameServiceLink::SetMetricHook({});
     GameServiceLink::SetShowRewardsHook({});
     UserInfo::ResetForTests();

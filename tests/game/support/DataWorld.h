@@ -1,6 +1,7 @@
 #pragma once
 // A running engine with the game's data layer ready to test: the profile, the kit stand-ins
-// and the resource registry start empty; bus posts, metrics and reward popups are recorded.
+// and the resource registry start empty; the data layer's bus posts, metrics and reward popups
+// are recorded.
 // LoadSheets bakes a container made in the test (TestSheets) or the game's own baked sheets.
 #include <memory>
 #include <string>
@@ -53,6 +54,9 @@ public:
     bool Posted(const std::string& post) const;
 
 private:
+    void Subscribe();
+    void Unsubscribe();
+
     DataManager* data_ = nullptr;
 };
 

@@ -204,7 +204,6 @@ TEST_F(Handler, NewestProfileByLastUpdated) {
 TEST(SaveTimeStamps, MatchTheRecordedForms) {
     constexpr std::int64_t kNewYear2025 = 1735689600000;
     EXPECT_EQ(SaveTimeStamps::ToLocalBinary(kNewYear2025), -8584659172854775807LL - 1);
-    EXPECT_EQ(SaveTimeStamps::ToFixedOffsetTimeStamp(kNewYear2025), 1735668000.0);
     EXPECT_LT(SaveTimeStamps::UtcTicksOf(SaveTimeStamps::ToLocalBinary(kNewYear2025)),
               SaveTimeStamps::UtcTicksOf(SaveTimeStamps::ToLocalBinary(kNewYear2025 + 1)));
 }
