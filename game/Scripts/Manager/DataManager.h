@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "game/Data/Config/GeneralConfig.h"
