@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderBackend.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/ShowcaseRace.h"
 
@@ -47,7 +47,7 @@ int RunScreenshot(const CommandLine& options) {
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);
         render.backend().Finish();
-        engine::Image image;
+        engine::PixelBuffer image;
         if (!render.backend().ReadScreenPixels(image.pixels, image.width, image.height)) {
             std::fprintf(stderr, "bikerace: could not read the rendered pixels back\n");
         } else if (engine::WritePng(*options.screenshot, image)) {

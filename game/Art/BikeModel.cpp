@@ -224,9 +224,9 @@ void SetMaterial(engine::Transform* part, const std::shared_ptr<engine::Material
 
 }  // namespace
 
-GameObject& BuildBike(const BikeSkin& skin, const std::string& name, bool asTemplate) {
+GameObject& BuildBike(const BikeLivery& livery, const std::string& name, bool asTemplate) {
     const BikeMeshes& m = Meshes();
-    const BikeMaterials materials = MakeBikeMaterials(skin);
+    const BikeMaterials materials = MakeBikeMaterials(livery);
     GameObject& bike = asTemplate ? GameObject::CreateTemplate(name) : GameObject::Create(name);
     Part(bike, "Body", m.body, materials.body, Vector3{0.0f});
     Part(bike, "RearWheel", m.wheel, materials.wheels, {0.0f, R, kRearAxleZ});
@@ -246,8 +246,8 @@ GameObject& BuildBike(const BikeSkin& skin, const std::string& name, bool asTemp
     return bike;
 }
 
-void ApplySkin(GameObject& bike, const BikeSkin& skin) {
-    const BikeMaterials materials = MakeBikeMaterials(skin);
+void ApplyLivery(GameObject& bike, const BikeLivery& livery) {
+    const BikeMaterials materials = MakeBikeMaterials(livery);
     engine::Transform& root = bike.transform();
     SetMaterial(root.Find("Body"), materials.body);
     SetMaterial(root.Find("Fork"), materials.body);

@@ -10,12 +10,12 @@
 //       Torso
 //         Helmet
 //       ArmL, ArmR, LegL, LegR
-// Meshes are shared by every bike; the skin's materials colour them (see BikeSkin).
+// Meshes are shared by every bike; the livery's materials colour them (see BikeLivery).
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
-#include "game/Art/BikeSkin.h"
+#include "game/Art/BikeLivery.h"
 
 namespace game {
 
@@ -31,9 +31,9 @@ struct BikeDimensions {
 
 // A new bike (with its BikeRig) as a root of the active scene, or as a template when
 // asTemplate is set.
-engine::GameObject& BuildBike(const BikeSkin& skin, const std::string& name, bool asTemplate = false);
+engine::GameObject& BuildBike(const BikeLivery& livery, const std::string& name, bool asTemplate = false);
 
-// Gives an existing bike (one BuildBike made, or a copy of it) another skin.
-void ApplySkin(engine::GameObject& bike, const BikeSkin& skin);
+// Gives an existing bike (one BuildBike made, or a copy of it) another livery.
+void ApplyLivery(engine::GameObject& bike, const BikeLivery& livery);
 
 }  // namespace game

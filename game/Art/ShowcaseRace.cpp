@@ -13,7 +13,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeModel.h"
-#include "game/Art/BikeSkin.h"
+#include "game/Art/BikeLivery.h"
 #include "game/Art/ChaseCamera.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ScriptedRider.h"
@@ -44,11 +44,11 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
 
     auto& race = root.AddComponent<ShowcaseRace>();
     engine::Random random(options.seed);
-    const auto& skins = SampleSkins();
+    const auto& liveries = SampleLiveries();
     const int count = std::clamp(options.bikes, 0, 40);
     for (int i = 0; i < count; ++i) {
-        const BikeSkin& skin = skins[static_cast<std::size_t>(i) % skins.size()];
-        GameObject& bike = BuildBike(skin, "Bike " + std::to_string(i + 1) + " (" + skin.name + ")");
+        const BikeLivery& livery = liveries[static_cast<std::size_t>(i) % liveries.size()];
+        GameObject& bike = BuildBike(livery, "Bike " + std::to_string(i + 1) + " (" + livery.name + ")");
         bike.transform().SetParent(&root.transform());
         ScriptedRider::Settings rider;
         rider.topSpeed = random.Range(49.0f, 55.0f);

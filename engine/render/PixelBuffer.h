@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Image {
+struct PixelBuffer {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;  // width * height, bottom row first
@@ -18,8 +18,8 @@ struct Image {
 };
 
 // Written atomically (a temporary file renamed into place); false, with a log line, on failure.
-bool WritePng(const std::filesystem::path& path, const Image& image);
+bool WritePng(const std::filesystem::path& path, const PixelBuffer& image);
 // Nullopt, with a log line, when the file is missing or not a PNG.
-std::optional<Image> ReadPng(const std::filesystem::path& path);
+std::optional<PixelBuffer> ReadPng(const std::filesystem::path& path);
 
 }  // namespace engine

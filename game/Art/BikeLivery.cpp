@@ -1,4 +1,4 @@
-#include "game/Art/BikeSkin.h"
+#include "game/Art/BikeLivery.h"
 
 namespace game {
 namespace {
@@ -17,17 +17,17 @@ std::shared_ptr<Material> Paint(const std::string& name, const Color& primary, c
 
 }  // namespace
 
-BikeMaterials MakeBikeMaterials(const BikeSkin& skin) {
+BikeMaterials MakeBikeMaterials(const BikeLivery& livery) {
     BikeMaterials m;
-    m.body = Paint(skin.name + " Body", skin.paint, skin.accent, 0.75f);
-    m.wheels = Paint(skin.name + " Wheels", skin.rim, skin.accent, 0.5f);
-    m.suit = Paint(skin.name + " Suit", skin.suit, skin.suitAccent, 0.25f);
-    m.helmet = Paint(skin.name + " Helmet", skin.helmet, skin.helmetAccent, 0.85f);
+    m.body = Paint(livery.name + " Body", livery.paint, livery.accent, 0.75f);
+    m.wheels = Paint(livery.name + " Wheels", livery.rim, livery.accent, 0.5f);
+    m.suit = Paint(livery.name + " Suit", livery.suit, livery.suitAccent, 0.25f);
+    m.helmet = Paint(livery.name + " Helmet", livery.helmet, livery.helmetAccent, 0.85f);
     return m;
 }
 
-const std::vector<BikeSkin>& SampleSkins() {
-    static const std::vector<BikeSkin> skins{
+const std::vector<BikeLivery>& SampleLiveries() {
+    static const std::vector<BikeLivery> liveries{
         {"Crimson", {0.80f, 0.08f, 0.08f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.12f, 0.12f, 0.12f, 1},
          {0.80f, 0.08f, 0.08f, 1}, {0.08f, 0.08f, 0.08f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.80f, 0.08f, 0.08f, 1}},
         {"Azure", {0.10f, 0.30f, 0.85f, 1}, {0.95f, 0.80f, 0.10f, 1}, {0.90f, 0.75f, 0.10f, 1},
@@ -45,7 +45,7 @@ const std::vector<BikeSkin>& SampleSkins() {
         {"Snow", {0.94f, 0.94f, 0.96f, 1}, {0.10f, 0.30f, 0.85f, 1}, {0.10f, 0.30f, 0.85f, 1},
          {0.94f, 0.94f, 0.96f, 1}, {0.10f, 0.30f, 0.85f, 1}, {0.10f, 0.30f, 0.85f, 1}, {0.94f, 0.94f, 0.96f, 1}},
     };
-    return skins;
+    return liveries;
 }
 
 }  // namespace game

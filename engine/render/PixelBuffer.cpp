@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
-bool WritePng(const std::filesystem::path& path, const Image& image) {
+bool WritePng(const std::filesystem::path& path, const PixelBuffer& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
         Log::Error("WritePng: the image has no pixels or the wrong number of them");
@@ -43,7 +43,7 @@ bool WritePng(const std::filesystem::path& path, const Image& image) {
     return WriteFileAtomic(path, bytes);
 }
 
-std::optional<Image> ReadPng(const std::filesystem::path& path) {
+std::optional<PixelBuffer> ReadPng(const std::filesystem::path& path) {
     const auto bytes = ReadFile(path);
     if (!bytes) {
         Log::Error("ReadPng: no file " + path.string());
@@ -56,7 +56,7 @@ std::optional<Image> ReadPng(const std::filesystem::path& path) {
         Log::Error("ReadPng: " + path.string() + " is not a PNG image");
         return std::nullopt;
     }
-    Image image;
+    PixelBuffer image;
     image.width = width;
     image.height = height;
     image.pixels.resize(static_cast<std::size_t>(width) * height);
