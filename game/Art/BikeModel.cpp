@@ -49,7 +49,11 @@ float ForkLength() {
     return engine::Vec3::Distance(kSteeringHead, axle);
 }
 
-Quaternion ForkRake() { return Quat::Euler(-BikeDimensions::rake, 0.0f, 0.0f); }
+// The fork leans back from the vertical by the angle that puts the axle under the head.
+Quaternion ForkRake() {
+    const float rake = std::atan2(kFrontAxleZ - kSteeringHead.z, kSteeringHead.y - R) * engine::Mathf::Rad2Deg;
+    return Quat::Euler(-rake, 0.0f, 0.0f);
+}
 
 std::shared_ptr<Mesh> BodyMesh() {
     MeshBuilder b;

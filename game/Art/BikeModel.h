@@ -22,8 +22,6 @@ namespace game {
 struct BikeDimensions {
     static constexpr float wheelRadius = 0.31f;
     static constexpr float wheelbase = 1.40f;
-    // The rake of the fork from the vertical, degrees.
-    static constexpr float rake = 21.2f;
     static constexpr float length = 2.05f;
     static constexpr float width = 0.75f;
     static constexpr float height = 1.45f;
