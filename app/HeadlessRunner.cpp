@@ -25,7 +25,7 @@ int RunHeadless(const CommandLine& options) {
     const game::ScriptedRider* leader = nullptr;
     for (int i = 0; i < race.bikeCount(); ++i) {
         const game::ScriptedRider* rider = race.rider(i);
-        if (rider && (!leader || rider->travelled() > leader->travelled())) {
+        if (rider && (!leader || rider->progress() > leader->progress())) {
             leader = rider;
         }
     }

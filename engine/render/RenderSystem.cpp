@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -18,7 +19,9 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -81,9 +84,20 @@ RenderSettings& RenderSettings::current() {
 RenderSystem::RenderSystem() : RenderSystem(std::make_unique<NullRenderBackend>()) {}
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
+    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {
+    // Text is laid out with the real font's metrics, headless or not, when the font is there.
+    if (Font::Find("DejaVuSans")) {
+        Text::SetMeasure([](const std::vector<TextRun>& runs, float lineSpacing, float wrapWidth) {
+            return MeasureText(runs, "DejaVuSans", lineSpacing, wrapWidth);
+        });
+        installedMeasure_ = true;
+    }
+}
 
 RenderSystem::~RenderSystem() {
+    if (installedMeasure_) {
+        Text::SetMeasure({});
+    }
     for (Renderer* renderer : renderers_) {
         renderer->registrySlot_ = -1;
     }
@@ -166,6 +180,7 @@ void RenderSystem::OnRender() {
             RenderOne(*camera, frameStats_);
         }
     }
+    canvases_.Render(*backend_, frameStats_);
     backend_->EndFrame();
     inFrame_ = false;
     for (Renderer* renderer : renderers_) {

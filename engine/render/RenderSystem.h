@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/CanvasRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 
@@ -31,6 +32,8 @@ public:
 
     RenderBackend& backend() { return *backend_; }
     RenderSettings& settings() { return settings_; }
+    // Draws the UI's canvases at the end of each frame.
+    const CanvasRenderer& canvasRenderer() const { return canvases_; }
     // What the last OnRender drew, every camera together.
     const RenderStats& lastFrameStats() const { return lastStats_; }
 
@@ -62,9 +65,11 @@ private:
     std::vector<Light*> lights_;
     std::vector<Camera*> cameraStack_;
     std::vector<std::pair<std::string, std::shared_ptr<Material>>> defaults_;
+    CanvasRenderer canvases_;
     RenderStats frameStats_;
     RenderStats lastStats_;
     bool inFrame_ = false;
+    bool installedMeasure_ = false;
 };
 
 }  // namespace engine

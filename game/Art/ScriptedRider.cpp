@@ -28,6 +28,7 @@ void ScriptedRider::Configure(std::shared_ptr<const CentreLine> line, float star
     line_ = std::move(line);
     settings_ = settings;
     distance_ = line_ ? Mathf::Repeat(startDistance, line_->length()) : 0.0f;
+    startDistance_ = startDistance;
     travelled_ = 0.0f;
     lateral_ = settings.lateral;
     speed_ = 0.0f;

@@ -33,6 +33,9 @@ public:
 
     float distance() const { return distance_; }
     float travelled() const { return travelled_; }
+    // Metres from the start line, counting the grid slot behind it as negative: the order of
+    // the race.
+    float progress() const { return startDistance_ + travelled_; }
     float speed() const { return speed_; }
     float lateral() const { return lateral_; }
     float lean() const { return lean_; }
@@ -47,6 +50,7 @@ private:
     std::shared_ptr<const CentreLine> line_;
     Settings settings_;
     float distance_ = 0.0f;
+    float startDistance_ = 0.0f;
     float travelled_ = 0.0f;
     float speed_ = 0.0f;
     float lateral_ = 0.0f;

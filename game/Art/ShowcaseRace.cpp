@@ -17,6 +17,7 @@
 #include "game/Art/ChaseCamera.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ScriptedRider.h"
+#include "game/Art/ShowcaseHud.h"
 #include "game/Art/TrackScenery.h"
 
 namespace game {
@@ -75,6 +76,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     race.camera_ = camera;
     race.chase_ = cameraObject.AddComponent<ChaseCamera>();
     race.Follow(options.player >= 0 ? options.player : count - 1);
+    ShowcaseHud::Build(race);
     return race;
 }
 

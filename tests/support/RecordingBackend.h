@@ -18,6 +18,10 @@ struct RecordedDraw {
     float distance = 0.0f;
     bool hasOverrides = false;
     engine::Color overrideColor = engine::Color::clear;
+    std::shared_ptr<engine::Texture> overrideTexture;
+    std::vector<engine::Vector3> vertices;  // of the whole mesh
+    std::vector<engine::Color32> colors;
+    int triangles = 0;
 };
 
 struct RecordedView {
@@ -72,7 +76,11 @@ private:
             draw.hasOverrides = item.overrides != nullptr;
             if (item.overrides) {
                 draw.overrideColor = item.overrides->GetColor(engine::ShaderID::Color()).value_or(engine::Color::clear);
+                draw.overrideTexture = item.overrides->GetTexture(engine::ShaderID::MainTex());
             }
+            draw.vertices = item.mesh->vertices();
+            draw.colors = item.mesh->colors32();
+            draw.triangles = static_cast<int>(item.mesh->GetTriangles(item.submesh).size() / 3);
             out.push_back(draw);
         }
         return out;

@@ -1,0 +1,163 @@
+#include "game/Art/ShowcaseHud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Art/ScriptedRider.h"
+#include "game/Art/ShowcaseRace.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+constexpr const char* kPanelSprite = "UI/ShowcasePanel";
+
+RectTransform& Rect(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& pivot,
+                    const Vector2& position, const Vector2& size) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetParent(&parent.transform(), false);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& pivot,
+                    const Vector2& position, const Vector2& size, int fontSize, engine::TextAnchor alignment,
+                    bool bold = false) {
+    RectTransform& rect = Rect(parent, name, anchor, pivot, position, size);
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+GameObject& Panel(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& pivot,
+                  const Vector2& position, const Vector2& size) {
+    RectTransform& rect = Rect(parent, name, anchor, pivot, position, size);
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.SetSprite(kPanelSprite, {32.0f, 32.0f});
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetColor(Color{0.05f, 0.06f, 0.09f, 0.62f});
+    image.SetRaycastTarget(false);
+    return rect.gameObject();
+}
+
+std::string Ordinal(int place) {
+    const int tens = place % 100;
+    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                         : place % 10 == 1          ? "st"
+                         : place % 10 == 2          ? "nd"
+                         : place % 10 == 3          ? "rd"
+                                                    : "th";
+    return std::to_string(place) + suffix;
+}
+
+const std::string& TextOf(const engine::Ref<engine::Text>& text) {
+    static const std::string none;
+    return text ? text->text() : none;
+}
+
+}  // namespace
+
+void RegisterShowcaseSprites() {
+    engine::Resources::Register<engine::Sprite>(kPanelSprite, [] {
+        constexpr int kSize = 32;
+        constexpr float kRadius = 10.0f;
+        auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, false);
+        texture->SetName("Showcase Panel");
+        texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                // Distance outside the rounded rectangle, antialiased over a pixel.
+                const float cx = std::clamp(static_cast<float>(x) + 0.5f, kRadius, kSize - kRadius);
+                const float cy = std::clamp(static_cast<float>(y) + 0.5f, kRadius, kSize - kRadius);
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                const float alpha = std::clamp(kRadius - d + 0.5f, 0.0f, 1.0f);
+                texture->SetPixel(x, y, engine::Color32{255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)});
+            }
+        }
+        texture->Apply();
+        return engine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f}, 100.0f,
+                                      engine::Vector4{kRadius + 1.0f});
+    });
+}
+
+ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
+    RegisterShowcaseSprites();
+    GameObject& root = GameObject::Create("HUD");
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(10);
+    root.AddComponent<engine::CanvasScaler>();
+    auto& hud = root.AddComponent<ShowcaseHud>();
+    hud.race_ = race;
+
+    GameObject& info = Panel(root, "Info", {0, 1}, {0, 1}, {18, -18}, {380, 86});
+    hud.title_ = Label(info, "Title", {0, 1}, {0, 1}, {16, -10}, {350, 36}, 26, engine::TextAnchor::UpperLeft, true);
+    hud.detail_ = Label(info, "Detail", {0, 1}, {0, 1}, {16, -48}, {350, 28}, 19, engine::TextAnchor::UpperLeft);
+    GameObject& gauge = Panel(root, "Speed", {1, 0}, {1, 0}, {-18, 18}, {230, 96});
+    hud.speed_ = Label(gauge, "Value", {0, 0.5f}, {0, 0.5f}, {10, 4}, {136, 80}, 60, engine::TextAnchor::MiddleRight,
+                       true);
+    Label(gauge, "Unit", {1, 0.5f}, {1, 0.5f}, {-12, -12}, {66, 30}, 20, engine::TextAnchor::MiddleLeft)
+        .SetText("km/h");
+    hud.countdown_ = Label(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {600, 140}, 110,
+                           engine::TextAnchor::MiddleCenter, true);
+    hud.countdown_->SetColor(Color{1.0f, 0.85f, 0.2f, 1.0f});
+    GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
+    engine::Text& keys =
+        Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18, engine::TextAnchor::MiddleLeft);
+    keys.SetText("<b>C</b> next bike    <b>1-8</b> pick a bike    <b>Esc</b> quit");
+    keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
+    hud.LateUpdate();
+    return hud;
+}
+
+const std::string& ShowcaseHud::title() const { return TextOf(title_); }
+const std::string& ShowcaseHud::speed() const { return TextOf(speed_); }
+const std::string& ShowcaseHud::countdown() const { return TextOf(countdown_); }
+
+void ShowcaseHud::LateUpdate() {
+    const ShowcaseRace* race = race_.get();
+    const ScriptedRider* rider = race ? race->rider(race->followed()) : nullptr;
+    if (!rider || !title_ || !detail_ || !speed_ || !countdown_) {
+        return;
+    }
+    int place = 1;
+    for (int i = 0; i < race->bikeCount(); ++i) {
+        const ScriptedRider* other = race->rider(i);
+        if (other && other != rider && other->progress() > rider->progress()) {
+            ++place;
+        }
+    }
+    title_->SetText(rider->gameObject().name());
+    detail_->SetText(Ordinal(place) + " of " + std::to_string(race->bikeCount()) + "   <color=#FFD54A>Lap " +
+                     std::to_string(rider->lap() + 1) + "</color>");
+    speed_->SetText(std::to_string(static_cast<int>(std::lround(rider->speed() * 3.6f))));
+    const float toGo = rider->settings().startTime - engine::Time::time();
+    if (toGo > 0.0f) {
+        countdown_->SetText(std::to_string(static_cast<int>(std::ceil(toGo))));
+    } else {
+        countdown_->SetText(toGo > -1.0f ? "GO!" : "");
+    }
+}
+
+}  // namespace game

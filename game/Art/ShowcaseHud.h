@@ -1,0 +1,37 @@
+#pragma once
+// The showcase's heads-up display on a screen canvas: who the camera follows and its place,
+// its speed, the lap, the start countdown and the keys. Drawn from a nine-sliced panel sprite
+// made in code ("UI/ShowcasePanel") and DejaVu text.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class ShowcaseRace;
+
+class ShowcaseHud final : public engine::Behaviour {
+public:
+    // A canvas with the display, following race's followed bike.
+    static ShowcaseHud& Build(ShowcaseRace& race);
+
+    void LateUpdate() override;
+
+    const std::string& title() const;
+    const std::string& speed() const;
+    const std::string& countdown() const;
+
+private:
+    engine::Ref<ShowcaseRace> race_;
+    engine::Ref<engine::Text> title_, detail_, speed_, countdown_;
+};
+
+// The panel sprite: a rounded rectangle, white, its corners kept by a nine-slice border.
+void RegisterShowcaseSprites();
+
+}  // namespace game
