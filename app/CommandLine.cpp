@@ -27,7 +27,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     }
     const auto w = ParseNumber<int>(std::string_view(text).substr(0, x));
     const auto h = ParseNumber<int>(std::string_view(text).substr(x + 1));
-    if (!w || !h || *w < kSmallestSide || *h < kSmallestSide || *w > kLargestSide || *h > kLargestSide) {
+    if (!w || !h || *w < kSmallestSide || *h < kSmallestSide || *w > kLargestSide ||
+        *h > kLargestSide) {
         return false;
     }
     width = *w;
@@ -84,8 +85,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 const char* UsageText() {
     return "usage: bikerace [options]\n"
-           "  (no option)       open the game's window (the headless runner when there is no display)\n"
-           "  --headless        run without a window on the virtual clock (null renderer and audio)\n"
+           "  (no option)       open the game's window (the headless runner when there is no "
+           "display)\n"
+           "  --headless        run without a window on the virtual clock (null renderer and "
+           "audio)\n"
            "  --frames N        frames to run, 60 a second (headless: 600; screenshot: 60;\n"
            "                    a window runs until closed)\n"
            "  --seed S          seed of the shared random source (default 1)\n"

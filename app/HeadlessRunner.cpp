@@ -30,10 +30,12 @@ int RunHeadless(const CommandLine& options) {
         }
     }
     const engine::RenderStats& stats = render.lastFrameStats();
-    std::printf("headless: %d bikes, leader %s at %.0f m; null renderer drew %d of %d renderers, %d draws\n",
-                race.bikeCount(), leader ? leader->gameObject().name().c_str() : "none",
-                leader ? leader->travelled() : 0.0f, stats.visibleRenderers, render.rendererCount(),
-                stats.drawCalls);
+    std::printf(
+        "headless: %d bikes, leader %s at %.0f m; null renderer drew %d of %d renderers, %d "
+        "draws\n",
+        race.bikeCount(), leader ? leader->gameObject().name().c_str() : "none",
+        leader ? leader->travelled() : 0.0f, stats.visibleRenderers, render.rendererCount(),
+        stats.drawCalls);
     return 0;
 }
 

@@ -25,7 +25,8 @@ int RunScreenshot(const CommandLine& options) {
     std::string why;
     auto window = engine::Window::Open(settings, &why);
     if (!window) {
-        std::fprintf(stderr, "bikerace: --screenshot needs a display (try xvfb-run): %s\n", why.c_str());
+        std::fprintf(stderr, "bikerace: --screenshot needs a display (try xvfb-run): %s\n",
+                     why.c_str());
         return 1;
     }
     engine::GlBackendOptions backendOptions;
@@ -51,8 +52,9 @@ int RunScreenshot(const CommandLine& options) {
         if (!render.backend().ReadScreenPixels(image.pixels, image.width, image.height)) {
             std::fprintf(stderr, "bikerace: could not read the rendered pixels back\n");
         } else if (engine::WritePng(*options.screenshot, image)) {
-            std::printf("screenshot: wrote %s (%dx%d, %d frames, %d draws)\n", options.screenshot->c_str(),
-                        image.width, image.height, frames, render.lastFrameStats().drawCalls);
+            std::printf("screenshot: wrote %s (%dx%d, %d frames, %d draws)\n",
+                        options.screenshot->c_str(), image.width, image.height, frames,
+                        render.lastFrameStats().drawCalls);
             written = 0;
         } else {
             std::fprintf(stderr, "bikerace: could not write %s\n", options.screenshot->c_str());

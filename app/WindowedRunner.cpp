@@ -29,7 +29,8 @@ int RunWindowed(const CommandLine& options) {
     }
     auto backend = engine::CreateGlRenderBackend({}, &why);
     if (!backend) {
-        std::printf("bikerace: OpenGL is not usable (%s); running the headless runner\n", why.c_str());
+        std::printf("bikerace: OpenGL is not usable (%s); running the headless runner\n",
+                    why.c_str());
         window.reset();
         return RunHeadless(options);
     }
@@ -49,7 +50,8 @@ int RunWindowed(const CommandLine& options) {
     int frames = 0;
     int framesThisSecond = 0;
     double secondStarted = engine.clock().Seconds();
-    while (window->PumpEvents() && !engine::Application::quitRequested() && (limit < 0 || frames < limit)) {
+    while (window->PumpEvents() && !engine::Application::quitRequested() &&
+           (limit < 0 || frames < limit)) {
         pacer.SetTargetFrameRate(engine::Application::targetFrameRate());
         engine.Frame();
         window->SwapBuffers();

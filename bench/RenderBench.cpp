@@ -65,9 +65,11 @@ void BM_SampleRaceFrameOpenGL(benchmark::State& state) {
     state.SetLabel(window->driverName());
     RunRace(state, std::move(backend));
 }
-BENCHMARK(BM_SampleRaceFrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SampleRaceFrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-void BM_SampleRaceFrameNull(benchmark::State& state) { RunRace(state, nullptr); }
+void BM_SampleRaceFrameNull(benchmark::State& state) {
+    RunRace(state, nullptr);
+}
 BENCHMARK(BM_SampleRaceFrameNull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

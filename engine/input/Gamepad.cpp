@@ -27,7 +27,8 @@ GamepadFamily GamepadFamilyFromName(std::string_view displayName) {
         Mentions(lowered, "dualsense")) {
         return GamepadFamily::PlayStation;
     }
-    if (Mentions(lowered, "nintendo") || Mentions(lowered, "switch") || Mentions(lowered, "joy-con")) {
+    if (Mentions(lowered, "nintendo") || Mentions(lowered, "switch") ||
+        Mentions(lowered, "joy-con")) {
         return GamepadFamily::Nintendo;
     }
     return GamepadFamily::Generic;
@@ -41,7 +42,8 @@ Vector2 Gamepad::dpad() const {
 
 void Gamepad::SetAxis(GamepadAxis which, float value) {
     const bool trigger = which == GamepadAxis::LeftTrigger || which == GamepadAxis::RightTrigger;
-    axes_[static_cast<int>(which)] = trigger ? Mathf::Clamp01(value) : Mathf::Clamp(value, -1.0f, 1.0f);
+    axes_[static_cast<int>(which)] =
+        trigger ? Mathf::Clamp01(value) : Mathf::Clamp(value, -1.0f, 1.0f);
 }
 
 void Gamepad::SetMotorSpeeds(float lowFrequency, float highFrequency) {

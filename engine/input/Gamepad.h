@@ -13,15 +13,32 @@
 namespace engine {
 
 enum class GamepadButton {
-    South, East, West, North,
-    LeftShoulder, RightShoulder,
-    Select, Start,
-    LeftStickPress, RightStickPress,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Select,
+    Start,
+    LeftStickPress,
+    RightStickPress,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Count
 };
 
-enum class GamepadAxis { LeftStickX, LeftStickY, RightStickX, RightStickY, LeftTrigger, RightTrigger, Count };
+enum class GamepadAxis {
+    LeftStickX,
+    LeftStickY,
+    RightStickX,
+    RightStickY,
+    LeftTrigger,
+    RightTrigger,
+    Count
+};
 
 enum class GamepadFamily { Generic, Xbox, PlayStation, Nintendo };
 
@@ -36,10 +53,16 @@ public:
         : InputDevice(id, "Gamepad", std::move(displayName)), family_(family) {}
 
     GamepadFamily family() const { return family_; }
-    const ButtonControl& button(GamepadButton which) const { return buttons_[static_cast<int>(which)]; }
+    const ButtonControl& button(GamepadButton which) const {
+        return buttons_[static_cast<int>(which)];
+    }
     float axis(GamepadAxis which) const { return axes_[static_cast<int>(which)]; }
-    Vector2 leftStick() const { return {axis(GamepadAxis::LeftStickX), axis(GamepadAxis::LeftStickY)}; }
-    Vector2 rightStick() const { return {axis(GamepadAxis::RightStickX), axis(GamepadAxis::RightStickY)}; }
+    Vector2 leftStick() const {
+        return {axis(GamepadAxis::LeftStickX), axis(GamepadAxis::LeftStickY)};
+    }
+    Vector2 rightStick() const {
+        return {axis(GamepadAxis::RightStickX), axis(GamepadAxis::RightStickY)};
+    }
     float leftTrigger() const { return axis(GamepadAxis::LeftTrigger); }
     float rightTrigger() const { return axis(GamepadAxis::RightTrigger); }
     // The d-pad as a vector (+Y up).

@@ -53,7 +53,8 @@ bool Input::anyKey() {
     const Keyboard* k = TheKeyboard();
     const Mouse* m = TheMouse();
     return (k && k->anyKeyPressed()) ||
-           (m && (m->leftButton().isPressed || m->rightButton().isPressed || m->middleButton().isPressed));
+           (m && (m->leftButton().isPressed || m->rightButton().isPressed ||
+                  m->middleButton().isPressed));
 }
 
 bool Input::anyKeyDown() {
@@ -122,7 +123,9 @@ std::vector<Touch> Input::touches() {
     return t ? t->touches() : std::vector<Touch>{};
 }
 
-bool Input::touchSupported() { return TheTouchscreen() != nullptr; }
+bool Input::touchSupported() {
+    return TheTouchscreen() != nullptr;
+}
 
 Vector3 Input::acceleration() {
     const InputSystem* input = RunningInput();

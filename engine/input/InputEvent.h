@@ -52,9 +52,9 @@ struct AccelerationEvent {
     Vector3 acceleration{0.0f};  // in g
 };
 
-using InputEventData = std::variant<KeyEvent, TextEvent, MouseMoveEvent, MouseButtonEvent,
-                                    MouseWheelEvent, GamepadButtonEvent, GamepadAxisEvent, TouchEvent,
-                                    AccelerationEvent>;
+using InputEventData =
+    std::variant<KeyEvent, TextEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent,
+                 GamepadButtonEvent, GamepadAxisEvent, TouchEvent, AccelerationEvent>;
 
 struct InputEvent {
     InputEventData data;

@@ -27,7 +27,8 @@ T* FirstOf(const std::vector<std::unique_ptr<InputDevice>>& devices) {
     return nullptr;
 }
 
-float KeyAxis(const Keyboard* keyboard, Key positive, Key positiveAlt, Key negative, Key negativeAlt) {
+float KeyAxis(const Keyboard* keyboard, Key positive, Key positiveAlt, Key negative,
+              Key negativeAlt) {
     if (!keyboard) {
         return 0.0f;
     }
@@ -36,7 +37,9 @@ float KeyAxis(const Keyboard* keyboard, Key positive, Key positiveAlt, Key negat
            (down(negative) || down(negativeAlt) ? 1.0f : 0.0f);
 }
 
-float DeadZoned(float value) { return std::abs(value) < kStickDeadZone ? 0.0f : value; }
+float DeadZoned(float value) {
+    return std::abs(value) < kStickDeadZone ? 0.0f : value;
+}
 
 // Moves the smoothed axis towards the keys' target, snapping through zero on a reversal.
 float Smooth(float current, float target, float deltaTime) {
@@ -54,7 +57,9 @@ float Smooth(float current, float target, float deltaTime) {
 InputSystem::InputSystem() = default;
 InputSystem::~InputSystem() = default;
 
-InputSystem& InputSystem::current() { return Engine::Instance().GetOrAddSystem<InputSystem>(); }
+InputSystem& InputSystem::current() {
+    return Engine::Instance().GetOrAddSystem<InputSystem>();
+}
 
 template <class T, class... Args>
 T& InputSystem::Add(Args&&... args) {
@@ -65,8 +70,12 @@ T& InputSystem::Add(Args&&... args) {
     return added;
 }
 
-Keyboard& InputSystem::AddKeyboard(std::string displayName) { return Add<Keyboard>(std::move(displayName)); }
-Mouse& InputSystem::AddMouse(std::string displayName) { return Add<Mouse>(std::move(displayName)); }
+Keyboard& InputSystem::AddKeyboard(std::string displayName) {
+    return Add<Keyboard>(std::move(displayName));
+}
+Mouse& InputSystem::AddMouse(std::string displayName) {
+    return Add<Mouse>(std::move(displayName));
+}
 Touchscreen& InputSystem::AddTouchscreen(std::string displayName) {
     return Add<Touchscreen>(std::move(displayName));
 }
@@ -82,15 +91,17 @@ Gamepad& InputSystem::AddGamepad(std::string displayName, std::optional<GamepadF
 }
 
 void InputSystem::RemoveDevice(int deviceId) {
-    const auto found = std::find_if(devices_.begin(), devices_.end(),
-                                    [deviceId](const auto& d) { return d->deviceId() == deviceId; });
+    const auto found = std::find_if(devices_.begin(), devices_.end(), [deviceId](const auto& d) {
+        return d->deviceId() == deviceId;
+    });
     if (found == devices_.end()) {
         return;
     }
     Notify(**found, InputDeviceChange::Removed);
     // The listener may have removed devices itself: look the device up again.
-    const auto again = std::find_if(devices_.begin(), devices_.end(),
-                                    [deviceId](const auto& d) { return d->deviceId() == deviceId; });
+    const auto again = std::find_if(devices_.begin(), devices_.end(), [deviceId](const auto& d) {
+        return d->deviceId() == deviceId;
+    });
     if (again != devices_.end()) {
         devices_.erase(again);
     }
@@ -109,12 +120,22 @@ InputDevice* InputSystem::FindDevice(int deviceId) const {
     return nullptr;
 }
 
-Keyboard* InputSystem::keyboard() const { return FirstOf<Keyboard>(devices_); }
-Mouse* InputSystem::mouse() const { return FirstOf<Mouse>(devices_); }
-Touchscreen* InputSystem::touchscreen() const { return FirstOf<Touchscreen>(devices_); }
-Accelerometer* InputSystem::accelerometer() const { return FirstOf<Accelerometer>(devices_); }
+Keyboard* InputSystem::keyboard() const {
+    return FirstOf<Keyboard>(devices_);
+}
+Mouse* InputSystem::mouse() const {
+    return FirstOf<Mouse>(devices_);
+}
+Touchscreen* InputSystem::touchscreen() const {
+    return FirstOf<Touchscreen>(devices_);
+}
+Accelerometer* InputSystem::accelerometer() const {
+    return FirstOf<Accelerometer>(devices_);
+}
 
-Gamepad* InputSystem::gamepad() const { return dynamic_cast<Gamepad*>(FindDevice(lastGamepad_)); }
+Gamepad* InputSystem::gamepad() const {
+    return dynamic_cast<Gamepad*>(FindDevice(lastGamepad_));
+}
 
 std::vector<Gamepad*> InputSystem::gamepads() const {
     std::vector<Gamepad*> pads;

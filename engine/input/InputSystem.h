@@ -36,7 +36,8 @@ public:
     Touchscreen& AddTouchscreen(std::string displayName = "Touchscreen");
     Accelerometer& AddAccelerometer(std::string displayName = "Accelerometer");
     // The family is read from the name unless given.
-    Gamepad& AddGamepad(std::string displayName, std::optional<GamepadFamily> family = std::nullopt);
+    Gamepad& AddGamepad(std::string displayName,
+                        std::optional<GamepadFamily> family = std::nullopt);
     // Notifies Removed, then the device is gone; unknown ids are ignored.
     void RemoveDevice(int deviceId);
 

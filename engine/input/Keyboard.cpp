@@ -5,7 +5,8 @@
 namespace engine {
 
 bool Keyboard::anyKeyPressed() const {
-    return std::any_of(keys_.begin(), keys_.end(), [](const ButtonControl& k) { return k.isPressed; });
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [](const ButtonControl& k) { return k.isPressed; });
 }
 
 bool Keyboard::anyKeyPressedThisFrame() const {

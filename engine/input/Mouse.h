@@ -16,7 +16,9 @@ public:
     const Vector2& position() const { return position_; }
     const Vector2& delta() const { return delta_; }
     const Vector2& scroll() const { return scroll_; }
-    const ButtonControl& button(MouseButton which) const { return buttons_[static_cast<int>(which)]; }
+    const ButtonControl& button(MouseButton which) const {
+        return buttons_[static_cast<int>(which)];
+    }
     const ButtonControl& leftButton() const { return button(MouseButton::Left); }
     const ButtonControl& rightButton() const { return button(MouseButton::Right); }
     const ButtonControl& middleButton() const { return button(MouseButton::Middle); }

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-void Touchscreen::Apply(std::int64_t source, TouchPhase phase, const Vector2& position, float pressure,
-                        double time) {
-    auto isLive = [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; };
+void Touchscreen::Apply(std::int64_t source, TouchPhase phase, const Vector2& position,
+                        float pressure, double time) {
+    auto isLive = [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    };
     Touch* live = nullptr;
     for (std::size_t i = 0; i < touches_.size(); ++i) {
         if (fingers_[i].source == source && isLive(touches_[i])) {
@@ -20,7 +22,8 @@ void Touchscreen::Apply(std::int64_t source, TouchPhase phase, const Vector2& po
         // Ids of touches lifted this frame stay taken until the next frame, so no frame
         // shows two touches with one id.
         int id = 0;
-        while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) {
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [id](const Finger& f) { return f.id == id; })) {
             ++id;
         }
         Touch touch;

@@ -38,7 +38,8 @@ private:
         std::int64_t source;  // the platform's id for the finger
         int id;
     };
-    void Apply(std::int64_t source, TouchPhase phase, const Vector2& position, float pressure, double time);
+    void Apply(std::int64_t source, TouchPhase phase, const Vector2& position, float pressure,
+               double time);
     void BeginFrame() override;
 
     std::vector<Touch> touches_;

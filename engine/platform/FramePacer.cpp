@@ -4,11 +4,14 @@
 
 namespace engine {
 
-FramePacer::FramePacer(int framesPerSecond) { SetTargetFrameRate(framesPerSecond); }
+FramePacer::FramePacer(int framesPerSecond) {
+    SetTargetFrameRate(framesPerSecond);
+}
 
 void FramePacer::SetTargetFrameRate(int framesPerSecond) {
     fps_ = framesPerSecond > 0 ? framesPerSecond : 60;
-    period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps_));
+    period_ =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps_));
 }
 
 FramePacer::Clock::time_point FramePacer::NextFrame(Clock::time_point now) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -38,35 +39,83 @@ GamepadFamily FamilyOf(SDL_GameController* controller) {
 
 bool ButtonOf(Uint8 sdlButton, GamepadButton& button) {
     switch (sdlButton) {
-        case SDL_CONTROLLER_BUTTON_A: button = GamepadButton::South; return true;
-        case SDL_CONTROLLER_BUTTON_B: button = GamepadButton::East; return true;
-        case SDL_CONTROLLER_BUTTON_X: button = GamepadButton::West; return true;
-        case SDL_CONTROLLER_BUTTON_Y: button = GamepadButton::North; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: button = GamepadButton::LeftShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: button = GamepadButton::RightShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: button = GamepadButton::Select; return true;
-        case SDL_CONTROLLER_BUTTON_START: button = GamepadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: button = GamepadButton::LeftStickPress; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: button = GamepadButton::RightStickPress; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: button = GamepadButton::DpadUp; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: button = GamepadButton::DpadDown; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: button = GamepadButton::DpadLeft; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: button = GamepadButton::DpadRight; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_A:
+            button = GamepadButton::South;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            button = GamepadButton::East;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            button = GamepadButton::West;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            button = GamepadButton::North;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            button = GamepadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            button = GamepadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            button = GamepadButton::Select;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            button = GamepadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            button = GamepadButton::LeftStickPress;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            button = GamepadButton::RightStickPress;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            button = GamepadButton::DpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            button = GamepadButton::DpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            button = GamepadButton::DpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            button = GamepadButton::DpadRight;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool AxisOf(Uint8 sdlAxis, Sint16 raw, GamepadAxis& axis, float& value) {
     const float scaled = std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
     switch (sdlAxis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: axis = GamepadAxis::LeftStickX; value = scaled; return true;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            axis = GamepadAxis::LeftStickX;
+            value = scaled;
+            return true;
         // SDL's sticks read positive downwards; ours read positive up.
-        case SDL_CONTROLLER_AXIS_LEFTY: axis = GamepadAxis::LeftStickY; value = -scaled; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTX: axis = GamepadAxis::RightStickX; value = scaled; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTY: axis = GamepadAxis::RightStickY; value = -scaled; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: axis = GamepadAxis::LeftTrigger; value = scaled; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: axis = GamepadAxis::RightTrigger; value = scaled; return true;
-        default: return false;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            axis = GamepadAxis::LeftStickY;
+            value = -scaled;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            axis = GamepadAxis::RightStickX;
+            value = scaled;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            axis = GamepadAxis::RightStickY;
+            value = -scaled;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            axis = GamepadAxis::LeftTrigger;
+            value = scaled;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            axis = GamepadAxis::RightTrigger;
+            value = scaled;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -151,7 +200,8 @@ struct Window::Impl {
             GivePad(*system, instance, pad);
         }
         if (accelerometer) {
-            accelerometerDevice = system->AddAccelerometer(SDL_SensorGetName(accelerometer)).deviceId();
+            accelerometerDevice =
+                system->AddAccelerometer(SDL_SensorGetName(accelerometer)).deviceId();
         }
         return system;
     }
@@ -159,10 +209,12 @@ struct Window::Impl {
     void OpenPad(int joystickIndex) {
         SDL_GameController* controller = SDL_GameControllerOpen(joystickIndex);
         if (!controller) {
-            Log::Warning(std::string("Window: could not open a game controller: ") + SDL_GetError());
+            Log::Warning(std::string("Window: could not open a game controller: ") +
+                         SDL_GetError());
             return;
         }
-        const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        const SDL_JoystickID instance =
+            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
         if (pads.count(instance)) {
             SDL_GameControllerClose(controller);  // already open (SDL reports pads twice at start)
             return;
@@ -214,10 +266,21 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // Touches must not move the mouse, nor the mouse make touches: the input system does that.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // With no Wayland session, do not let SDL probe for one (it complains on the console).
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
         const std::string why = std::string("SDL could not start: ") + SDL_GetError();
         SDL_Quit();
         return fail(why);
+    }
+    // Without a display SDL falls back to drivers that show nothing: fine for a hidden window
+    // (screenshots), not for one a player is meant to see.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (settings.visible && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        return fail("no display (SDL has only its " + driver + " video driver)");
     }
     auto impl = std::make_unique<Impl>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -229,8 +292,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     flags |= settings.resizable ? SDL_WINDOW_RESIZABLE : 0;
     flags |= settings.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, settings.width), std::max(1, settings.height), flags);
+    impl->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!impl->window) {
         return fail(std::string("no window: ") + SDL_GetError());
     }
@@ -244,7 +308,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     impl->UpdateScreen();
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
-        Screen::SetCurrentResolution({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
+        Screen::SetCurrentResolution(
+            {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
     }
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
@@ -289,7 +354,8 @@ bool Window::PumpEvents() {
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERFOREGROUND:
                 if (Engine::Exists()) {
-                    Engine::Instance().SendApplicationPause(event.type == SDL_APP_WILLENTERBACKGROUND);
+                    Engine::Instance().SendApplicationPause(event.type ==
+                                                            SDL_APP_WILLENTERBACKGROUND);
                 }
                 break;
             case SDL_CONTROLLERDEVICEADDED:
@@ -317,8 +383,8 @@ bool Window::PumpEvents() {
                 input->QueueEvent(TextEvent{event.text.text});
                 break;
             case SDL_MOUSEMOTION:
-                input->QueueEvent(MouseMoveEvent{impl.ToPixels(static_cast<float>(event.motion.x),
-                                                               static_cast<float>(event.motion.y))});
+                input->QueueEvent(MouseMoveEvent{impl.ToPixels(
+                    static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -330,19 +396,23 @@ bool Window::PumpEvents() {
                 } else if (event.button.button != SDL_BUTTON_LEFT) {
                     break;
                 }
-                input->QueueEvent(MouseButtonEvent{button, event.type == SDL_MOUSEBUTTONDOWN,
-                                                   impl.ToPixels(static_cast<float>(event.button.x),
-                                                                 static_cast<float>(event.button.y))});
+                input->QueueEvent(
+                    MouseButtonEvent{button, event.type == SDL_MOUSEBUTTONDOWN,
+                                     impl.ToPixels(static_cast<float>(event.button.x),
+                                                   static_cast<float>(event.button.y))});
                 break;
             }
             case SDL_MOUSEWHEEL:
-                input->QueueEvent(MouseWheelEvent{Vector2{event.wheel.preciseX, event.wheel.preciseY}});
+                input->QueueEvent(
+                    MouseWheelEvent{Vector2{event.wheel.preciseX, event.wheel.preciseY}});
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP: {
                 GamepadButton button;
-                if (const int id = impl.PadDevice(event.cbutton.which); id && ButtonOf(event.cbutton.button, button)) {
-                    input->QueueEvent(GamepadButtonEvent{id, button, event.type == SDL_CONTROLLERBUTTONDOWN});
+                if (const int id = impl.PadDevice(event.cbutton.which);
+                    id && ButtonOf(event.cbutton.button, button)) {
+                    input->QueueEvent(
+                        GamepadButtonEvent{id, button, event.type == SDL_CONTROLLERBUTTONDOWN});
                 }
                 break;
             }
@@ -363,20 +433,21 @@ bool Window::PumpEvents() {
                 }
                 int pw = 1, ph = 1;
                 SDL_GL_GetDrawableSize(impl.window, &pw, &ph);
-                const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                          : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                       : TouchPhase::Moved;
                 const Vector2 position{event.tfinger.x * static_cast<float>(pw),
                                        (1.0f - event.tfinger.y) * static_cast<float>(ph)};
-                input->QueueEvent(TouchEvent{static_cast<std::int64_t>(event.tfinger.fingerId), phase,
-                                             position, event.tfinger.pressure});
+                input->QueueEvent(TouchEvent{static_cast<std::int64_t>(event.tfinger.fingerId),
+                                             phase, position, event.tfinger.pressure});
                 break;
             }
             case SDL_SENSORUPDATE:
                 if (impl.accelerometer &&
                     event.sensor.which == SDL_SensorGetInstanceID(impl.accelerometer)) {
                     const float* d = event.sensor.data;
-                    input->QueueEvent(AccelerationEvent{Vector3{d[0], d[1], d[2]} / SDL_STANDARD_GRAVITY});
+                    input->QueueEvent(
+                        AccelerationEvent{Vector3{d[0], d[1], d[2]} / SDL_STANDARD_GRAVITY});
                 }
                 break;
             default:
@@ -386,7 +457,9 @@ bool Window::PumpEvents() {
     return open;
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 int Window::width() const {
     int w = 0;
@@ -417,6 +490,8 @@ std::string Window::driverName() const {
     return name ? name : "";
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
 }  // namespace engine

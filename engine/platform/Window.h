@@ -22,7 +22,8 @@ struct WindowSettings {
 class Window {
 public:
     // Null, with the reason in error, when there is no display or no OpenGL 3.3 context.
-    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error = nullptr);
+    static std::unique_ptr<Window> Open(const WindowSettings& settings,
+                                        std::string* error = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

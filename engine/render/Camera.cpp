@@ -35,13 +35,21 @@ Camera::Camera(const Camera& other)
       view_(other.view_),
       projection_(other.projection_) {}
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 1e-5f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = std::clamp(degrees, 1e-5f, 179.0f);
+}
 
-void Camera::SetNearClipPlane(float distance) { near_ = distance; }
+void Camera::SetNearClipPlane(float distance) {
+    near_ = distance;
+}
 
-void Camera::SetFarClipPlane(float distance) { far_ = distance; }
+void Camera::SetFarClipPlane(float distance) {
+    far_ = distance;
+}
 
-void Camera::SetAspect(float aspect) { aspect_ = aspect > 0.0f ? aspect : 0.0f; }
+void Camera::SetAspect(float aspect) {
+    aspect_ = aspect > 0.0f ? aspect : 0.0f;
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0.0f) {
@@ -66,9 +74,13 @@ ViewportRect Camera::pixelRect() const {
     return ViewportRect{rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
 
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     if (customView_) {
@@ -172,7 +184,9 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(ScreenToViewportPoint(position));
 }
 
-void Camera::Render() { Engine::Instance().GetOrAddSystem<RenderSystem>().RenderCamera(*this); }
+void Camera::Render() {
+    Engine::Instance().GetOrAddSystem<RenderSystem>().RenderCamera(*this);
+}
 
 Camera* Camera::main() {
     if (!Engine::Exists()) {
@@ -206,7 +220,9 @@ std::vector<Camera*> Camera::allCameras() {
     return system ? system->cameras() : std::vector<Camera*>{};
 }
 
-void Camera::OnEnable() { Engine::Instance().GetOrAddSystem<RenderSystem>().Register(*this); }
+void Camera::OnEnable() {
+    Engine::Instance().GetOrAddSystem<RenderSystem>().Register(*this);
+}
 
 void Camera::OnDisable() {
     if (auto* system = Engine::Instance().GetSystem<RenderSystem>()) {

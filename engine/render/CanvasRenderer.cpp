@@ -56,15 +56,24 @@ Rect WorldBox(const Transform& transform, const Rect& local) {
 
 Vector2 AnchorOf(TextAnchor anchor) {
     switch (anchor) {
-        case TextAnchor::UpperLeft: return {0.0f, 1.0f};
-        case TextAnchor::UpperCenter: return {0.5f, 1.0f};
-        case TextAnchor::UpperRight: return {1.0f, 1.0f};
-        case TextAnchor::MiddleLeft: return {0.0f, 0.5f};
-        case TextAnchor::MiddleCenter: return {0.5f, 0.5f};
-        case TextAnchor::MiddleRight: return {1.0f, 0.5f};
-        case TextAnchor::LowerLeft: return {0.0f, 0.0f};
-        case TextAnchor::LowerCenter: return {0.5f, 0.0f};
-        case TextAnchor::LowerRight: return {1.0f, 0.0f};
+        case TextAnchor::UpperLeft:
+            return {0.0f, 1.0f};
+        case TextAnchor::UpperCenter:
+            return {0.5f, 1.0f};
+        case TextAnchor::UpperRight:
+            return {1.0f, 1.0f};
+        case TextAnchor::MiddleLeft:
+            return {0.0f, 0.5f};
+        case TextAnchor::MiddleCenter:
+            return {0.5f, 0.5f};
+        case TextAnchor::MiddleRight:
+            return {1.0f, 0.5f};
+        case TextAnchor::LowerLeft:
+            return {0.0f, 0.0f};
+        case TextAnchor::LowerCenter:
+            return {0.5f, 0.0f};
+        case TextAnchor::LowerRight:
+            return {1.0f, 0.0f};
     }
     return {0.0f, 1.0f};
 }
@@ -83,7 +92,8 @@ struct ClipVertex {
 };
 
 // Sutherland-Hodgman against one edge of the clip rectangle (axis 0 x, 1 y; keep >= or <=).
-std::vector<ClipVertex> ClipEdge(const std::vector<ClipVertex>& in, int axis, float limit, bool keepAbove) {
+std::vector<ClipVertex> ClipEdge(const std::vector<ClipVertex>& in, int axis, float limit,
+                                 bool keepAbove) {
     std::vector<ClipVertex> out;
     const auto inside = [&](const ClipVertex& v) {
         return keepAbove ? v.position[axis] >= limit : v.position[axis] <= limit;
@@ -106,7 +116,8 @@ std::vector<ClipVertex> ClipEdge(const std::vector<ClipVertex>& in, int axis, fl
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer() : defaultMaterial_(std::make_shared<Material>("UI", "Default-UI")) {}
+CanvasRenderer::CanvasRenderer()
+    : defaultMaterial_(std::make_shared<Material>("UI", "Default-UI")) {}
 
 CanvasRenderer::~CanvasRenderer() = default;
 
@@ -159,14 +170,16 @@ void CanvasRenderer::AddPolygon(const Material* material, const std::shared_ptr<
             clipped = ClipEdge(clipped, 1, clip.rect.yMax(), false);
             polygon.clear();
             for (const ClipVertex& v : clipped) {
-                polygon.push_back({v.position, v.uv, Color32(Color{v.color.x, v.color.y, v.color.z, v.color.w})});
+                polygon.push_back(
+                    {v.position, v.uv, Color32(Color{v.color.x, v.color.y, v.color.z, v.color.w})});
             }
             if (polygon.size() < 3) {
                 return;
             }
         }
     }
-    if (batches_.empty() || batches_.back().material != material || batches_.back().texture != texture) {
+    if (batches_.empty() || batches_.back().material != material ||
+        batches_.back().texture != texture) {
         batches_.push_back(Batch{material, texture, {}, {}});
     }
     Batch& batch = batches_.back();
@@ -179,12 +192,14 @@ void CanvasRenderer::AddPolygon(const Material* material, const std::shared_ptr<
 }
 
 void CanvasRenderer::AddQuad(const Material* material, const std::shared_ptr<Texture>& texture,
-                             const Matrix4x4& toWorld, const Rect& local, const Vector4& uv, const Color32& color,
-                             const Clip& clip) {
+                             const Matrix4x4& toWorld, const Rect& local, const Vector4& uv,
+                             const Color32& color, const Clip& clip) {
     if (local.width == 0.0f || local.height == 0.0f) {
         return;
     }
-    auto at = [&](float x, float y) { return Mat4::MultiplyPoint3x4(toWorld, Vector3{x, y, 0.0f}); };
+    auto at = [&](float x, float y) {
+        return Mat4::MultiplyPoint3x4(toWorld, Vector3{x, y, 0.0f});
+    };
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.z, v1 = uv.y + uv.w;
     AddPolygon(material, texture,
                {{at(local.xMin(), local.yMin()), {u0, v0}, color},
@@ -220,8 +235,11 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
             // Borders keep their pixel size (shrunk together when the rectangle is smaller).
             float left = border.x / multiplier, bottom = border.y / multiplier;
             float right = border.z / multiplier, top = border.w / multiplier;
-            const float fitX = left + right > std::abs(rect.width) ? std::abs(rect.width) / (left + right) : 1.0f;
-            const float fitY = bottom + top > std::abs(rect.height) ? std::abs(rect.height) / (bottom + top) : 1.0f;
+            const float fitX =
+                left + right > std::abs(rect.width) ? std::abs(rect.width) / (left + right) : 1.0f;
+            const float fitY = bottom + top > std::abs(rect.height)
+                                   ? std::abs(rect.height) / (bottom + top)
+                                   : 1.0f;
             left *= fitX;
             right *= fitX;
             bottom *= fitY;
@@ -229,8 +247,10 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
             const float xs[4] = {rect.xMin(), rect.xMin() + left, rect.xMax() - right, rect.xMax()};
             const float ys[4] = {rect.yMin(), rect.yMin() + bottom, rect.yMax() - top, rect.yMax()};
             const ViewportRect& r = sprite->rect();
-            const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-            const float us[4] = {r.x / tw, (r.x + border.x) / tw, (r.x + r.width - border.z) / tw, (r.x + r.width) / tw};
+            const float tw = static_cast<float>(texture->width()),
+                        th = static_cast<float>(texture->height());
+            const float us[4] = {r.x / tw, (r.x + border.x) / tw, (r.x + r.width - border.z) / tw,
+                                 (r.x + r.width) / tw};
             const float vs[4] = {r.y / th, (r.y + border.y) / th, (r.y + r.height - border.w) / th,
                                  (r.y + r.height) / th};
             for (int j = 0; j < 3; ++j) {
@@ -238,7 +258,8 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
                     if (i == 1 && j == 1 && !image.fillCenter()) {
                         continue;
                     }
-                    AddQuad(material, texture, toWorld, Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]),
+                    AddQuad(material, texture, toWorld,
+                            Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]),
                             {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color, clip);
                 }
             }
@@ -251,15 +272,18 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
             }
             const float tileW = sprite->rect().width / multiplier;
             const float tileH = sprite->rect().height / multiplier;
-            const int across = std::min(kMostTiles, static_cast<int>(std::ceil(std::abs(rect.width) / tileW)));
-            const int down = std::min(kMostTiles, static_cast<int>(std::ceil(std::abs(rect.height) / tileH)));
+            const int across =
+                std::min(kMostTiles, static_cast<int>(std::ceil(std::abs(rect.width) / tileW)));
+            const int down =
+                std::min(kMostTiles, static_cast<int>(std::ceil(std::abs(rect.height) / tileH)));
             for (int j = 0; j < down; ++j) {
                 for (int i = 0; i < across; ++i) {
                     const float x0 = rect.xMin() + static_cast<float>(i) * tileW;
                     const float y0 = rect.yMin() + static_cast<float>(j) * tileH;
-                    const float w = std::min(tileW, rect.xMax() - x0), h = std::min(tileH, rect.yMax() - y0);
-                    AddQuad(material, texture, toWorld, {x0, y0, w, h}, {uv.x, uv.y, uv.z * w / tileW, uv.w * h / tileH},
-                            color, clip);
+                    const float w = std::min(tileW, rect.xMax() - x0),
+                                h = std::min(tileH, rect.yMax() - y0);
+                    AddQuad(material, texture, toWorld, {x0, y0, w, h},
+                            {uv.x, uv.y, uv.z * w / tileW, uv.w * h / tileH}, color, clip);
                 }
             }
             return;
@@ -271,7 +295,8 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
     if (amount <= 0.0f) {
         return;
     }
-    if (image.fillMethod() == Image::FillMethod::Horizontal || image.fillMethod() == Image::FillMethod::Vertical) {
+    if (image.fillMethod() == Image::FillMethod::Horizontal ||
+        image.fillMethod() == Image::FillMethod::Vertical) {
         Rect part = rect;
         Vector4 partUv = uv;
         const bool fromEnd = image.fillOrigin() == 1;
@@ -301,21 +326,25 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
     const int origin = image.fillOrigin();
     switch (image.fillMethod()) {
         case Image::FillMethod::Radial360:
-            start = std::array<float, 4>{180.0f, 90.0f, 0.0f, 270.0f}[static_cast<std::size_t>(origin & 3)];
+            start = std::array<float, 4>{180.0f, 90.0f, 0.0f,
+                                         270.0f}[static_cast<std::size_t>(origin & 3)];
             break;
         case Image::FillMethod::Radial180: {
-            const std::array<Vector2, 4> edges{Vector2{rect.center().x, rect.yMin()}, Vector2{rect.xMin(), rect.center().y},
-                                               Vector2{rect.center().x, rect.yMax()}, Vector2{rect.xMax(), rect.center().y}};
+            const std::array<Vector2, 4> edges{
+                Vector2{rect.center().x, rect.yMin()}, Vector2{rect.xMin(), rect.center().y},
+                Vector2{rect.center().x, rect.yMax()}, Vector2{rect.xMax(), rect.center().y}};
             centre = edges[static_cast<std::size_t>(origin & 3)];
-            start = std::array<float, 4>{270.0f, 180.0f, 90.0f, 0.0f}[static_cast<std::size_t>(origin & 3)];
+            start = std::array<float, 4>{270.0f, 180.0f, 90.0f,
+                                         0.0f}[static_cast<std::size_t>(origin & 3)];
             sweep = 180.0f;
             break;
         }
         default: {
-            const std::array<Vector2, 4> corners{rect.min(), Vector2{rect.xMin(), rect.yMax()}, rect.max(),
-                                                 Vector2{rect.xMax(), rect.yMin()}};
+            const std::array<Vector2, 4> corners{rect.min(), Vector2{rect.xMin(), rect.yMax()},
+                                                 rect.max(), Vector2{rect.xMax(), rect.yMin()}};
             centre = corners[static_cast<std::size_t>(origin & 3)];
-            start = std::array<float, 4>{0.0f, 90.0f, 180.0f, 270.0f}[static_cast<std::size_t>(origin & 3)];
+            start = std::array<float, 4>{0.0f, 90.0f, 180.0f,
+                                         270.0f}[static_cast<std::size_t>(origin & 3)];
             sweep = 90.0f;
             break;
         }
@@ -334,15 +363,20 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
     std::vector<Vertex> fan;
     fan.push_back({Mat4::MultiplyPoint3x4(toWorld, Vector3{centre, 0.0f}), uvAt(centre), color});
     for (int i = 0; i <= steps; ++i) {
-        const float angle = (start + direction * sweep * amount * static_cast<float>(i) / static_cast<float>(steps)) *
+        const float angle = (start + direction * sweep * amount * static_cast<float>(i) /
+                                         static_cast<float>(steps)) *
                             Mathf::Deg2Rad;
         const Vector2 out{std::sin(angle), std::cos(angle)};
         // Where the ray from the centre leaves the rectangle.
         float t = reach;
-        if (out.x > 1e-6f) t = std::min(t, (rect.xMax() - centre.x) / out.x);
-        if (out.x < -1e-6f) t = std::min(t, (rect.xMin() - centre.x) / out.x);
-        if (out.y > 1e-6f) t = std::min(t, (rect.yMax() - centre.y) / out.y);
-        if (out.y < -1e-6f) t = std::min(t, (rect.yMin() - centre.y) / out.y);
+        if (out.x > 1e-6f)
+            t = std::min(t, (rect.xMax() - centre.x) / out.x);
+        if (out.x < -1e-6f)
+            t = std::min(t, (rect.xMin() - centre.x) / out.x);
+        if (out.y > 1e-6f)
+            t = std::min(t, (rect.yMax() - centre.y) / out.y);
+        if (out.y < -1e-6f)
+            t = std::min(t, (rect.yMin() - centre.y) / out.y);
         const Vector2 p = centre + out * std::max(t, 0.0f);
         fan.push_back({Mat4::MultiplyPoint3x4(toWorld, Vector3{p, 0.0f}), uvAt(p), color});
     }
@@ -372,8 +406,8 @@ void CanvasRenderer::DrawText(const Text& text, const Clip& clip) {
         };
         int best = text.resizeTextMinSize();
         for (int size = text.resizeTextMaxSize(); size >= text.resizeTextMinSize(); --size) {
-            const Vector2 need = MeasureText(scaled(static_cast<float>(size)), text.font(), text.lineSpacing(),
-                                             wrap ? rect.width : 0.0f);
+            const Vector2 need = MeasureText(scaled(static_cast<float>(size)), text.font(),
+                                             text.lineSpacing(), wrap ? rect.width : 0.0f);
             if (need.x <= rect.width + 1e-3f && need.y <= rect.height + 1e-3f) {
                 best = size;
                 break;
@@ -397,7 +431,8 @@ void CanvasRenderer::DrawText(const Text& text, const Clip& clip) {
         // Italics lean forward a fifth of the height above the baseline.
         const float lean = glyph.italic ? 0.2f : 0.0f;
         auto at = [&](float x, float y) {
-            return Mat4::MultiplyPoint3x4(toWorld, Vector3{x + (y - glyph.baseline) * lean, y, 0.0f});
+            return Mat4::MultiplyPoint3x4(toWorld,
+                                          Vector3{x + (y - glyph.baseline) * lean, y, 0.0f});
         };
         AddPolygon(material, glyph.texture,
                    {{at(glyph.min.x, glyph.min.y), {glyph.uvMin.x, glyph.uvMin.y}, color},
@@ -408,20 +443,25 @@ void CanvasRenderer::DrawText(const Text& text, const Clip& clip) {
     }
     for (const LaidOutSprite& inline_ : layout.sprites) {
         const std::shared_ptr<Sprite> sprite = FindSprite(inline_.sprite);
-        const std::shared_ptr<Texture> texture = sprite ? sprite->texture() : Texture2D::whiteTexture();
-        AddQuad(material, texture, toWorld, Rect::MinMax(inline_.min.x, inline_.min.y, inline_.max.x, inline_.max.y),
-                sprite ? sprite->uvRect() : Vector4{0, 0, 1, 1}, Color32(inline_.color * tint), clip);
+        const std::shared_ptr<Texture> texture =
+            sprite ? sprite->texture() : Texture2D::whiteTexture();
+        AddQuad(material, texture, toWorld,
+                Rect::MinMax(inline_.min.x, inline_.min.y, inline_.max.x, inline_.max.y),
+                sprite ? sprite->uvRect() : Vector4{0, 0, 1, 1}, Color32(inline_.color * tint),
+                clip);
     }
 }
 
-void CanvasRenderer::Visit(const Transform& transform, const Canvas& group, Clip clip, bool groupRoot) {
+void CanvasRenderer::Visit(const Transform& transform, const Canvas& group, Clip clip,
+                           bool groupRoot) {
     const GameObject& object = transform.gameObject();
     if (!object.activeSelf()) {
         return;
     }
     if (!groupRoot) {
         // A nested canvas with its own sorting draws in its own turn.
-        if (const auto* nested = object.GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting()) {
+        if (const auto* nested = object.GetComponent<Canvas>();
+            nested && nested->enabled() && nested->overrideSorting()) {
             return;
         }
     }
@@ -440,7 +480,8 @@ void CanvasRenderer::Visit(const Transform& transform, const Canvas& group, Clip
     const RectTransform* rect = RectTransform::Of(object);
     if (screenSpace_ && rect) {
         Clip inner = clip;
-        if (const auto* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->isActiveAndEnabled()) {
+        if (const auto* rectMask = object.GetComponent<RectMask2D>();
+            rectMask && rectMask->isActiveAndEnabled()) {
             const Rect box = WorldBox(transform, rectMask->clipRect());
             inner.rect = inner.active ? Intersect(inner.rect, box) : box;
             inner.active = true;
@@ -462,7 +503,8 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas, bool screenSpace) {
     Visit(canvas.transform(), canvas, Clip{}, true);
 }
 
-void CanvasRenderer::Submit(RenderBackend& backend, RenderStats& stats, RenderView& view, std::size_t firstBatch) {
+void CanvasRenderer::Submit(RenderBackend& backend, RenderStats& stats, RenderView& view,
+                            std::size_t firstBatch) {
     for (std::size_t b = firstBatch; b < batches_.size(); ++b) {
         const Batch& batch = batches_[b];
         if (batch.indices.empty()) {
@@ -529,7 +571,8 @@ void CanvasRenderer::Render(RenderBackend& backend, RenderStats& stats) {
     const auto registered = ui->Registered(UISystem::Kind::Canvas);
     for (std::size_t i = 0; i < registered.size(); ++i) {
         const auto* canvas = dynamic_cast<const Canvas*>(registered[i]);
-        if (!canvas || !canvas->isActiveAndEnabled() || !(canvas->isRootCanvas() || canvas->overrideSorting())) {
+        if (!canvas || !canvas->isActiveAndEnabled() ||
+            !(canvas->isRootCanvas() || canvas->overrideSorting())) {
             continue;
         }
         const Canvas& root = canvas->rootCanvas();
@@ -552,7 +595,8 @@ void CanvasRenderer::Render(RenderBackend& backend, RenderStats& stats) {
 
     if (!world.empty()) {
         const auto cameras = Camera::allCameras();
-        if (const Camera* camera = Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front())) {
+        if (const Camera* camera =
+                Camera::main() ? Camera::main() : (cameras.empty() ? nullptr : cameras.front())) {
             for (const Entry& entry : world) {
                 DrawCanvas(*entry.canvas, false);
             }

@@ -64,11 +64,13 @@ private:
     void DrawText(const Text& text, const Clip& clip);
     void AddPolygon(const Material* material, const std::shared_ptr<Texture>& texture,
                     std::vector<Vertex> polygon, const Clip& clip);
-    void AddQuad(const Material* material, const std::shared_ptr<Texture>& texture, const Matrix4x4& toWorld,
-                 const Rect& local, const Vector4& uv, const Color32& color, const Clip& clip);
+    void AddQuad(const Material* material, const std::shared_ptr<Texture>& texture,
+                 const Matrix4x4& toWorld, const Rect& local, const Vector4& uv,
+                 const Color32& color, const Clip& clip);
     const Material* MaterialOf(const Graphic& graphic);
     std::shared_ptr<class Sprite> FindSprite(const std::string& name);
-    void Submit(RenderBackend& backend, RenderStats& stats, RenderView& view, std::size_t firstBatch);
+    void Submit(RenderBackend& backend, RenderStats& stats, RenderView& view,
+                std::size_t firstBatch);
 
     std::shared_ptr<Material> defaultMaterial_;
     std::vector<Batch> batches_;

@@ -27,8 +27,8 @@ struct Range {
     int first;
     int count;
 };
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2013, 2}, {0x2018, 3}, {0x201C, 3}, {0x2022, 1},
-                             {0x2026, 1}, {0x20AC, 1}, {0xFFFD, 1}};
+constexpr Range kRanges[] = {{32, 95},    {160, 96},   {0x2013, 2}, {0x2018, 3}, {0x201C, 3},
+                             {0x2022, 1}, {0x2026, 1}, {0x20AC, 1}, {0xFFFD, 1}};
 
 struct Registry {
     std::vector<std::string> folders;
@@ -71,9 +71,13 @@ struct Font::Info {
 
 Font::~Font() = default;
 
-void Font::AddSearchFolder(std::string folder) { Fonts().folders.push_back(std::move(folder)); }
+void Font::AddSearchFolder(std::string folder) {
+    Fonts().folders.push_back(std::move(folder));
+}
 
-void Font::UnloadAll() { Fonts().loaded.clear(); }
+void Font::UnloadAll() {
+    Fonts().loaded.clear();
+}
 
 std::shared_ptr<Font> Font::FromBytes(std::string name, std::string bytes) {
     std::shared_ptr<Font> font(new Font());
@@ -82,7 +86,8 @@ std::shared_ptr<Font> Font::FromBytes(std::string name, std::string bytes) {
     font->info_ = std::make_unique<Info>();
     const auto* data = reinterpret_cast<const unsigned char*>(font->bytes_.data());
     const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-    if (font->bytes_.size() < 12 || offset < 0 || !stbtt_InitFont(&font->info_->info, data, offset)) {
+    if (font->bytes_.size() < 12 || offset < 0 ||
+        !stbtt_InitFont(&font->info_->info, data, offset)) {
         Log::Error("Font: '" + font->name_ + "' is not a TrueType font");
         return nullptr;
     }
@@ -156,8 +161,9 @@ const FontAtlas& Font::Atlas(int pixelSize) {
             at += static_cast<std::size_t>(r.count);
             ranges.push_back(range);
         }
-        const int ok = stbtt_PackFontRanges(&context, reinterpret_cast<const unsigned char*>(bytes_.data()), 0,
-                                            ranges.data(), static_cast<int>(ranges.size()));
+        const int ok =
+            stbtt_PackFontRanges(&context, reinterpret_cast<const unsigned char*>(bytes_.data()), 0,
+                                 ranges.data(), static_cast<int>(ranges.size()));
         stbtt_PackEnd(&context);
         if (ok || side >= 2048) {
             break;
@@ -187,8 +193,10 @@ const FontAtlas& Font::Atlas(int pixelSize) {
             // stb's y runs down from the baseline; ours runs up.
             glyph.min = Vector2{c.xoff, -c.yoff2};
             glyph.max = Vector2{c.xoff2, -c.yoff};
-            glyph.uvMin = Vector2{static_cast<float>(c.x0) * inverse, 1.0f - static_cast<float>(c.y1) * inverse};
-            glyph.uvMax = Vector2{static_cast<float>(c.x1) * inverse, 1.0f - static_cast<float>(c.y0) * inverse};
+            glyph.uvMin = Vector2{static_cast<float>(c.x0) * inverse,
+                                  1.0f - static_cast<float>(c.y1) * inverse};
+            glyph.uvMax = Vector2{static_cast<float>(c.x1) * inverse,
+                                  1.0f - static_cast<float>(c.y0) * inverse};
             glyph.advance = c.xadvance;
             atlas->glyphs_[static_cast<std::uint32_t>(r.first + i)] = glyph;
         }
@@ -211,8 +219,8 @@ float FontAtlas::Kerning(std::uint32_t left, std::uint32_t right) const {
     if (!font_ || !font_->info_) {
         return 0.0f;
     }
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&font_->info_->info, static_cast<int>(left),
-                                                            static_cast<int>(right))) *
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(
+               &font_->info_->info, static_cast<int>(left), static_cast<int>(right))) *
            scale_;
 }
 

@@ -18,9 +18,13 @@ Light::Light(const Light& other)
       shadowBias_(other.shadowBias_),
       cullingMask_(other.cullingMask_) {}
 
-void Light::SetShadowStrength(float strength) { shadowStrength_ = Mathf::Clamp01(strength); }
+void Light::SetShadowStrength(float strength) {
+    shadowStrength_ = Mathf::Clamp01(strength);
+}
 
-void Light::OnEnable() { Engine::Instance().GetOrAddSystem<RenderSystem>().Register(*this); }
+void Light::OnEnable() {
+    Engine::Instance().GetOrAddSystem<RenderSystem>().Register(*this);
+}
 
 void Light::OnDisable() {
     if (auto* system = Engine::Instance().GetSystem<RenderSystem>()) {

@@ -69,7 +69,8 @@ const Mesh* LineRenderer::PrepareGeometry(const RenderCameraInfo& camera, Matrix
     ribbon.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
-        ribbon.push_back({WorldPoint(i % n), Mathf::Lerp(startWidth_, endWidth_, t), gradient_.Evaluate(t), t});
+        ribbon.push_back(
+            {WorldPoint(i % n), Mathf::Lerp(startWidth_, endWidth_, t), gradient_.Evaluate(t), t});
     }
     BuildRibbon(ribbon, camera.position, strip_);
     return &strip_;

@@ -37,7 +37,7 @@ public:
 protected:
     Bounds ComputeWorldBounds() const override;
     const Mesh* PrepareGeometry(const RenderCameraInfo& camera, Matrix4x4& localToWorld) override;
-    const char* defaultShaderName() const override { return "Particle"; }
+    const char* defaultShaderName() const override { return "Unlit/Transparent"; }
 
 private:
     Vector3 WorldPoint(std::size_t index) const;

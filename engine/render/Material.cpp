@@ -49,13 +49,17 @@ Material& Material::operator=(const Material& other) {
     return *this;
 }
 
-void Material::SetShader(std::shared_ptr<const Shader> shader) { shader_ = OrLit(std::move(shader)); }
+void Material::SetShader(std::shared_ptr<const Shader> shader) {
+    shader_ = OrLit(std::move(shader));
+}
 
 bool Material::HasProperty(int id) const {
     return shader_->HasProperty(id) || properties_.Has(id);
 }
 
-void Material::SetColor(int id, const Color& value) { properties_.SetColor(id, value); }
+void Material::SetColor(int id, const Color& value) {
+    properties_.SetColor(id, value);
+}
 
 Color Material::GetColor(int id) const {
     if (auto value = properties_.GetColor(id)) {
@@ -68,7 +72,9 @@ Color Material::GetColor(int id) const {
     return Color::clear;
 }
 
-void Material::SetFloat(int id, float value) { properties_.SetFloat(id, value); }
+void Material::SetFloat(int id, float value) {
+    properties_.SetFloat(id, value);
+}
 
 float Material::GetFloat(int id) const {
     if (auto value = properties_.GetFloat(id)) {
@@ -78,7 +84,9 @@ float Material::GetFloat(int id) const {
     return property ? property->defaultValue.x : 0.0f;
 }
 
-void Material::SetVector(int id, const Vector4& value) { properties_.SetVector(id, value); }
+void Material::SetVector(int id, const Vector4& value) {
+    properties_.SetVector(id, value);
+}
 
 Vector4 Material::GetVector(int id) const {
     if (auto value = properties_.GetVector(id)) {
@@ -92,7 +100,9 @@ void Material::SetTexture(int id, std::shared_ptr<Texture> texture) {
     properties_.SetTexture(id, std::move(texture));
 }
 
-std::shared_ptr<Texture> Material::GetTexture(int id) const { return properties_.GetTexture(id); }
+std::shared_ptr<Texture> Material::GetTexture(int id) const {
+    return properties_.GetTexture(id);
+}
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     properties_.Merge(other.properties_);

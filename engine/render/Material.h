@@ -31,10 +31,14 @@ public:
     void SetShader(std::shared_ptr<const Shader> shader);
 
     // True when the shader declares the property or the material has a value for it.
-    bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+    bool HasProperty(std::string_view name) const {
+        return HasProperty(Shader::PropertyToID(name));
+    }
     bool HasProperty(int id) const;
 
-    void SetColor(std::string_view name, const Color& value) { SetColor(Shader::PropertyToID(name), value); }
+    void SetColor(std::string_view name, const Color& value) {
+        SetColor(Shader::PropertyToID(name), value);
+    }
     void SetColor(int id, const Color& value);
     Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
     Color GetColor(int id) const;
@@ -42,12 +46,16 @@ public:
     Color color() const { return GetColor(ShaderID::Color()); }
     void SetColor(const Color& value) { SetColor(ShaderID::Color(), value); }
 
-    void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+    void SetFloat(std::string_view name, float value) {
+        SetFloat(Shader::PropertyToID(name), value);
+    }
     void SetFloat(int id, float value);
     float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
     float GetFloat(int id) const;
 
-    void SetVector(std::string_view name, const Vector4& value) { SetVector(Shader::PropertyToID(name), value); }
+    void SetVector(std::string_view name, const Vector4& value) {
+        SetVector(Shader::PropertyToID(name), value);
+    }
     void SetVector(int id, const Vector4& value);
     Vector4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
     Vector4 GetVector(int id) const;

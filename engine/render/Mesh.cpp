@@ -33,7 +33,9 @@ const std::vector<std::uint32_t>& NoIndices() {
 
 Mesh::Mesh(std::string name) : name_(std::move(name)), submeshes_(1), id_(NextMeshId()) {}
 
-Mesh::~Mesh() { GpuResources::ReleaseMesh(id_); }
+Mesh::~Mesh() {
+    GpuResources::ReleaseMesh(id_);
+}
 
 Mesh::Mesh(const Mesh& other)
     : name_(other.name_),
@@ -78,8 +80,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         fit(colors_);
         fit(uv_);
         for (auto& indices : submeshes_) {
-            const bool inRange = std::all_of(indices.begin(), indices.end(),
-                                             [n](std::uint32_t i) { return i < n; });
+            const bool inRange =
+                std::all_of(indices.begin(), indices.end(), [n](std::uint32_t i) { return i < n; });
             if (!inRange) {
                 indices.clear();
             }

@@ -20,7 +20,9 @@ void Basis(const Vector3& axis, Vector3& u, Vector3& v) {
 
 MeshBuilder::MeshBuilder() : stack_{Matrix4x4{1.0f}} {}
 
-void MeshBuilder::PushTransform(const Matrix4x4& transform) { stack_.push_back(stack_.back() * transform); }
+void MeshBuilder::PushTransform(const Matrix4x4& transform) {
+    stack_.push_back(stack_.back() * transform);
+}
 
 void MeshBuilder::PopTransform() {
     assert(stack_.size() > 1 && "PopTransform without PushTransform");
@@ -29,14 +31,17 @@ void MeshBuilder::PopTransform() {
     }
 }
 
-Vector3 MeshBuilder::Point(const Vector3& p) const { return Mat4::MultiplyPoint3x4(stack_.back(), p); }
+Vector3 MeshBuilder::Point(const Vector3& p) const {
+    return Mat4::MultiplyPoint3x4(stack_.back(), p);
+}
 
 Vector3 MeshBuilder::Direction(const Vector3& d) const {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(stack_.back())));
     return Vec3::Normalized(normalMatrix * d);
 }
 
-std::uint32_t MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv) {
+std::uint32_t MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal,
+                                     const Vector2& uv) {
     positions_.push_back(Point(position));
     normals_.push_back(Direction(normal));
     colors_.push_back(color_);
@@ -63,7 +68,8 @@ void MeshBuilder::AddTriangle(const Vector3& a, const Vector3& b, const Vector3&
 
 void MeshBuilder::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
     const Vector3 wa = Point(a), wb = Point(b), wc = Point(c), wd = Point(d);
-    const Vector3 normal = Vec3::Normalized(Vec3::Cross(wb - wa, wc - wa) + Vec3::Cross(wc - wa, wd - wa));
+    const Vector3 normal =
+        Vec3::Normalized(Vec3::Cross(wb - wa, wc - wa) + Vec3::Cross(wc - wa, wd - wa));
     const auto base = static_cast<std::uint32_t>(positions_.size());
     for (const Vector3& p : {wa, wb, wc, wd}) {
         positions_.push_back(p);
@@ -74,9 +80,12 @@ void MeshBuilder::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, 
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void MeshBuilder::AddBox(const Vector3& centre, const Vector3& size) { AddTaperedBox(centre, size, 0.0f, 0.0f); }
+void MeshBuilder::AddBox(const Vector3& centre, const Vector3& size) {
+    AddTaperedBox(centre, size, 0.0f, 0.0f);
+}
 
-void MeshBuilder::AddTaperedBox(const Vector3& centre, const Vector3& size, float taperX, float taperZ) {
+void MeshBuilder::AddTaperedBox(const Vector3& centre, const Vector3& size, float taperX,
+                                float taperZ) {
     const Vector3 h = size * 0.5f;
     const float tx = h.x * (1.0f - Mathf::Clamp01(taperX));
     const float tz = h.z * (1.0f - Mathf::Clamp01(taperZ));
@@ -94,8 +103,8 @@ void MeshBuilder::AddTaperedBox(const Vector3& centre, const Vector3& size, floa
     AddQuad(b1, t1, t2, b2);  // right (+X)
 }
 
-void MeshBuilder::AddCylinder(const Vector3& from, const Vector3& to, float radiusFrom, float radiusTo,
-                              int sides, bool caps, bool smooth) {
+void MeshBuilder::AddCylinder(const Vector3& from, const Vector3& to, float radiusFrom,
+                              float radiusTo, int sides, bool caps, bool smooth) {
     sides = std::max(3, sides);
     const Vector3 axis = to - from;
     if (Vec3::SqrMagnitude(axis) <= 0.0f) {
@@ -111,14 +120,16 @@ void MeshBuilder::AddCylinder(const Vector3& from, const Vector3& to, float radi
         // Shared side vertices with normals straight out from the axis (tilted by the taper).
         const Vector3 n = Vec3::Normalized(axis);
         const float slope = (radiusFrom - radiusTo) / Vec3::Magnitude(axis);
-        std::vector<std::uint32_t> low(static_cast<std::size_t>(sides)), high(static_cast<std::size_t>(sides));
+        std::vector<std::uint32_t> low(static_cast<std::size_t>(sides)),
+            high(static_cast<std::size_t>(sides));
         for (int i = 0; i < sides; ++i) {
             const Vector3 out = Vec3::Normalized(ring(Vector3{0.0f}, 1.0f, i) + n * slope);
             low[static_cast<std::size_t>(i)] = AddVertex(ring(from, radiusFrom, i), out);
             high[static_cast<std::size_t>(i)] = AddVertex(ring(to, radiusTo, i), out);
         }
         for (int i = 0; i < sides; ++i) {
-            const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>((i + 1) % sides);
+            const auto a = static_cast<std::size_t>(i),
+                       b = static_cast<std::size_t>((i + 1) % sides);
             AddIndices(low[a], low[b], high[b]);
             AddIndices(low[a], high[b], high[a]);
         }
@@ -151,13 +162,16 @@ void MeshBuilder::AddCylinder(const Vector3& from, const Vector3& to, float radi
     }
 }
 
-void MeshBuilder::AddSphere(const Vector3& centre, const Vector3& radii, int rings, int segments, bool smooth) {
+void MeshBuilder::AddSphere(const Vector3& centre, const Vector3& radii, int rings, int segments,
+                            bool smooth) {
     rings = std::max(2, rings);
     segments = std::max(3, segments);
     auto unitAt = [&](int ring, int segment) {
         const float polar = Mathf::PI * static_cast<float>(ring) / static_cast<float>(rings);
-        const float around = 2.0f * Mathf::PI * static_cast<float>(segment) / static_cast<float>(segments);
-        return Vector3{std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around)};
+        const float around =
+            2.0f * Mathf::PI * static_cast<float>(segment) / static_cast<float>(segments);
+        return Vector3{std::sin(polar) * std::cos(around), std::cos(polar),
+                       std::sin(polar) * std::sin(around)};
     };
     auto point = [&](int ring, int segment) { return centre + unitAt(ring, segment) * radii; };
     if (smooth) {
@@ -169,7 +183,9 @@ void MeshBuilder::AddSphere(const Vector3& centre, const Vector3& radii, int rin
                 grid.push_back(AddVertex(centre + unit * radii, Vec3::Normalized(unit / radii)));
             }
         }
-        const auto at = [&](int r, int g) { return grid[static_cast<std::size_t>(r * (segments + 1) + g)]; };
+        const auto at = [&](int r, int g) {
+            return grid[static_cast<std::size_t>(r * (segments + 1) + g)];
+        };
         for (int r = 0; r < rings; ++r) {
             for (int g = 0; g < segments; ++g) {
                 if (r > 0) {
@@ -184,7 +200,8 @@ void MeshBuilder::AddSphere(const Vector3& centre, const Vector3& radii, int rin
     }
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
-            const Vector3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1), d = point(r + 1, s);
+            const Vector3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1),
+                          d = point(r + 1, s);
             if (r == 0) {
                 AddTriangle(a, c, d);
             } else if (r == rings - 1) {
@@ -196,18 +213,20 @@ void MeshBuilder::AddSphere(const Vector3& centre, const Vector3& radii, int rin
     }
 }
 
-void MeshBuilder::AddTorus(const Vector3& centre, const Vector3& axis, float majorRadius, float minorRadius,
-                           int segments, int sides, bool smooth) {
+void MeshBuilder::AddTorus(const Vector3& centre, const Vector3& axis, float majorRadius,
+                           float minorRadius, int segments, int sides, bool smooth) {
     segments = std::max(3, segments);
     sides = std::max(3, sides);
     Vector3 u, v;
     Basis(axis, u, v);
     const Vector3 n = Vec3::Normalized(axis);
     auto point = [&](int segment, int side) {
-        const float a = 2.0f * Mathf::PI * static_cast<float>(segment) / static_cast<float>(segments);
+        const float a =
+            2.0f * Mathf::PI * static_cast<float>(segment) / static_cast<float>(segments);
         const float b = 2.0f * Mathf::PI * static_cast<float>(side) / static_cast<float>(sides);
         const Vector3 out = u * std::cos(a) + v * std::sin(a);
-        return centre + out * (majorRadius + minorRadius * std::cos(b)) + n * (minorRadius * std::sin(b));
+        return centre + out * (majorRadius + minorRadius * std::cos(b)) +
+               n * (minorRadius * std::sin(b));
     };
     if (smooth) {
         std::vector<std::uint32_t> grid;
@@ -215,7 +234,8 @@ void MeshBuilder::AddTorus(const Vector3& centre, const Vector3& axis, float maj
             const float a = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
             const Vector3 out = u * std::cos(a) + v * std::sin(a);
             for (int t = 0; t < sides; ++t) {
-                const float b = 2.0f * Mathf::PI * static_cast<float>(t) / static_cast<float>(sides);
+                const float b =
+                    2.0f * Mathf::PI * static_cast<float>(t) / static_cast<float>(sides);
                 grid.push_back(AddVertex(point(s, t), out * std::cos(b) + n * std::sin(b)));
             }
         }

@@ -35,15 +35,17 @@ public:
     // A box whose top face is smaller by taper (0..1 of the size on X and Z): fairings, seats.
     void AddTaperedBox(const Vector3& centre, const Vector3& size, float taperX, float taperZ);
     // Round sections between two points, radius at each end (a cone when one is 0).
-    void AddCylinder(const Vector3& from, const Vector3& to, float radiusFrom, float radiusTo, int sides,
-                     bool caps = true, bool smooth = false);
-    void AddSphere(const Vector3& centre, const Vector3& radii, int rings, int segments, bool smooth = false);
+    void AddCylinder(const Vector3& from, const Vector3& to, float radiusFrom, float radiusTo,
+                     int sides, bool caps = true, bool smooth = false);
+    void AddSphere(const Vector3& centre, const Vector3& radii, int rings, int segments,
+                   bool smooth = false);
     // A ring around axis through centre: tyres.
     void AddTorus(const Vector3& centre, const Vector3& axis, float majorRadius, float minorRadius,
                   int segments, int sides, bool smooth = false);
 
     // Shared vertices, for smooth surfaces: returns the index to use in AddIndices.
-    std::uint32_t AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv = Vector2{0.0f});
+    std::uint32_t AddVertex(const Vector3& position, const Vector3& normal,
+                            const Vector2& uv = Vector2{0.0f});
     void AddIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
     int vertexCount() const { return static_cast<int>(positions_.size()); }

@@ -11,7 +11,9 @@ class MeshFilter;
 class MeshRenderer final : public Renderer {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+    explicit MeshRenderer(std::shared_ptr<Material> material) {
+        SetSharedMaterial(std::move(material));
+    }
     MeshRenderer(const MeshRenderer& other) : Renderer(other) {}
 
 protected:

@@ -57,7 +57,9 @@ void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
     }
 }
 
-void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
+void ParticleSystem::Emit(int count) {
+    Emit(EmitParams{}, count);
+}
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     for (int i = 0; i < count; ++i) {
@@ -91,7 +93,8 @@ void ParticleSystem::EmitOne(const EmitParams& params) {
     const Transform& t = transform();
     p.position = params.position.value_or(world ? t.TransformPoint(origin) : origin);
     const Vector3 localVelocity = direction * main.startSpeed;
-    p.velocity = params.velocity.value_or(world ? t.TransformDirection(localVelocity) : localVelocity);
+    p.velocity =
+        params.velocity.value_or(world ? t.TransformDirection(localVelocity) : localVelocity);
     p.startSize = params.startSize.value_or(main.startSize);
     p.startLifetime = std::max(1e-4f, params.startLifetime.value_or(main.startLifetime));
     p.remainingLifetime = p.startLifetime;
@@ -138,7 +141,8 @@ void ParticleSystem::Step(float dt) {
         distanceCarry_ += emission.rateOverDistance * Vec3::Distance(*lastPosition_, here);
     }
     lastPosition_ = here;
-    const int due = static_cast<int>(std::floor(timeCarry_)) + static_cast<int>(std::floor(distanceCarry_));
+    const int due =
+        static_cast<int>(std::floor(timeCarry_)) + static_cast<int>(std::floor(distanceCarry_));
     timeCarry_ -= std::floor(timeCarry_);
     distanceCarry_ -= std::floor(distanceCarry_);
     Emit(due);
@@ -171,13 +175,15 @@ Bounds ParticleSystem::ComputeWorldBounds() const {
     float largest = 0.0f;
     for (const Particle& p : particles_) {
         box.Encapsulate(world ? p.position : t.TransformPoint(p.position));
-        largest = std::max(largest, p.startSize * std::max(lifetime.startSizeFactor, lifetime.endSizeFactor));
+        largest = std::max(
+            largest, p.startSize * std::max(lifetime.startSizeFactor, lifetime.endSizeFactor));
     }
     box.Expand(largest);
     return box;
 }
 
-const Mesh* ParticleSystem::PrepareGeometry(const RenderCameraInfo& camera, Matrix4x4& localToWorld) {
+const Mesh* ParticleSystem::PrepareGeometry(const RenderCameraInfo& camera,
+                                            Matrix4x4& localToWorld) {
     localToWorld = Matrix4x4{1.0f};
     const Transform& t = transform();
     const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
@@ -195,7 +201,8 @@ const Mesh* ParticleSystem::PrepareGeometry(const RenderCameraInfo& camera, Matr
     const Vector3 toCamera = -camera.forward;
     for (const Particle& p : particles_) {
         const float age = 1.0f - p.remainingLifetime / p.startLifetime;
-        const float size = p.startSize * Mathf::Lerp(lifetime.startSizeFactor, lifetime.endSizeFactor, age);
+        const float size =
+            p.startSize * Mathf::Lerp(lifetime.startSizeFactor, lifetime.endSizeFactor, age);
         Color color = p.startColor;
         if (lifetime.colorEnabled) {
             color = color * lifetime.color.Evaluate(age);
@@ -204,7 +211,8 @@ const Mesh* ParticleSystem::PrepareGeometry(const RenderCameraInfo& camera, Matr
         const Vector3 r = camera.right * (size * 0.5f);
         const Vector3 u = camera.up * (size * 0.5f);
         const auto base = static_cast<std::uint32_t>(vertices.size());
-        vertices.insert(vertices.end(), {centre - r - u, centre - r + u, centre + r + u, centre + r - u});
+        vertices.insert(vertices.end(),
+                        {centre - r - u, centre - r + u, centre + r + u, centre + r - u});
         uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
         const Color32 c(color);
         colors.insert(colors.end(), {c, c, c, c});

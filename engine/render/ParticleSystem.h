@@ -34,8 +34,8 @@ struct ParticleSystemMainModule {
 
 struct ParticleSystemEmissionModule {
     bool enabled = true;
-    float rateOverTime = 10.0f;      // per second
-    float rateOverDistance = 0.0f;   // per metre the system's object moves
+    float rateOverTime = 10.0f;     // per second
+    float rateOverDistance = 0.0f;  // per metre the system's object moves
 };
 
 // Particles leave in a cone around the object's forward (+Z) from a disc of this radius.

@@ -33,9 +33,9 @@ bool WritePng(const std::filesystem::path& path, const PixelBuffer& image) {
     const int stride = image.width * 4;
     const auto* bottomRow = reinterpret_cast<const unsigned char*>(image.pixels.data());
     std::string bytes;
-    const int ok = stbi_write_png_to_func(Append, &bytes, image.width, image.height, 4,
-                                          bottomRow + static_cast<std::size_t>(image.height - 1) * stride,
-                                          -stride);
+    const int ok = stbi_write_png_to_func(
+        Append, &bytes, image.width, image.height, 4,
+        bottomRow + static_cast<std::size_t>(image.height - 1) * stride, -stride);
     if (!ok) {
         Log::Error("WritePng: could not encode " + path.string());
         return false;
@@ -50,8 +50,9 @@ std::optional<PixelBuffer> ReadPng(const std::filesystem::path& path) {
         return std::nullopt;
     }
     int width = 0, height = 0, channels = 0;
-    unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
-                                                static_cast<int>(bytes->size()), &width, &height, &channels, 4);
+    unsigned char* data =
+        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
+                              static_cast<int>(bytes->size()), &width, &height, &channels, 4);
     if (!data) {
         Log::Error("ReadPng: " + path.string() + " is not a PNG image");
         return std::nullopt;

@@ -31,8 +31,9 @@ struct RenderSettings {
     // brightest enabled directional light.
     Ref<Light> sun;
     // Shadows are drawn up to this far from the camera; 0 turns them off.
-    float shadowDistance = 70.0f;
-    int shadowResolution = 2048;
+    float shadowDistance = 60.0f;
+    // Texels on a side of the shadow map.
+    int shadowResolution = 1024;
 
     // Swaps front and back faces for every camera (a mirrored view).
     bool invertCulling = false;

@@ -28,9 +28,13 @@ namespace {
 
 constexpr int kMaxPointLights = 4;
 
-bool InMask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
+bool InMask(int mask, int layer) {
+    return (static_cast<unsigned>(mask) >> layer) & 1u;
+}
 
-Color Scaled(const Color& c, float s) { return Color{c.r * s, c.g * s, c.b * s, c.a}; }
+Color Scaled(const Color& c, float s) {
+    return Color{c.r * s, c.g * s, c.b * s, c.a};
+}
 
 // A sphere around the part of the view that gets shadows: its centre and radius.
 void ShadowSphere(const Camera& camera, const Vector3& position, const Vector3& forward,
@@ -39,7 +43,8 @@ void ShadowSphere(const Camera& camera, const Vector3& position, const Vector3& 
     if (camera.orthographic()) {
         const float h = camera.orthographicSize();
         centre = position + forward * (depth * 0.5f);
-        radius = std::sqrt(depth * depth * 0.25f + h * h * (1.0f + camera.aspect() * camera.aspect()));
+        radius =
+            std::sqrt(depth * depth * 0.25f + h * h * (1.0f + camera.aspect() * camera.aspect()));
         return;
     }
     const float halfHeight = depth * std::tan(camera.fieldOfView() * 0.5f * Mathf::Deg2Rad);
@@ -63,11 +68,35 @@ Matrix4x4 ShadowMatrix(const Vector3& centre, float radius, const Vector3& light
     // Moving the volume in whole texels keeps shadow edges from crawling as the camera moves.
     const float texel = 2.0f * radius / static_cast<float>(std::max(resolution, 1));
     const Vector4 origin = view * Vector4{0.0f, 0.0f, 0.0f, 1.0f};
-    const Vector3 snapped{std::round(origin.x / texel) * texel, std::round(origin.y / texel) * texel,
-                          origin.z};
+    const Vector3 snapped{std::round(origin.x / texel) * texel,
+                          std::round(origin.y / texel) * texel, origin.z};
     view = glm::translate(Matrix4x4{1.0f}, snapped - Vector3{origin}) * view;
     const Matrix4x4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, back + radius);
     return projection * view;
+}
+
+// A round spot that fades to its edge: what particles and trails show without a texture.
+std::shared_ptr<Texture2D> SoftDot() {
+    constexpr int kSize = 32;
+    auto texture = std::make_shared<Texture2D>(kSize, kSize, true);
+    texture->SetName("Soft Dot");
+    texture->SetWrapMode(TextureWrapMode::Clamp);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float fade = Mathf::Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+            texture->SetPixel(
+                x, y, Color32{255, 255, 255, static_cast<std::uint8_t>(fade * fade * 255.0f)});
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+// Bands of distance that double in depth: 0-4 m, 4-8, 8-16, 16-32, ...
+int DistanceBand(float distance) {
+    return distance <= 4.0f ? 0 : static_cast<int>(std::log2(distance / 4.0f)) + 1;
 }
 
 std::uint64_t StateKey(const Material& material, const Mesh& mesh) {
@@ -131,7 +160,9 @@ void RenderSystem::RemoveKeepingOrder(std::vector<T*>& list, T& item) {
     item.registrySlot_ = -1;
 }
 
-void RenderSystem::Register(Renderer& renderer) { Add(renderers_, renderer); }
+void RenderSystem::Register(Renderer& renderer) {
+    Add(renderers_, renderer);
+}
 
 void RenderSystem::Unregister(Renderer& renderer) {
     const int slot = renderer.registrySlot_;
@@ -146,10 +177,18 @@ void RenderSystem::Unregister(Renderer& renderer) {
     renderers_.pop_back();
     renderer.registrySlot_ = -1;
 }
-void RenderSystem::Register(Camera& camera) { Add(cameras_, camera); }
-void RenderSystem::Unregister(Camera& camera) { RemoveKeepingOrder(cameras_, camera); }
-void RenderSystem::Register(Light& light) { Add(lights_, light); }
-void RenderSystem::Unregister(Light& light) { RemoveKeepingOrder(lights_, light); }
+void RenderSystem::Register(Camera& camera) {
+    Add(cameras_, camera);
+}
+void RenderSystem::Unregister(Camera& camera) {
+    RemoveKeepingOrder(cameras_, camera);
+}
+void RenderSystem::Register(Light& light) {
+    Add(lights_, light);
+}
+void RenderSystem::Unregister(Light& light) {
+    RemoveKeepingOrder(lights_, light);
+}
 
 const std::shared_ptr<Material>& RenderSystem::DefaultMaterial(const char* shaderName) {
     for (const auto& [name, material] : defaults_) {
@@ -157,8 +196,11 @@ const std::shared_ptr<Material>& RenderSystem::DefaultMaterial(const char* shade
             return material;
         }
     }
-    defaults_.emplace_back(shaderName,
-                           std::make_shared<Material>(shaderName, std::string("Default-") + shaderName));
+    auto material = std::make_shared<Material>(shaderName, std::string("Default-") + shaderName);
+    if (std::string_view(shaderName).starts_with("Particle")) {
+        material->SetMainTexture(SoftDot());
+    }
+    defaults_.emplace_back(shaderName, std::move(material));
     return defaults_.back().second;
 }
 
@@ -190,7 +232,8 @@ void RenderSystem::OnRender() {
             ++frameStats_.visibleRenderers;
         }
     }
-    frameStats_.culledRenderers = static_cast<int>(renderers_.size()) - frameStats_.visibleRenderers;
+    frameStats_.culledRenderers =
+        static_cast<int>(renderers_.size()) - frameStats_.visibleRenderers;
     lastStats_ = frameStats_;
 }
 
@@ -321,20 +364,28 @@ void RenderSystem::RenderOne(Camera& camera, RenderStats& stats) {
         addItems(*renderer, *mesh, localToWorld, &view.opaque, &view.transparent);
     }
 
-    std::stable_sort(view.opaque.begin(), view.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue) {
-            return a.queue < b.queue;
-        }
-        const std::uint64_t ka = StateKey(*a.material, *a.mesh);
-        const std::uint64_t kb = StateKey(*b.material, *b.mesh);
-        if (ka != kb) {
-            return ka < kb;
-        }
-        if (a.distance != b.distance) {
-            return a.distance < b.distance;
-        }
-        return a.sortKey < b.sortKey;
-    });
+    // Opaque draws front to back first (so that hidden pixels are rejected before they are
+    // shaded), in bands of distance so that neighbours of one material still draw together.
+    std::stable_sort(view.opaque.begin(), view.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.queue != b.queue) {
+                             return a.queue < b.queue;
+                         }
+                         const int bandA = DistanceBand(a.distance);
+                         const int bandB = DistanceBand(b.distance);
+                         if (bandA != bandB) {
+                             return bandA < bandB;
+                         }
+                         const std::uint64_t ka = StateKey(*a.material, *a.mesh);
+                         const std::uint64_t kb = StateKey(*b.material, *b.mesh);
+                         if (ka != kb) {
+                             return ka < kb;
+                         }
+                         if (a.distance != b.distance) {
+                             return a.distance < b.distance;
+                         }
+                         return a.sortKey < b.sortKey;
+                     });
     std::stable_sort(view.transparent.begin(), view.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) {
                          if (a.queue != b.queue) {
@@ -390,8 +441,8 @@ void RenderSystem::RenderOne(Camera& camera, RenderStats& stats) {
         if (static_cast<int>(lighting.pointLights.size()) >= pointBudget) {
             break;
         }
-        lighting.pointLights.push_back(
-            {light->transform().position(), light->range(), Scaled(light->color(), light->intensity())});
+        lighting.pointLights.push_back({light->transform().position(), light->range(),
+                                        Scaled(light->color(), light->intensity())});
     }
 
     if (sun && sun->shadows() != LightShadows::None && settings_.shadowDistance > 0.0f) {
@@ -421,8 +472,9 @@ void RenderSystem::RenderOne(Camera& camera, RenderStats& stats) {
                 addItems(*renderer, *mesh, localToWorld, &shadows.casters, nullptr);
             }
         }
-        std::stable_sort(shadows.casters.begin(), shadows.casters.end(),
-                         [](const DrawItem& a, const DrawItem& b) { return a.sortKey < b.sortKey; });
+        std::stable_sort(
+            shadows.casters.begin(), shadows.casters.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.sortKey < b.sortKey; });
     }
 
     ++stats.cameras;

@@ -18,7 +18,9 @@ Renderer::Renderer(const Renderer& other)
 
 Renderer::~Renderer() = default;
 
-void Renderer::OnEnable() { Engine::Instance().GetOrAddSystem<RenderSystem>().Register(*this); }
+void Renderer::OnEnable() {
+    Engine::Instance().GetOrAddSystem<RenderSystem>().Register(*this);
+}
 
 void Renderer::OnDisable() {
     if (auto* system = Engine::Instance().GetSystem<RenderSystem>()) {
@@ -68,12 +70,15 @@ Material& Renderer::material() {
     materials();
     if (!materials_.front()) {
         const char* shader = defaultShaderName();
-        materials_.front() = std::make_shared<Material>(shader ? shader : "Lit", "Default (Instance)");
+        materials_.front() =
+            std::make_shared<Material>(shader ? shader : "Lit", "Default (Instance)");
     }
     return *materials_.front();
 }
 
-void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { wholeBlock_ = block; }
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    wholeBlock_ = block;
+}
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
     if (materialIndex < 0) {
@@ -86,7 +91,9 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int material
     slotBlocks_[static_cast<std::size_t>(materialIndex)] = block;
 }
 
-void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = wholeBlock_; }
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
+    block = wholeBlock_;
+}
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const {
     if (materialIndex >= 0 && static_cast<std::size_t>(materialIndex) < slotBlocks_.size()) {

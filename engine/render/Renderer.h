@@ -81,7 +81,8 @@ protected:
     virtual Bounds ComputeWorldBounds() const = 0;
     // The mesh to draw for this camera and its pose (null draws nothing). Called only for
     // renderers the camera sees, after their OnWillRenderObject.
-    virtual const Mesh* PrepareGeometry(const RenderCameraInfo& camera, Matrix4x4& localToWorld) = 0;
+    virtual const Mesh* PrepareGeometry(const RenderCameraInfo& camera,
+                                        Matrix4x4& localToWorld) = 0;
     // The shader a renderer without materials draws with (null: it draws nothing).
     virtual const char* defaultShaderName() const { return nullptr; }
     // Values applied over the material for a slot: the block of that slot or the whole one.

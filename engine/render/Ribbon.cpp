@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void BuildRibbon(const std::vector<RibbonPoint>& points, const Vector3& cameraPosition, Mesh& mesh) {
+void BuildRibbon(const std::vector<RibbonPoint>& points, const Vector3& cameraPosition,
+                 Mesh& mesh) {
     mesh.Clear();
     if (points.size() < 2) {
         return;

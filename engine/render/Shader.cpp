@@ -75,15 +75,15 @@ std::vector<Shader::Definition> BuiltInDefinitions() {
     std::vector<Shader::Definition> shaders{
         {"Lit", P::Lit, B::Opaque, CullMode::Back, true, false, false, RenderQueue::Geometry, lit},
         {"Ghost", P::Lit, B::Alpha, CullMode::Back, true, false, false, T, lit},
-        {"Emissive", P::Lit, B::Opaque, CullMode::Back, true, false, false,
-         RenderQueue::Geometry, emissive},
+        {"Emissive", P::Lit, B::Opaque, CullMode::Back, true, false, false, RenderQueue::Geometry,
+         emissive},
         {"Unlit", P::Unlit, B::Opaque, CullMode::Back, true, false, false, RenderQueue::Geometry,
          unlit},
         {"Unlit/Transparent", P::Unlit, B::Alpha, CullMode::Off, true, false, false, T, unlit},
         {"TyreMark", P::Unlit, B::Alpha, CullMode::Off, true, false, true,
          RenderQueue::AlphaTest + 10, unlit},
-        {"Mirror", P::Unlit, B::Opaque, CullMode::Back, false, true, false,
-         RenderQueue::Geometry, mirror},
+        {"Mirror", P::Unlit, B::Opaque, CullMode::Back, false, true, false, RenderQueue::Geometry,
+         mirror},
         {"Skybox/Gradient",
          P::Skybox,
          B::Opaque,
@@ -99,8 +99,7 @@ std::vector<Shader::Definition> BuiltInDefinitions() {
         {"Sprite", P::Unlit, B::Alpha, CullMode::Off, true, false, false, T, unlit},
         {"Particle", P::Unlit, B::Alpha, CullMode::Off, true, false, false, T, unlit},
         {"Particle/Additive", P::Unlit, B::Additive, CullMode::Off, true, false, false, T, unlit},
-        {"UI", P::Unlit, B::Alpha, CullMode::Off, false, false, false, RenderQueue::Overlay,
-         unlit},
+        {"UI", P::Unlit, B::Alpha, CullMode::Off, false, false, false, RenderQueue::Overlay, unlit},
     };
     return shaders;
 }
@@ -156,7 +155,9 @@ const std::string& Shader::PropertyName(int id) {
     return names.names[static_cast<std::size_t>(id - 1)];
 }
 
-bool Shader::HasProperty(int id) const { return FindProperty(id) != nullptr; }
+bool Shader::HasProperty(int id) const {
+    return FindProperty(id) != nullptr;
+}
 
 const Shader::Property* Shader::FindProperty(int id) const {
     const auto found = std::find_if(properties_.begin(), properties_.end(),

@@ -19,7 +19,9 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
     Layers() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return Layers(); }
+const std::vector<std::string>& SortingLayer::layers() {
+    return Layers();
+}
 
 int SortingLayer::GetLayerValueFromName(std::string_view name) {
     const auto& layers = Layers();

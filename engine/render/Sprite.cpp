@@ -26,7 +26,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const V
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {
     const auto* t = texture ? texture.get() : Texture2D::whiteTexture().get();
-    const ViewportRect whole{0.0f, 0.0f, static_cast<float>(t->width()), static_cast<float>(t->height())};
+    const ViewportRect whole{0.0f, 0.0f, static_cast<float>(t->width()),
+                             static_cast<float>(t->height())};
     return Create(std::move(texture), whole);
 }
 
@@ -36,7 +37,9 @@ Vector4 Sprite::uvRect() const {
     return Vector4{rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
-Vector2 Sprite::size() const { return Vector2{rect_.width, rect_.height} / pixelsPerUnit_; }
+Vector2 Sprite::size() const {
+    return Vector2{rect_.width, rect_.height} / pixelsPerUnit_;
+}
 
 Bounds Sprite::bounds() const {
     const Vector2 s = size();

@@ -16,7 +16,8 @@ class Sprite {
 public:
     // rect in texture pixels (clamped into the texture), pivot 0..1 of the rect, border in
     // pixels: left, bottom, right, top. A null texture uses the white one.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const ViewportRect& rect,
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture,
+                                          const ViewportRect& rect,
                                           const Vector2& pivot = Vector2{0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f,
                                           const Vector4& border = Vector4{0.0f});

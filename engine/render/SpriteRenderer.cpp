@@ -5,7 +5,9 @@
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer() { SetShadowCastingMode(ShadowCastingMode::Off); }
+SpriteRenderer::SpriteRenderer() {
+    SetShadowCastingMode(ShadowCastingMode::Off);
+}
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
     : Renderer(other),
@@ -58,7 +60,8 @@ void SpriteRenderer::Rebuild() {
     if (flipY_) {
         std::swap(v0, v1);
     }
-    quad_.SetVertices({{low.x, low.y, 0}, {low.x, high.y, 0}, {high.x, high.y, 0}, {high.x, low.y, 0}});
+    quad_.SetVertices(
+        {{low.x, low.y, 0}, {low.x, high.y, 0}, {high.x, high.y, 0}, {high.x, low.y, 0}});
     quad_.SetUVs({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
     quad_.SetNormals(std::vector<Vector3>(4, Vec3::Back));
     quad_.SetColors(std::vector<Color32>(4, Color32(color_)));

@@ -28,7 +28,8 @@ struct Line {
     float height = 0.0f;
 };
 
-std::vector<Item> Itemise(const std::vector<TextRun>& runs, const std::string& fontName, float pixelsPerUnit) {
+std::vector<Item> Itemise(const std::vector<TextRun>& runs, const std::string& fontName,
+                          float pixelsPerUnit) {
     std::vector<Item> items;
     for (const TextRun& run : runs) {
         const float size = std::max(run.style.size, 1.0f);
@@ -106,7 +107,8 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, bool wrap, float wi
             lastBreak = 0;
             continue;
         }
-        const bool overflows = wrap && x + item.advance > width + 1e-3f && i > line.first && !item.breakAfter;
+        const bool overflows =
+            wrap && x + item.advance > width + 1e-3f && i > line.first && !item.breakAfter;
         if (overflows) {
             const std::size_t cut = lastBreak > line.first ? lastBreak : i;
             line.last = cut;
@@ -138,7 +140,8 @@ float EmptyLineHeight(const std::vector<Item>& items) {
 
 }  // namespace
 
-TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, const Rect& rect) {
+TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings,
+                            const Rect& rect) {
     TextLayoutResult result;
     const std::vector<Item> items = Itemise(runs, settings.font, settings.pixelsPerUnit);
     if (items.empty()) {
@@ -175,8 +178,10 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextLayoutSe
             const TextRun& run = *item.run;
             if (item.sprite) {
                 const float size = item.advance;
-                result.sprites.push_back({{x, baseline - size * 0.2f}, {x + size, baseline + size * 0.8f},
-                                          run.sprite, run.style.color});
+                result.sprites.push_back({{x, baseline - size * 0.2f},
+                                          {x + size, baseline + size * 0.8f},
+                                          run.sprite,
+                                          run.style.color});
             } else if (!item.breakAfter) {
                 const Glyph& glyph = item.atlas->GetGlyph(item.codepoint);
                 if (glyph.max.x > glyph.min.x && glyph.max.y > glyph.min.y) {
@@ -198,7 +203,8 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextLayoutSe
     return result;
 }
 
-Vector2 MeasureText(const std::vector<TextRun>& runs, const std::string& font, float lineSpacing, float wrapWidth) {
+Vector2 MeasureText(const std::vector<TextRun>& runs, const std::string& font, float lineSpacing,
+                    float wrapWidth) {
     const std::vector<Item> items = Itemise(runs, font, 1.0f);
     if (items.empty()) {
         return Vector2{0.0f};

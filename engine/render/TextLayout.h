@@ -52,9 +52,11 @@ struct TextLayoutResult {
     bool truncated = false;
 };
 
-TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, const Rect& rect);
+TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings,
+                            const Rect& rect);
 
 // The size the runs take: unwrapped when wrapWidth <= 0, else wrapped to that width.
-Vector2 MeasureText(const std::vector<TextRun>& runs, const std::string& font, float lineSpacing, float wrapWidth);
+Vector2 MeasureText(const std::vector<TextRun>& runs, const std::string& font, float lineSpacing,
+                    float wrapWidth);
 
 }  // namespace engine

@@ -19,7 +19,9 @@ std::uint64_t NextTextureId() {
 Texture::Texture(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)), id_(NextTextureId()) {}
 
-Texture::~Texture() { GpuResources::ReleaseTexture(id_); }
+Texture::~Texture() {
+    GpuResources::ReleaseTexture(id_);
+}
 
 void Texture::SetFilterMode(FilterMode mode) {
     if (mode != filterMode_) {
@@ -56,8 +58,8 @@ void Texture2D::SetPixel(int x, int y, const Color32& color) {
 bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     if (pixels.size() != pixels_.size()) {
         Log::Error("Texture2D '" + name() + "': SetPixels32 was given " +
-                   std::to_string(pixels.size()) + " pixels for a " + std::to_string(width_) +
-                   "x" + std::to_string(height_) + " texture");
+                   std::to_string(pixels.size()) + " pixels for a " + std::to_string(width_) + "x" +
+                   std::to_string(height_) + " texture");
         return false;
     }
     pixels_ = pixels;

@@ -55,7 +55,7 @@ public:
     Texture2D(int width, int height, bool mipChain = true);
 
     bool mipChain() const { return mipChain_; }
-    Color32 GetPixel(int x, int y) const;  // clamped to the edges
+    Color32 GetPixel(int x, int y) const;               // clamped to the edges
     void SetPixel(int x, int y, const Color32& color);  // outside is ignored
     // Row by row from the bottom; a wrong count is refused with an error.
     bool SetPixels32(const std::vector<Color32>& pixels);

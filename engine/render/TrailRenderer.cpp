@@ -36,7 +36,9 @@ Vector3 TrailRenderer::GetPosition(int index) const {
     return points_[static_cast<std::size_t>(index)].position;
 }
 
-void TrailRenderer::AddPosition(const Vector3& position) { points_.push_back({position, Time::time()}); }
+void TrailRenderer::AddPosition(const Vector3& position) {
+    points_.push_back({position, Time::time()});
+}
 
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
@@ -56,8 +58,8 @@ void TrailRenderer::LateUpdate() {
         return;
     }
     const Vector3 here = transform().position();
-    if (points_.empty() ||
-        Vec3::SqrMagnitude(here - points_.back().position) >= minVertexDistance_ * minVertexDistance_) {
+    if (points_.empty() || Vec3::SqrMagnitude(here - points_.back().position) >=
+                               minVertexDistance_ * minVertexDistance_) {
         points_.push_back({here, now});
     }
 }
@@ -72,7 +74,8 @@ Bounds TrailRenderer::ComputeWorldBounds() const {
     return box;
 }
 
-const Mesh* TrailRenderer::PrepareGeometry(const RenderCameraInfo& camera, Matrix4x4& localToWorld) {
+const Mesh* TrailRenderer::PrepareGeometry(const RenderCameraInfo& camera,
+                                           Matrix4x4& localToWorld) {
     localToWorld = Matrix4x4{1.0f};
     const float now = Time::time();
     std::vector<RibbonPoint> ribbon;
@@ -80,10 +83,12 @@ const Mesh* TrailRenderer::PrepareGeometry(const RenderCameraInfo& camera, Matri
     // Tail first; the head follows the object between recorded points.
     for (const Point& p : points_) {
         const float age = time_ > 0.0f ? Mathf::Clamp01((now - p.born) / time_) : 1.0f;
-        ribbon.push_back({p.position, Mathf::Lerp(startWidth_, endWidth_, age), gradient_.Evaluate(age), age});
+        ribbon.push_back(
+            {p.position, Mathf::Lerp(startWidth_, endWidth_, age), gradient_.Evaluate(age), age});
     }
     const Vector3 head = transform().position();
-    if (emitting_ && (points_.empty() || Vec3::SqrMagnitude(head - points_.back().position) > 1e-8f)) {
+    if (emitting_ &&
+        (points_.empty() || Vec3::SqrMagnitude(head - points_.back().position) > 1e-8f)) {
         ribbon.push_back({head, startWidth_, gradient_.Evaluate(0.0f), 0.0f});
     }
     BuildRibbon(ribbon, camera.position, strip_);

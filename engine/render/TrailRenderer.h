@@ -43,7 +43,7 @@ public:
 protected:
     Bounds ComputeWorldBounds() const override;
     const Mesh* PrepareGeometry(const RenderCameraInfo& camera, Matrix4x4& localToWorld) override;
-    const char* defaultShaderName() const override { return "Particle"; }
+    const char* defaultShaderName() const override { return "Unlit/Transparent"; }
 
 private:
     struct Point {

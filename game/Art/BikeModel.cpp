@@ -51,7 +51,8 @@ float ForkLength() {
 
 // The fork leans back from the vertical by the angle that puts the axle under the head.
 Quaternion ForkRake() {
-    const float rake = std::atan2(kFrontAxleZ - kSteeringHead.z, kSteeringHead.y - R) * engine::Mathf::Rad2Deg;
+    const float rake =
+        std::atan2(kFrontAxleZ - kSteeringHead.z, kSteeringHead.y - R) * engine::Mathf::Rad2Deg;
     return Quat::Euler(-rake, 0.0f, 0.0f);
 }
 
@@ -59,8 +60,10 @@ std::shared_ptr<Mesh> BodyMesh() {
     MeshBuilder b;
     b.SetColor(kFrame);
     for (float side : {-1.0f, 1.0f}) {
-        b.AddCylinder({side * 0.12f, 0.95f, 0.40f}, {side * 0.13f, 0.52f, -0.30f}, 0.035f, 0.035f, 6, false, true);
-        b.AddCylinder({side * 0.12f, 0.48f, -0.30f}, {side * 0.11f, R, kRearAxleZ}, 0.04f, 0.03f, 6, false, true);
+        b.AddCylinder({side * 0.12f, 0.95f, 0.40f}, {side * 0.13f, 0.52f, -0.30f}, 0.035f, 0.035f,
+                      6, false, true);
+        b.AddCylinder({side * 0.12f, 0.48f, -0.30f}, {side * 0.11f, R, kRearAxleZ}, 0.04f, 0.03f, 6,
+                      false, true);
     }
     b.SetColor(kEngine);
     b.AddBox({0.0f, 0.46f, 0.05f}, {0.32f, 0.36f, 0.46f});
@@ -83,7 +86,8 @@ std::shared_ptr<Mesh> BodyMesh() {
     b.SetColor(kBlack);
     b.AddBox({0.0f, 0.905f, -0.30f}, {0.26f, 0.07f, 0.36f});
     for (float side : {-1.0f, 1.0f}) {
-        b.AddCylinder({side * 0.16f, 0.50f, -0.34f}, {side * 0.24f, 0.50f, -0.34f}, 0.015f, 0.015f, 5, false, true);
+        b.AddCylinder({side * 0.16f, 0.50f, -0.34f}, {side * 0.24f, 0.50f, -0.34f}, 0.015f, 0.015f,
+                      5, false, true);
     }
     b.SetColor(kTailLight);
     b.AddBox({0.0f, 0.93f, -0.775f}, {0.12f, 0.05f, 0.03f});
@@ -113,11 +117,14 @@ std::shared_ptr<Mesh> ForkMesh() {
     MeshBuilder b;
     for (float side : {-1.0f, 1.0f}) {
         b.SetColor(kFork);
-        b.AddCylinder({side * 0.10f, 0.04f, 0.0f}, {side * 0.10f, -length * 0.55f, 0.0f}, 0.028f, 0.028f, 6, false, true);
+        b.AddCylinder({side * 0.10f, 0.04f, 0.0f}, {side * 0.10f, -length * 0.55f, 0.0f}, 0.028f,
+                      0.028f, 6, false, true);
         b.SetColor(kBlack);
-        b.AddCylinder({side * 0.10f, -length * 0.55f, 0.0f}, {side * 0.10f, -length, 0.0f}, 0.036f, 0.032f, 6, false, true);
+        b.AddCylinder({side * 0.10f, -length * 0.55f, 0.0f}, {side * 0.10f, -length, 0.0f}, 0.036f,
+                      0.032f, 6, false, true);
         // Clip-on bars reach out and back to the grips.
-        b.AddCylinder({side * 0.10f, 0.01f, 0.0f}, {side * 0.34f, -0.02f, -0.08f}, 0.018f, 0.016f, 5, false, true);
+        b.AddCylinder({side * 0.10f, 0.01f, 0.0f}, {side * 0.34f, -0.02f, -0.08f}, 0.018f, 0.016f,
+                      5, false, true);
     }
     b.SetColor(kMetal);
     b.AddBox({0.0f, 0.02f, 0.0f}, {0.26f, 0.05f, 0.09f});
@@ -133,9 +140,13 @@ Vector3 GripInRiderSpace(float side) {
     return kSteeringHead + ForkRake() * barEnd - kSeat;
 }
 
-Quaternion TuckRotation() { return Quat::Euler(kTuck, 0.0f, 0.0f); }
+Quaternion TuckRotation() {
+    return Quat::Euler(kTuck, 0.0f, 0.0f);
+}
 
-Vector3 ShoulderInRiderSpace(float side) { return TuckRotation() * Vector3{side * 0.19f, 0.50f, 0.0f}; }
+Vector3 ShoulderInRiderSpace(float side) {
+    return TuckRotation() * Vector3{side * 0.19f, 0.50f, 0.0f};
+}
 
 std::shared_ptr<Mesh> TorsoMesh() {
     MeshBuilder b;
@@ -200,20 +211,23 @@ struct BikeMeshes {
 };
 
 const BikeMeshes& Meshes() {
-    static const BikeMeshes meshes{BodyMesh(),  WheelMesh(),    ForkMesh(),    TorsoMesh(), HelmetMesh(),
-                                   ArmMesh(-1), ArmMesh(1.0f), LegMesh(-1), LegMesh(1.0f)};
+    static const BikeMeshes meshes{BodyMesh(),    WheelMesh(),  ForkMesh(),
+                                   TorsoMesh(),   HelmetMesh(), ArmMesh(-1),
+                                   ArmMesh(1.0f), LegMesh(-1),  LegMesh(1.0f)};
     return meshes;
 }
 
 GameObject& Part(GameObject& parent, const std::string& name, const std::shared_ptr<Mesh>& mesh,
                  const std::shared_ptr<engine::Material>& material, const Vector3& position,
-                 const Quaternion& rotation = Quat::Identity) {
-    GameObject& part = parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
+                 const Quaternion& rotation = Quat::Identity, bool castsShadow = true) {
+    GameObject& part =
+        parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
     part.transform().SetParent(&parent.transform(), false);
     part.transform().SetLocalPosition(position);
     part.transform().SetLocalRotation(rotation);
     part.AddComponent<engine::MeshFilter>(mesh);
-    part.AddComponent<engine::MeshRenderer>(material);
+    part.AddComponent<engine::MeshRenderer>(material).SetShadowCastingMode(
+        castsShadow ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off);
     return part;
 }
 
@@ -234,18 +248,24 @@ GameObject& BuildBike(const BikeLivery& livery, const std::string& name, bool as
     GameObject& bike = asTemplate ? GameObject::CreateTemplate(name) : GameObject::Create(name);
     Part(bike, "Body", m.body, materials.body, Vector3{0.0f});
     Part(bike, "RearWheel", m.wheel, materials.wheels, {0.0f, R, kRearAxleZ});
-    GameObject& fork = Part(bike, "Fork", m.fork, materials.body, kSteeringHead, ForkRake());
-    Part(fork, "FrontWheel", m.wheel, materials.wheels, {0.0f, -ForkLength(), 0.0f}, Quat::Inverse(ForkRake()));
+    // Thin parts throw no shadow: the body, wheels, torso and helmet give the shape, at half
+    // the cost of the shadow pass.
+    GameObject& fork = Part(bike, "Fork", m.fork, materials.body, kSteeringHead, ForkRake(), false);
+    Part(fork, "FrontWheel", m.wheel, materials.wheels, {0.0f, -ForkLength(), 0.0f},
+         Quat::Inverse(ForkRake()));
 
-    GameObject& rider = asTemplate ? GameObject::CreateTemplate("Rider") : GameObject::Create("Rider");
+    GameObject& rider =
+        asTemplate ? GameObject::CreateTemplate("Rider") : GameObject::Create("Rider");
     rider.transform().SetParent(&bike.transform(), false);
     rider.transform().SetLocalPosition(kSeat);
-    GameObject& torso = Part(rider, "Torso", m.torso, materials.suit, Vector3{0.0f}, TuckRotation());
-    Part(torso, "Helmet", m.helmet, materials.helmet, {0.0f, 0.70f, 0.03f}, Quat::Euler(-kTuck + 8.0f, 0, 0));
-    Part(rider, "ArmL", m.armL, materials.suit, ShoulderInRiderSpace(-1.0f));
-    Part(rider, "ArmR", m.armR, materials.suit, ShoulderInRiderSpace(1.0f));
-    Part(rider, "LegL", m.legL, materials.suit, {-0.12f, 0.02f, 0.0f});
-    Part(rider, "LegR", m.legR, materials.suit, {0.12f, 0.02f, 0.0f});
+    GameObject& torso =
+        Part(rider, "Torso", m.torso, materials.suit, Vector3{0.0f}, TuckRotation());
+    Part(torso, "Helmet", m.helmet, materials.helmet, {0.0f, 0.70f, 0.03f},
+         Quat::Euler(-kTuck + 8.0f, 0, 0));
+    Part(rider, "ArmL", m.armL, materials.suit, ShoulderInRiderSpace(-1.0f), Quat::Identity, false);
+    Part(rider, "ArmR", m.armR, materials.suit, ShoulderInRiderSpace(1.0f), Quat::Identity, false);
+    Part(rider, "LegL", m.legL, materials.suit, {-0.12f, 0.02f, 0.0f}, Quat::Identity, false);
+    Part(rider, "LegR", m.legR, materials.suit, {0.12f, 0.02f, 0.0f}, Quat::Identity, false);
     bike.AddComponent<BikeRig>();
     return bike;
 }
@@ -257,7 +277,8 @@ void ApplyLivery(GameObject& bike, const BikeLivery& livery) {
     SetMaterial(root.Find("Fork"), materials.body);
     SetMaterial(root.Find("RearWheel"), materials.wheels);
     SetMaterial(root.Find("Fork/FrontWheel"), materials.wheels);
-    for (const char* part : {"Rider/Torso", "Rider/ArmL", "Rider/ArmR", "Rider/LegL", "Rider/LegR"}) {
+    for (const char* part :
+         {"Rider/Torso", "Rider/ArmL", "Rider/ArmR", "Rider/LegL", "Rider/LegR"}) {
         SetMaterial(root.Find(part), materials.suit);
     }
     SetMaterial(root.Find("Rider/Torso/Helmet"), materials.helmet);

@@ -29,7 +29,8 @@ struct BikeDimensions {
 
 // A new bike (with its BikeRig) as a root of the active scene, or as a template when
 // asTemplate is set.
-engine::GameObject& BuildBike(const BikeLivery& livery, const std::string& name, bool asTemplate = false);
+engine::GameObject& BuildBike(const BikeLivery& livery, const std::string& name,
+                              bool asTemplate = false);
 
 // Gives an existing bike (one BuildBike made, or a copy of it) another livery.
 void ApplyLivery(engine::GameObject& bike, const BikeLivery& livery);

@@ -24,7 +24,9 @@ void BikeRig::Awake() {
     riderRest_ = rider_ ? rider_->localPosition() : engine::Vector3{0.0f};
 }
 
-bool BikeRig::complete() const { return rearWheel_ && frontWheel_ && fork_ && rider_ && torso_; }
+bool BikeRig::complete() const {
+    return rearWheel_ && frontWheel_ && fork_ && rider_ && torso_;
+}
 
 void BikeRig::Roll(float metres) {
     const float degrees = metres / BikeDimensions::wheelRadius * engine::Mathf::Rad2Deg;
@@ -62,7 +64,8 @@ void BikeRig::PoseRider() {
     }
     // Hanging off: the body moves to the inside of the turn and leans a little further.
     const float hang = engine::Mathf::Clamp(lean_ / 45.0f, -1.0f, 1.0f);
-    rider_->SetLocalPosition(riderRest_ + engine::Vector3{hang * 0.16f, -std::abs(hang) * 0.04f, 0.0f});
+    rider_->SetLocalPosition(riderRest_ +
+                             engine::Vector3{hang * 0.16f, -std::abs(hang) * 0.04f, 0.0f});
     rider_->SetLocalRotation(Quat::Euler(0.0f, 0.0f, -hang * 14.0f));
     if (torso_) {
         torso_->SetLocalRotation(torsoRest_ * Quat::Euler(tuck_ * 6.0f, 0.0f, 0.0f));

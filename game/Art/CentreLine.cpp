@@ -13,7 +13,8 @@ using engine::Vector3;
 namespace Vec3 = engine::Vec3;
 namespace Mathf = engine::Mathf;
 
-Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
+Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                   float t) {
     const float t2 = t * t;
     const float t3 = t2 * t;
     return 0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
@@ -28,8 +29,8 @@ struct Dense {
 
 }  // namespace
 
-CentreLine CentreLine::FromControlPoints(const std::vector<CentreLineControlPoint>& points, bool closed,
-                                         float spacing) {
+CentreLine CentreLine::FromControlPoints(const std::vector<CentreLineControlPoint>& points,
+                                         bool closed, float spacing) {
     CentreLine line;
     line.closed_ = closed;
     const std::size_t n = points.size();
@@ -57,7 +58,9 @@ CentreLine CentreLine::FromControlPoints(const std::vector<CentreLineControlPoin
                              Mathf::Lerp(at(s).banking, at(s + 1).banking, t)});
         }
     }
-    dense.push_back(closed ? dense.front() : Dense{at(segments).position, at(segments).width, at(segments).banking});
+    dense.push_back(closed
+                        ? dense.front()
+                        : Dense{at(segments).position, at(segments).width, at(segments).banking});
     std::vector<float> along(dense.size(), 0.0f);
     for (std::size_t i = 1; i < dense.size(); ++i) {
         along[i] = along[i - 1] + Vec3::Distance(dense[i - 1].position, dense[i].position);
@@ -114,9 +117,11 @@ CentreLineSample CentreLine::SampleAt(float distance) const {
     } else {
         distance = Mathf::Clamp(distance, 0.0f, length_);
     }
-    const auto upper = std::upper_bound(samples_.begin(), samples_.end(), distance,
-                                        [](float d, const CentreLineSample& s) { return d < s.distance; });
-    const std::size_t i = upper == samples_.begin() ? 0 : static_cast<std::size_t>(upper - samples_.begin()) - 1;
+    const auto upper =
+        std::upper_bound(samples_.begin(), samples_.end(), distance,
+                         [](float d, const CentreLineSample& s) { return d < s.distance; });
+    const std::size_t i =
+        upper == samples_.begin() ? 0 : static_cast<std::size_t>(upper - samples_.begin()) - 1;
     const CentreLineSample& a = samples_[i];
     const bool wraps = i + 1 >= samples_.size();
     if (wraps && !closed_) {

@@ -29,8 +29,8 @@ struct CentreLineSample {
 class CentreLine {
 public:
     // At least two points (three for a closed line); spacing is clamped to 0.25..50 m.
-    static CentreLine FromControlPoints(const std::vector<CentreLineControlPoint>& points, bool closed,
-                                        float spacing = 2.0f);
+    static CentreLine FromControlPoints(const std::vector<CentreLineControlPoint>& points,
+                                        bool closed, float spacing = 2.0f);
 
     const std::vector<CentreLineSample>& samples() const { return samples_; }
     bool closed() const { return closed_; }

@@ -32,7 +32,8 @@ void ChaseCamera::LateUpdate() {
         velocity_ = Vector3{0.0f};
         snap_ = false;
     } else if (dt > 0.0f) {
-        self.SetPosition(Vec3::SmoothDamp(self.position(), desired, velocity_, smoothTime, 1e6f, dt));
+        self.SetPosition(
+            Vec3::SmoothDamp(self.position(), desired, velocity_, smoothTime, 1e6f, dt));
     }
     Vector3 flat = target->forward();
     flat.y = 0.0f;

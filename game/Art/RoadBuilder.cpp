@@ -63,14 +63,15 @@ const CentreLineSample& SegmentEnd(const CentreLine& line, std::size_t segment) 
 }
 
 float SegmentEndDistance(const CentreLine& line, std::size_t segment) {
-    return segment + 1 >= line.samples().size() ? line.length() : line.samples()[segment + 1].distance;
+    return segment + 1 >= line.samples().size() ? line.length()
+                                                : line.samples()[segment + 1].distance;
 }
 
 // A smooth strip between two offsets across the road (from the centre, per sample), one row
 // of shared vertices a sample.
 template <class Offsets>
-void AddStrip(MeshBuilder& builder, const CentreLine& line, const Section& section, Offsets offsets, float lift,
-              float textureMetres) {
+void AddStrip(MeshBuilder& builder, const CentreLine& line, const Section& section, Offsets offsets,
+              float lift, float textureMetres) {
     const auto& samples = line.samples();
     const std::size_t rows = section.last - section.first + 1;
     std::vector<std::uint32_t> left(rows), right(rows);
@@ -79,8 +80,10 @@ void AddStrip(MeshBuilder& builder, const CentreLine& line, const Section& secti
         const CentreLineSample& s = samples[index % samples.size()];
         const float distance = index >= samples.size() ? line.length() : s.distance;
         const auto [a, b] = offsets(s);
-        left[r] = builder.AddVertex(Across(s, a, lift), s.up, Vector2{a / textureMetres, distance / textureMetres});
-        right[r] = builder.AddVertex(Across(s, b, lift), s.up, Vector2{b / textureMetres, distance / textureMetres});
+        left[r] = builder.AddVertex(Across(s, a, lift), s.up,
+                                    Vector2{a / textureMetres, distance / textureMetres});
+        right[r] = builder.AddVertex(Across(s, b, lift), s.up,
+                                     Vector2{b / textureMetres, distance / textureMetres});
     }
     for (std::size_t r = 0; r + 1 < rows; ++r) {
         // Clockwise from above: left, next left, next right.
@@ -113,31 +116,39 @@ bool KerbAt(const CentreLine& line, std::size_t index, const RoadProfile& profil
     return false;
 }
 
-std::shared_ptr<engine::Mesh> BuildSurface(const CentreLine& line, const Section& section, const RoadProfile& profile) {
+std::shared_ptr<engine::Mesh> BuildSurface(const CentreLine& line, const Section& section,
+                                           const RoadProfile& profile) {
     const float tile = std::max(profile.textureMetres, 0.1f);
     const float lineWidth = profile.edgeLineWidth;
     MeshBuilder road;
     road.SetColor(kAsphalt);
-    AddStrip(road, line, section,
-             [](const CentreLineSample& s) { return std::pair{-s.width * 0.5f, s.width * 0.5f}; }, 0.0f, tile);
+    AddStrip(
+        road, line, section,
+        [](const CentreLineSample& s) {
+            return std::pair{-s.width * 0.5f, s.width * 0.5f};
+        },
+        0.0f, tile);
     road.SetColor(kPaint);
-    AddStrip(road, line, section,
-             [&](const CentreLineSample& s) {
-                 const float edge = -s.width * 0.5f + kLineInset;
-                 return std::pair{edge, edge + lineWidth};
-             },
-             kPaintLift, tile);
-    AddStrip(road, line, section,
-             [&](const CentreLineSample& s) {
-                 const float edge = s.width * 0.5f - kLineInset;
-                 return std::pair{edge - lineWidth, edge};
-             },
-             kPaintLift, tile);
+    AddStrip(
+        road, line, section,
+        [&](const CentreLineSample& s) {
+            const float edge = -s.width * 0.5f + kLineInset;
+            return std::pair{edge, edge + lineWidth};
+        },
+        kPaintLift, tile);
+    AddStrip(
+        road, line, section,
+        [&](const CentreLineSample& s) {
+            const float edge = s.width * 0.5f - kLineInset;
+            return std::pair{edge - lineWidth, edge};
+        },
+        kPaintLift, tile);
     // Dashes down the middle: paint, then twice as much gap.
     const float dash = std::max(profile.centreDash, 0.1f);
     const float period = dash * 3.0f;
     const float firstDash = std::ceil((section.fromDistance - dash) / period) * period + dash;
-    for (float d = std::max(firstDash, dash); d < section.toDistance && d + dash < line.length(); d += period) {
+    for (float d = std::max(firstDash, dash); d < section.toDistance && d + dash < line.length();
+         d += period) {
         const CentreLineSample a = line.SampleAt(d);
         const CentreLineSample c = line.SampleAt(d + dash);
         const float h = lineWidth * 0.5f;
@@ -165,7 +176,8 @@ std::shared_ptr<engine::Mesh> BuildSurface(const CentreLine& line, const Section
 }
 
 // A wedge on each edge where the road bends, in blocks of alternating colour.
-std::shared_ptr<engine::Mesh> BuildKerbs(const CentreLine& line, const Section& section, const RoadProfile& profile) {
+std::shared_ptr<engine::Mesh> BuildKerbs(const CentreLine& line, const Section& section,
+                                         const RoadProfile& profile) {
     const auto& samples = line.samples();
     MeshBuilder kerbs;
     for (std::size_t i = section.first; i < section.last; ++i) {
@@ -175,13 +187,16 @@ std::shared_ptr<engine::Mesh> BuildKerbs(const CentreLine& line, const Section& 
         }
         const CentreLineSample& a = samples[i];
         const CentreLineSample& b = SegmentEnd(line, i);
-        const int block = static_cast<int>(std::floor(a.distance / std::max(profile.kerbBlock, 0.1f)));
+        const int block =
+            static_cast<int>(std::floor(a.distance / std::max(profile.kerbBlock, 0.1f)));
         kerbs.SetColor(block % 2 == 0 ? kKerbRed : kKerbWhite);
         for (const float side : {-1.0f, 1.0f}) {
             const float innerA = side * a.width * 0.5f, innerB = side * b.width * 0.5f;
-            const float outerA = innerA + side * profile.kerbWidth, outerB = innerB + side * profile.kerbWidth;
+            const float outerA = innerA + side * profile.kerbWidth,
+                        outerB = innerB + side * profile.kerbWidth;
             const Vector3 ia = Across(a, innerA, 0.005f), ib = Across(b, innerB, 0.005f);
-            const Vector3 oa = Across(a, outerA, profile.kerbHeight), ob = Across(b, outerB, profile.kerbHeight);
+            const Vector3 oa = Across(a, outerA, profile.kerbHeight),
+                          ob = Across(b, outerB, profile.kerbHeight);
             const Vector3 ga = Across(a, outerA, -0.05f), gb = Across(b, outerB, -0.05f);
             // The top faces up, the outer lip away from the road.
             if (side > 0.0f) {
@@ -207,18 +222,21 @@ std::shared_ptr<engine::Mesh> BuildBarriers(const CentreLine& line, const Sectio
     for (std::size_t i = section.first; i < section.last; ++i) {
         const CentreLineSample& a = samples[i];
         const CentreLineSample& b = SegmentEnd(line, i);
-        const int block = static_cast<int>(std::floor(a.distance / std::max(profile.barrierBlock, 0.1f)));
+        const int block =
+            static_cast<int>(std::floor(a.distance / std::max(profile.barrierBlock, 0.1f)));
         const Color32 bandColor = block % 2 == 0 ? kBandRed : kBandWhite;
         for (const float side : {-1.0f, 1.0f}) {
             const float faceA = side * BarrierOffset(a, profile);
             const float faceB = side * BarrierOffset(b, profile);
             const float backA = faceA + side * profile.barrierThickness;
             const float backB = faceB + side * profile.barrierThickness;
-            const Vector3 fa0 = Upright(a, faceA, -kWallFooting), fb0 = Upright(b, faceB, -kWallFooting);
+            const Vector3 fa0 = Upright(a, faceA, -kWallFooting),
+                          fb0 = Upright(b, faceB, -kWallFooting);
             const Vector3 fa1 = Upright(a, faceA, mid), fb1 = Upright(b, faceB, mid);
             const Vector3 fa2 = Upright(a, faceA, top), fb2 = Upright(b, faceB, top);
             const Vector3 ba2 = Upright(a, backA, top), bb2 = Upright(b, backB, top);
-            const Vector3 ba0 = Upright(a, backA, -kWallFooting), bb0 = Upright(b, backB, -kWallFooting);
+            const Vector3 ba0 = Upright(a, backA, -kWallFooting),
+                          bb0 = Upright(b, backB, -kWallFooting);
             // The face looks at the road, the back away from it, the top up.
             if (side > 0.0f) {
                 walls.SetColor(kWall);
@@ -242,7 +260,8 @@ std::shared_ptr<engine::Mesh> BuildBarriers(const CentreLine& line, const Sectio
     return walls.Build("Barriers");
 }
 
-RoadMeshes BuildSection(const CentreLine& line, const Section& section, const RoadProfile& profile) {
+RoadMeshes BuildSection(const CentreLine& line, const Section& section,
+                        const RoadProfile& profile) {
     return RoadMeshes{BuildSurface(line, section, profile), BuildKerbs(line, section, profile),
                       BuildBarriers(line, section, profile)};
 }
@@ -260,13 +279,15 @@ float BarrierOffset(const CentreLineSample& sample, const RoadProfile& profile) 
 RoadMeshes BuildRoadMeshes(const CentreLine& line, const RoadProfile& profile) {
     const std::size_t segments = SegmentCount(line);
     if (line.samples().size() < 2) {
-        return RoadMeshes{std::make_shared<engine::Mesh>("Road"), std::make_shared<engine::Mesh>("Kerbs"),
+        return RoadMeshes{std::make_shared<engine::Mesh>("Road"),
+                          std::make_shared<engine::Mesh>("Kerbs"),
                           std::make_shared<engine::Mesh>("Barriers")};
     }
     return BuildSection(line, Section{0, segments, 0.0f, line.length()}, profile);
 }
 
-std::vector<RoadMeshes> BuildRoadChunks(const CentreLine& line, float chunkLength, const RoadProfile& profile) {
+std::vector<RoadMeshes> BuildRoadChunks(const CentreLine& line, float chunkLength,
+                                        const RoadProfile& profile) {
     std::vector<RoadMeshes> chunks;
     const std::size_t segments = SegmentCount(line);
     if (line.samples().size() < 2) {
@@ -282,10 +303,13 @@ std::vector<RoadMeshes> BuildRoadChunks(const CentreLine& line, float chunkLengt
             ++last;
         }
         // No sliver at the end: the last chunk takes what remains when it is short.
-        if (segments - last > 0 && SegmentEndDistance(line, segments - 1) - SegmentEndDistance(line, last - 1) < span * 0.3f) {
+        if (segments - last > 0 &&
+            SegmentEndDistance(line, segments - 1) - SegmentEndDistance(line, last - 1) <
+                span * 0.3f) {
             last = segments;
         }
-        chunks.push_back(BuildSection(line, Section{first, last, from, SegmentEndDistance(line, last - 1)}, profile));
+        chunks.push_back(BuildSection(
+            line, Section{first, last, from, SegmentEndDistance(line, last - 1)}, profile));
         first = last;
     }
     return chunks;

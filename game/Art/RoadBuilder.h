@@ -14,7 +14,7 @@ namespace game {
 
 struct RoadProfile {
     float edgeLineWidth = 0.25f;
-    float centreDash = 3.0f;   // metres of paint, then twice that of gap
+    float centreDash = 3.0f;  // metres of paint, then twice that of gap
     float kerbWidth = 1.2f;
     float kerbHeight = 0.06f;  // at the outer edge; the inner edge is flush with the road
     float kerbBlock = 2.0f;    // metres of each colour
@@ -23,7 +23,7 @@ struct RoadProfile {
     float runoff = 4.0f;  // from the road's edge (or kerb) to the barrier's face
     float barrierHeight = 0.9f;
     float barrierThickness = 0.35f;
-    float barrierBlock = 4.0f;  // metres of each colour of the barrier's top band
+    float barrierBlock = 4.0f;   // metres of each colour of the barrier's top band
     float textureMetres = 8.0f;  // road texture repeat along and across
 };
 

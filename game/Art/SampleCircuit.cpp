@@ -4,11 +4,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Random.h"
 #include "game/Art/TrackScenery.h"
 
 namespace game {
@@ -22,7 +22,8 @@ using engine::Material;
 constexpr float kChunkLength = 120.0f;
 
 GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject& child = parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
+    GameObject& child =
+        parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
     child.transform().SetParent(&parent.transform(), false);
     return child;
 }
@@ -49,19 +50,19 @@ std::shared_ptr<engine::Texture2D> AsphaltTexture() {
 
 const std::vector<CentreLineControlPoint>& SampleCircuitPoints() {
     static const std::vector<CentreLineControlPoint> points{
-        {{0, 0, 0}, 11.0f},       {{0, 0, 150}, 11.0f},     {{0, 0, 280}, 11.0f},
-        {{25, 0, 345}, 11.0f, 3}, {{85, 0, 370}, 10.5f, 3}, {{140, 0, 340}, 10.5f},
-        {{160, 0, 270}, 10.5f},   {{210, 0, 200}, 10.5f},   {{290, 0, 185}, 10.5f},
-        {{340, 0, 130}, 10.5f, 2}, {{330, 0, 40}, 10.5f},   {{280, 0, -20}, 10.5f},
-        {{200, 0, -30}, 10.5f},   {{150, 0, -80}, 10.5f},   {{90, 0, -130}, 10.5f},
+        {{0, 0, 0}, 11.0f},        {{0, 0, 150}, 11.0f},     {{0, 0, 280}, 11.0f},
+        {{25, 0, 345}, 11.0f, 3},  {{85, 0, 370}, 10.5f, 3}, {{140, 0, 340}, 10.5f},
+        {{160, 0, 270}, 10.5f},    {{210, 0, 200}, 10.5f},   {{290, 0, 185}, 10.5f},
+        {{340, 0, 130}, 10.5f, 2}, {{330, 0, 40}, 10.5f},    {{280, 0, -20}, 10.5f},
+        {{200, 0, -30}, 10.5f},    {{150, 0, -80}, 10.5f},   {{90, 0, -130}, 10.5f},
         {{30, 0, -120}, 11.0f, 2}, {{0, 0, -70}, 11.0f},
     };
     return points;
 }
 
 std::shared_ptr<const CentreLine> SampleCircuitLine() {
-    static const std::shared_ptr<const CentreLine> line =
-        std::make_shared<const CentreLine>(CentreLine::FromControlPoints(SampleCircuitPoints(), true, 2.0f));
+    static const std::shared_ptr<const CentreLine> line = std::make_shared<const CentreLine>(
+        CentreLine::FromControlPoints(SampleCircuitPoints(), true, 2.0f));
     return line;
 }
 

@@ -24,7 +24,8 @@ constexpr float kGapAcross = 1.1f;
 
 }  // namespace
 
-void ScriptedRider::Configure(std::shared_ptr<const CentreLine> line, float startDistance, const Settings& settings) {
+void ScriptedRider::Configure(std::shared_ptr<const CentreLine> line, float startDistance,
+                              const Settings& settings) {
     line_ = std::move(line);
     settings_ = settings;
     distance_ = line_ ? Mathf::Repeat(startDistance, line_->length()) : 0.0f;
@@ -44,7 +45,9 @@ void ScriptedRider::Start() {
 }
 
 int ScriptedRider::lap() const {
-    return line_ && line_->length() > 0.0f ? static_cast<int>(std::floor(travelled_ / line_->length())) : 0;
+    return line_ && line_->length() > 0.0f
+               ? static_cast<int>(std::floor(travelled_ / line_->length()))
+               : 0;
 }
 
 float ScriptedRider::TargetLateral(const CentreLineSample& here) const {
@@ -107,8 +110,8 @@ void ScriptedRider::Update() {
     travelled_ += step;
 
     const CentreLineSample now = line_->SampleAt(distance_);
-    const float wantedLean = Mathf::Clamp(std::atan(speed_ * speed_ * now.curvature / kGravity) * Mathf::Rad2Deg,
-                                          -55.0f, 55.0f);
+    const float wantedLean = Mathf::Clamp(
+        std::atan(speed_ * speed_ * now.curvature / kGravity) * Mathf::Rad2Deg, -55.0f, 55.0f);
     lean_ = Mathf::MoveTowards(lean_, wantedLean, 70.0f * dt);
     if (BikeRig* rig = rig_.get()) {
         rig->Roll(step);
@@ -127,7 +130,8 @@ void ScriptedRider::Place() {
     engine::Transform& t = transform();
     t.SetPosition(s.position + s.right * lateral_);
     // Positive lean tips the bike to the right: a negative turn about its forward axis.
-    t.SetRotation(engine::Quat::LookRotation(s.forward, s.up) * engine::Quat::Euler(0.0f, 0.0f, -lean_));
+    t.SetRotation(engine::Quat::LookRotation(s.forward, s.up) *
+                  engine::Quat::Euler(0.0f, 0.0f, -lean_));
 }
 
 }  // namespace game

@@ -17,16 +17,17 @@ class BikeRig;
 class ScriptedRider final : public engine::Behaviour {
 public:
     struct Settings {
-        float topSpeed = 52.0f;      // m/s
-        float acceleration = 7.0f;   // m/s^2
-        float braking = 10.0f;       // m/s^2
-        float grip = 11.0f;          // lateral m/s^2 in bends
-        float startTime = 2.0f;      // seconds of game time before the start
-        float lateral = 0.0f;        // offset from the centre line on the grid, metres
-        std::uint64_t seed = 1;      // this rider's own wandering across the road
+        float topSpeed = 52.0f;     // m/s
+        float acceleration = 7.0f;  // m/s^2
+        float braking = 10.0f;      // m/s^2
+        float grip = 11.0f;         // lateral m/s^2 in bends
+        float startTime = 2.0f;     // seconds of game time before the start
+        float lateral = 0.0f;       // offset from the centre line on the grid, metres
+        std::uint64_t seed = 1;     // this rider's own wandering across the road
     };
 
-    void Configure(std::shared_ptr<const CentreLine> line, float startDistance, const Settings& settings);
+    void Configure(std::shared_ptr<const CentreLine> line, float startDistance,
+                   const Settings& settings);
 
     void Start() override;
     void Update() override;

@@ -27,8 +27,8 @@ using engine::Vector2;
 
 constexpr const char* kPanelSprite = "UI/ShowcasePanel";
 
-RectTransform& Rect(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& pivot,
-                    const Vector2& position, const Vector2& size) {
+RectTransform& Rect(GameObject& parent, const std::string& name, const Vector2& anchor,
+                    const Vector2& pivot, const Vector2& position, const Vector2& size) {
     GameObject& object = GameObject::Create(name);
     object.transform().SetParent(&parent.transform(), false);
     auto& rect = object.AddComponent<RectTransform>();
@@ -39,9 +39,9 @@ RectTransform& Rect(GameObject& parent, const std::string& name, const Vector2& 
     return rect;
 }
 
-engine::Text& Label(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& pivot,
-                    const Vector2& position, const Vector2& size, int fontSize, engine::TextAnchor alignment,
-                    bool bold = false) {
+engine::Text& Label(GameObject& parent, const std::string& name, const Vector2& anchor,
+                    const Vector2& pivot, const Vector2& position, const Vector2& size,
+                    int fontSize, engine::TextAnchor alignment, bool bold = false) {
     RectTransform& rect = Rect(parent, name, anchor, pivot, position, size);
     auto& text = rect.gameObject().AddComponent<engine::Text>();
     text.SetFontSize(fontSize);
@@ -51,8 +51,8 @@ engine::Text& Label(GameObject& parent, const std::string& name, const Vector2& 
     return text;
 }
 
-GameObject& Panel(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& pivot,
-                  const Vector2& position, const Vector2& size) {
+GameObject& Panel(GameObject& parent, const std::string& name, const Vector2& anchor,
+                  const Vector2& pivot, const Vector2& position, const Vector2& size) {
     RectTransform& rect = Rect(parent, name, anchor, pivot, position, size);
     auto& image = rect.gameObject().AddComponent<engine::Image>();
     image.SetSprite(kPanelSprite, {32.0f, 32.0f});
@@ -91,9 +91,12 @@ void RegisterShowcaseSprites() {
                 // Distance outside the rounded rectangle, antialiased over a pixel.
                 const float cx = std::clamp(static_cast<float>(x) + 0.5f, kRadius, kSize - kRadius);
                 const float cy = std::clamp(static_cast<float>(y) + 0.5f, kRadius, kSize - kRadius);
-                const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - cx,
+                                           static_cast<float>(y) + 0.5f - cy);
                 const float alpha = std::clamp(kRadius - d + 0.5f, 0.0f, 1.0f);
-                texture->SetPixel(x, y, engine::Color32{255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)});
+                texture->SetPixel(
+                    x, y,
+                    engine::Color32{255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)});
             }
         }
         texture->Apply();
@@ -112,28 +115,37 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
     hud.race_ = race;
 
     GameObject& info = Panel(root, "Info", {0, 1}, {0, 1}, {18, -18}, {380, 86});
-    hud.title_ = Label(info, "Title", {0, 1}, {0, 1}, {16, -10}, {350, 36}, 26, engine::TextAnchor::UpperLeft, true);
-    hud.detail_ = Label(info, "Detail", {0, 1}, {0, 1}, {16, -48}, {350, 28}, 19, engine::TextAnchor::UpperLeft);
+    hud.title_ = Label(info, "Title", {0, 1}, {0, 1}, {16, -10}, {350, 36}, 26,
+                       engine::TextAnchor::UpperLeft, true);
+    hud.detail_ = Label(info, "Detail", {0, 1}, {0, 1}, {16, -48}, {350, 28}, 19,
+                        engine::TextAnchor::UpperLeft);
     GameObject& gauge = Panel(root, "Speed", {1, 0}, {1, 0}, {-18, 18}, {230, 96});
-    hud.speed_ = Label(gauge, "Value", {0, 0.5f}, {0, 0.5f}, {10, 4}, {136, 80}, 60, engine::TextAnchor::MiddleRight,
-                       true);
-    Label(gauge, "Unit", {1, 0.5f}, {1, 0.5f}, {-12, -12}, {66, 30}, 20, engine::TextAnchor::MiddleLeft)
+    hud.speed_ = Label(gauge, "Value", {0, 0.5f}, {0, 0.5f}, {10, 4}, {136, 80}, 60,
+                       engine::TextAnchor::MiddleRight, true);
+    Label(gauge, "Unit", {1, 0.5f}, {1, 0.5f}, {-12, -12}, {66, 30}, 20,
+          engine::TextAnchor::MiddleLeft)
         .SetText("km/h");
     hud.countdown_ = Label(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {600, 140}, 110,
                            engine::TextAnchor::MiddleCenter, true);
     hud.countdown_->SetColor(Color{1.0f, 0.85f, 0.2f, 1.0f});
     GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
-    engine::Text& keys =
-        Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18, engine::TextAnchor::MiddleLeft);
+    engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
+                               engine::TextAnchor::MiddleLeft);
     keys.SetText("<b>C</b> next bike    <b>1-8</b> pick a bike    <b>Esc</b> quit");
     keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
     hud.LateUpdate();
     return hud;
 }
 
-const std::string& ShowcaseHud::title() const { return TextOf(title_); }
-const std::string& ShowcaseHud::speed() const { return TextOf(speed_); }
-const std::string& ShowcaseHud::countdown() const { return TextOf(countdown_); }
+const std::string& ShowcaseHud::title() const {
+    return TextOf(title_);
+}
+const std::string& ShowcaseHud::speed() const {
+    return TextOf(speed_);
+}
+const std::string& ShowcaseHud::countdown() const {
+    return TextOf(countdown_);
+}
 
 void ShowcaseHud::LateUpdate() {
     const ShowcaseRace* race = race_.get();
@@ -149,8 +161,8 @@ void ShowcaseHud::LateUpdate() {
         }
     }
     title_->SetText(rider->gameObject().name());
-    detail_->SetText(Ordinal(place) + " of " + std::to_string(race->bikeCount()) + "   <color=#FFD54A>Lap " +
-                     std::to_string(rider->lap() + 1) + "</color>");
+    detail_->SetText(Ordinal(place) + " of " + std::to_string(race->bikeCount()) +
+                     "   <color=#FFD54A>Lap " + std::to_string(rider->lap() + 1) + "</color>");
     speed_->SetText(std::to_string(static_cast<int>(std::lround(rider->speed() * 3.6f))));
     const float toGo = rider->settings().startTime - engine::Time::time();
     if (toGo > 0.0f) {

@@ -12,8 +12,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSettings.h"
-#include "game/Art/BikeModel.h"
 #include "game/Art/BikeLivery.h"
+#include "game/Art/BikeModel.h"
 #include "game/Art/ChaseCamera.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ScriptedRider.h"
@@ -49,7 +49,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     const int count = std::clamp(options.bikes, 0, 40);
     for (int i = 0; i < count; ++i) {
         const BikeLivery& livery = liveries[static_cast<std::size_t>(i) % liveries.size()];
-        GameObject& bike = BuildBike(livery, "Bike " + std::to_string(i + 1) + " (" + livery.name + ")");
+        GameObject& bike =
+            BuildBike(livery, "Bike " + std::to_string(i + 1) + " (" + livery.name + ")");
         bike.transform().SetParent(&root.transform());
         ScriptedRider::Settings rider;
         rider.topSpeed = random.Range(49.0f, 55.0f);
@@ -60,7 +61,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
         const int row = i / 2;
         const bool right = i % 2 == 0;
         rider.lateral = right ? kColumnOffset : -kColumnOffset;
-        const float slot = kFirstSlot - static_cast<float>(row) * kRowSpacing - (right ? 0.0f : kRowSpacing * 0.5f);
+        const float slot = kFirstSlot - static_cast<float>(row) * kRowSpacing -
+                           (right ? 0.0f : kRowSpacing * 0.5f);
         auto& scripted = bike.AddComponent<ScriptedRider>();
         scripted.Configure(line, slot, rider);
         race.riders_.emplace_back(scripted);
@@ -104,8 +106,7 @@ void ShowcaseRace::Update() {
     if (Input::GetKeyDown(Key::Escape)) {
         engine::Application::Quit();
     }
-    const engine::InputSystem* input =
-        engine::Engine::Instance().GetSystem<engine::InputSystem>();
+    const engine::InputSystem* input = engine::Engine::Instance().GetSystem<engine::InputSystem>();
     engine::Gamepad* pad = input ? input->gamepad() : nullptr;
     const bool padNext = pad && pad->button(engine::GamepadButton::South).wasPressedThisFrame;
     if (Input::GetKeyDown(Key::C) || Input::GetKeyDown(Key::Tab) || padNext) {

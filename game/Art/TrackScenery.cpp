@@ -26,16 +26,18 @@ namespace Mathf = engine::Mathf;
 namespace Vec3 = engine::Vec3;
 
 GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject& child = parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
+    GameObject& child =
+        parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
     child.transform().SetParent(&parent.transform(), false);
     return child;
 }
 
-void Show(GameObject& object, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material,
-          bool castShadows) {
+void Show(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+          std::shared_ptr<Material> material, bool castShadows) {
     object.AddComponent<engine::MeshFilter>(std::move(mesh));
     auto& renderer = object.AddComponent<engine::MeshRenderer>(std::move(material));
-    renderer.SetShadowCastingMode(castShadows ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off);
+    renderer.SetShadowCastingMode(castShadows ? engine::ShadowCastingMode::On
+                                              : engine::ShadowCastingMode::Off);
 }
 
 std::shared_ptr<Material> Plain(const std::string& name, float gloss = 0.1f) {
@@ -63,7 +65,7 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
     }
     low -= Vector3{options.groundMargin};
     high += Vector3{options.groundMargin};
-    constexpr int kCells = 48;
+    constexpr int kCells = 32;
     MeshBuilder b;
     std::vector<std::uint32_t> grid;
     for (int j = 0; j <= kCells; ++j) {
@@ -72,12 +74,15 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
             const float z = Mathf::Lerp(low.z, high.z, static_cast<float>(j) / kCells);
             // Patches of lighter and darker grass; alpha 255 so the material's green tints it.
             const float n = Mathf::PerlinNoise(x * 0.012f, z * 0.012f);
-            const auto shade = static_cast<std::uint8_t>(Mathf::Clamp(170.0f + 120.0f * (n - 0.5f), 110.0f, 255.0f));
+            const auto shade = static_cast<std::uint8_t>(
+                Mathf::Clamp(170.0f + 120.0f * (n - 0.5f), 110.0f, 255.0f));
             b.SetColor(Color32{shade, shade, shade, 255});
             grid.push_back(b.AddVertex({x, -0.06f, z}, Vec3::Up, {x / 20.0f, z / 20.0f}));
         }
     }
-    const auto at = [&](int i, int j) { return grid[static_cast<std::size_t>(j * (kCells + 1) + i)]; };
+    const auto at = [&](int i, int j) {
+        return grid[static_cast<std::size_t>(j * (kCells + 1) + i)];
+    };
     for (int j = 0; j < kCells; ++j) {
         for (int i = 0; i < kCells; ++i) {
             b.AddIndices(at(i, j), at(i, j + 1), at(i + 1, j + 1));
@@ -94,15 +99,19 @@ void AddTree(MeshBuilder& b, engine::Random& random, const Vector3& base) {
     const float height = random.Range(5.0f, 10.0f);
     const float radius = height * random.Range(0.22f, 0.32f);
     b.SetColor(Color32{92, 64, 40, 0});
-    b.AddCylinder(base - Vector3{0, 0.1f, 0}, base + Vector3{0, height * 0.35f, 0}, 0.22f, 0.16f, 5, false);
+    b.AddCylinder(base - Vector3{0, 0.1f, 0}, base + Vector3{0, height * 0.35f, 0}, 0.22f, 0.16f, 5,
+                  false);
     const auto g = static_cast<std::uint8_t>(random.Range(60, 110));
     b.SetColor(Color32{static_cast<std::uint8_t>(g / 3), g, static_cast<std::uint8_t>(g / 3), 0});
     if (random.Value() < 0.6f) {
         // A conifer: two stacked cones.
-        b.AddCylinder(base + Vector3{0, height * 0.25f, 0}, base + Vector3{0, height * 0.8f, 0}, radius, 0.0f, 7);
-        b.AddCylinder(base + Vector3{0, height * 0.55f, 0}, base + Vector3{0, height, 0}, radius * 0.7f, 0.0f, 7);
+        b.AddCylinder(base + Vector3{0, height * 0.25f, 0}, base + Vector3{0, height * 0.8f, 0},
+                      radius, 0.0f, 7);
+        b.AddCylinder(base + Vector3{0, height * 0.55f, 0}, base + Vector3{0, height, 0},
+                      radius * 0.7f, 0.0f, 7);
     } else {
-        b.AddSphere(base + Vector3{0, height * 0.62f, 0}, Vector3{radius * 1.2f, height * 0.4f, radius * 1.2f}, 4, 7);
+        b.AddSphere(base + Vector3{0, height * 0.62f, 0},
+                    Vector3{radius * 1.2f, height * 0.4f, radius * 1.2f}, 4, 7, true);
     }
 }
 
@@ -116,8 +125,8 @@ void BuildTrees(GameObject& parent, const CentreLine& line, const RoadProfile& p
     const float margin = options.groundMargin * 0.6f;
     low -= Vector3{margin};
     high += Vector3{margin};
-    const float clearance = line.samples().front().width * 0.5f + profile.kerbWidth + profile.runoff +
-                            profile.barrierThickness + options.treeClearance;
+    const float clearance = line.samples().front().width * 0.5f + profile.kerbWidth +
+                            profile.runoff + profile.barrierThickness + options.treeClearance;
     engine::Random random(options.seed);
     std::map<std::pair<int, int>, MeshBuilder> chunks;
     int placed = 0;
@@ -134,13 +143,15 @@ void BuildTrees(GameObject& parent, const CentreLine& line, const RoadProfile& p
     }
     auto foliage = Plain("Foliage", 0.05f);
     for (auto& [key, builder] : chunks) {
-        GameObject& chunk = Child(parent, "Trees " + std::to_string(key.first) + "," + std::to_string(key.second));
+        GameObject& chunk =
+            Child(parent, "Trees " + std::to_string(key.first) + "," + std::to_string(key.second));
         Show(chunk, builder.Build("Trees"), foliage, true);
     }
 }
 
 // The grandstand, gantry and crowd at the start line, on the left of the road.
-void BuildStartArea(GameObject& parent, const CentreLine& line, const RoadProfile& profile, engine::Random& random) {
+void BuildStartArea(GameObject& parent, const CentreLine& line, const RoadProfile& profile,
+                    engine::Random& random) {
     const CentreLineSample start = line.SampleAt(0.0f);
     const Vector3 flatRight = Vec3::Normalized(Vec3::Cross(Vec3::Up, start.forward));
     const engine::Quaternion facing = engine::Quat::LookRotation(start.forward);
@@ -178,7 +189,8 @@ void BuildStartArea(GameObject& parent, const CentreLine& line, const RoadProfil
         b.AddBox({-kSteps * 1.2f, roofHeight * 0.5f, z}, {0.3f, roofHeight, 0.3f});
     }
     b.SetColor(Color32{255, 255, 255, 128});
-    b.AddTaperedBox({-kSteps * 0.6f, roofHeight + 0.15f, -5.0f}, {kSteps * 1.2f + 2.0f, 0.3f, kLength + 2.0f}, 0, 0);
+    b.AddTaperedBox({-kSteps * 0.6f, roofHeight + 0.15f, -5.0f},
+                    {kSteps * 1.2f + 2.0f, 0.3f, kLength + 2.0f}, 0, 0);
     b.PopTransform();
 
     // Gantry over the start line with the start lights.
@@ -213,8 +225,9 @@ void BuildTrackside(GameObject& parent, const CentreLine& line, const RoadProfil
     const auto& samples = line.samples();
     const float every = 45.0f;
     for (float d = 30.0f; d < line.length() - 20.0f; d += every) {
-        const auto index = std::min(static_cast<std::size_t>(d / line.length() * static_cast<float>(samples.size())),
-                                    samples.size() - 1);
+        const auto index = std::min(
+            static_cast<std::size_t>(d / line.length() * static_cast<float>(samples.size())),
+            samples.size() - 1);
         const CentreLineSample s = line.SampleAt(d);
         const Vector3 flatRight = Vec3::Normalized(Vec3::Cross(Vec3::Up, s.forward));
         const float reach = BarrierOffset(s, profile) + profile.barrierThickness + 1.5f;
@@ -233,11 +246,13 @@ void BuildTrackside(GameObject& parent, const CentreLine& line, const RoadProfil
         const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
         const Vector3 base = s.position + flatRight * (side * reach);
         MeshBuilder& b = builderAt(base);
-        b.PushTransform(engine::Mat4::TRS(base, engine::Quat::LookRotation(flatRight * -side), Vec3::One));
+        b.PushTransform(
+            engine::Mat4::TRS(base, engine::Quat::LookRotation(flatRight * -side), Vec3::One));
         b.SetColor(Color32{80, 80, 86, 0});
         b.AddBox({-2.6f, 1.0f, 0.1f}, {0.15f, 2.0f, 0.15f});
         b.AddBox({2.6f, 1.0f, 0.1f}, {0.15f, 2.0f, 0.15f});
-        b.SetColor(random.Value() < 0.5f ? Color32{255, 255, 255, 255} : Color32{255, 255, 255, 128});
+        b.SetColor(random.Value() < 0.5f ? Color32{255, 255, 255, 255}
+                                         : Color32{255, 255, 255, 128});
         b.AddBox({0.0f, 1.9f, 0.0f}, {5.6f, 1.4f, 0.12f});
         b.SetColor(Color32{245, 245, 245, 0});
         b.AddBox({0.0f, 1.9f, -0.07f}, {3.8f, 0.5f, 0.02f});
@@ -247,8 +262,8 @@ void BuildTrackside(GameObject& parent, const CentreLine& line, const RoadProfil
     material->SetColor(Color{0.1f, 0.35f, 0.8f, 1.0f});
     material->SetColor(engine::ShaderID::SecondaryColor(), Color{0.95f, 0.6f, 0.05f, 1.0f});
     for (auto& [key, builder] : chunks) {
-        GameObject& chunk =
-            Child(parent, "Trackside " + std::to_string(key.first) + "," + std::to_string(key.second));
+        GameObject& chunk = Child(
+            parent, "Trackside " + std::to_string(key.first) + "," + std::to_string(key.second));
         Show(chunk, builder.Build("Trackside"), material, true);
     }
 }
@@ -283,7 +298,6 @@ void BuildScenery(GameObject& parent, const CentreLine& line, const RoadProfile&
     light.SetIntensity(1.05f);
     light.SetShadows(engine::LightShadows::Soft);
     light.SetShadowStrength(0.75f);
-
 }
 
 void ApplyOutdoorAtmosphere(engine::RenderSettings& settings) {

@@ -75,7 +75,8 @@ private:
             draw.distance = item.distance;
             draw.hasOverrides = item.overrides != nullptr;
             if (item.overrides) {
-                draw.overrideColor = item.overrides->GetColor(engine::ShaderID::Color()).value_or(engine::Color::clear);
+                draw.overrideColor = item.overrides->GetColor(engine::ShaderID::Color())
+                                         .value_or(engine::Color::clear);
                 draw.overrideTexture = item.overrides->GetTexture(engine::ShaderID::MainTex());
             }
             draw.vertices = item.mesh->vertices();

@@ -23,7 +23,8 @@ public:
         engine::Screen::SetResolution(800, 600, false);
         auto backend = std::make_unique<RecordingBackend>();
         recorder_ = backend.get();
-        render_ = &world_.engine().AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        render_ =
+            &world_.engine().AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
     }
 
     testing_support::TestWorld& world() { return world_; }
@@ -50,7 +51,8 @@ public:
         engine::GameObject& object = engine::GameObject::Create(name);
         object.transform().SetPosition(position);
         object.AddComponent<engine::MeshFilter>(CubeMesh(name));
-        return object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>(shader, name));
+        return object.AddComponent<engine::MeshRenderer>(
+            std::make_shared<engine::Material>(shader, name));
     }
 
     static std::shared_ptr<engine::Mesh> CubeMesh(const std::string& name) {

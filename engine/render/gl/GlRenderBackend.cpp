@@ -165,8 +165,12 @@ struct Program {
     }
 };
 
-void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
-void SetColor4(GLint location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
+void SetColor3(GLint location, const Color& c) {
+    glUniform3f(location, c.r, c.g, c.b);
+}
+void SetColor4(GLint location, const Color& c) {
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
 
 // A material value with the renderer's overrides applied over it.
 Color ColorOf(const Material& material, const ShaderProperties* overrides, int id) {
@@ -287,8 +291,9 @@ GlRenderBackend::~GlRenderBackend() {
 
 bool GlRenderBackend::Initialise(std::string& error) {
     if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed; the context offers " + std::to_string(epoxy_gl_version() / 10) +
-                "." + std::to_string(epoxy_gl_version() % 10);
+        error = "OpenGL 3.3 is needed; the context offers " +
+                std::to_string(epoxy_gl_version() / 10) + "." +
+                std::to_string(epoxy_gl_version() % 10);
         return false;
     }
     const struct {
@@ -424,7 +429,8 @@ GlMesh& GlRenderBackend::MeshFor(const Mesh& mesh) {
         v.uv[1] = t.y;
     }
     const GLenum usage = mesh.isDynamic() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), scratch_.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), scratch_.data(),
+                 usage);
     std::vector<std::uint32_t> all;
     gpu.submeshes.clear();
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
@@ -432,8 +438,8 @@ GlMesh& GlRenderBackend::MeshFor(const Mesh& mesh) {
         gpu.submeshes.emplace_back(all.size(), static_cast<GLsizei>(indices.size()));
         all.insert(all.end(), indices.begin(), indices.end());
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(std::uint32_t)),
-                 all.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(all.size() * sizeof(std::uint32_t)), all.data(), usage);
     return gpu;
 }
 
@@ -467,7 +473,8 @@ GlTarget& GlRenderBackend::TargetFor(RenderTexture& texture) {
         glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
         const GLenum format = texture.depth() <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
         glRenderbufferStorage(GL_RENDERBUFFER, format, target.width, target.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  target.depth);
     }
     return target;
 }
@@ -615,7 +622,8 @@ void GlRenderBackend::Clear(const RenderView& view) {
             return;
     }
     const bool partial = view.viewportX != 0 || view.viewportY != 0 ||
-                         view.viewportWidth != view.targetWidth || view.viewportHeight != view.targetHeight;
+                         view.viewportWidth != view.targetWidth ||
+                         view.viewportHeight != view.targetHeight;
     if (partial) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
@@ -641,8 +649,9 @@ void GlRenderBackend::LoadViewUniforms(Program& program, const RenderView& view)
     glUniform1i(program.fogMode, lighting.fog ? static_cast<int>(lighting.fogMode) : 0);
     glUniform3f(program.fogParams, lighting.fogStart, lighting.fogEnd, lighting.fogDensity);
     SetColor3(program.fogColor, lighting.fogColor);
-    glUniform4f(program.viewport, static_cast<float>(view.viewportX), static_cast<float>(view.viewportY),
-                static_cast<float>(view.viewportWidth), static_cast<float>(view.viewportHeight));
+    glUniform4f(program.viewport, static_cast<float>(view.viewportX),
+                static_cast<float>(view.viewportY), static_cast<float>(view.viewportWidth),
+                static_cast<float>(view.viewportHeight));
     if (&program != &lit_) {
         return;
     }
@@ -689,7 +698,8 @@ void GlRenderBackend::DrawShadows(const RenderView& view, RenderStats& stats) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     UseProgram(depth_);
-    glUniformMatrix4fv(depth_.viewProjection, 1, GL_FALSE, glm::value_ptr(shadows.lightViewProjection));
+    glUniformMatrix4fv(depth_.viewProjection, 1, GL_FALSE,
+                       glm::value_ptr(shadows.lightViewProjection));
     for (const DrawItem& item : shadows.casters) {
         GlMesh& mesh = MeshFor(*item.mesh);
         const auto& [offset, count] = mesh.submeshes[static_cast<std::size_t>(item.submesh)];
@@ -732,7 +742,8 @@ void GlRenderBackend::DrawItems(const RenderView& view, const std::vector<DrawIt
         glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
         const bool lit = &program == &lit_;
         if (lit) {
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
+            const glm::mat3 normalMatrix =
+                glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
             glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         }
         const int receive = shadowsThisView_ && item.receiveShadows ? 1 : 0;
@@ -744,17 +755,23 @@ void GlRenderBackend::DrawItems(const RenderView& view, const std::vector<DrawIt
             program.receiveShadows = receive;
             SetColor4(program.color, ColorOf(material, overrides, ShaderID::Color()));
             SetColor4(program.emission, ColorOf(material, overrides, ShaderID::EmissionColor()));
-            glUniform4fv(program.mainTexST, 1, glm::value_ptr(VectorOf(material, overrides, ShaderID::MainTexST())));
-            glUniform1i(program.fogMode,
-                        view.lighting.fog && shader.fog() ? static_cast<int>(view.lighting.fogMode) : 0);
+            glUniform4fv(program.mainTexST, 1,
+                         glm::value_ptr(VectorOf(material, overrides, ShaderID::MainTexST())));
+            glUniform1i(program.fogMode, view.lighting.fog && shader.fog()
+                                             ? static_cast<int>(view.lighting.fogMode)
+                                             : 0);
             glActiveTexture(GL_TEXTURE0);
             const bool screenSpace = shader.screenSpaceTexture();
             glUniform1i(program.screenSpace, screenSpace ? 1 : 0);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(TextureOf(material, overrides,
-                                                              screenSpace ? ShaderID::ReflectionTex() : ShaderID::MainTex())));
+            glBindTexture(GL_TEXTURE_2D,
+                          TextureFor(TextureOf(
+                              material, overrides,
+                              screenSpace ? ShaderID::ReflectionTex() : ShaderID::MainTex())));
             if (lit) {
-                SetColor4(program.secondaryColor, ColorOf(material, overrides, ShaderID::SecondaryColor()));
-                glUniform1f(program.glossiness, FloatOf(material, overrides, ShaderID::Glossiness()));
+                SetColor4(program.secondaryColor,
+                          ColorOf(material, overrides, ShaderID::SecondaryColor()));
+                glUniform1f(program.glossiness,
+                            FloatOf(material, overrides, ShaderID::Glossiness()));
                 glUniform1i(program.shadowsOn, receive);
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -825,7 +842,8 @@ bool GlRenderBackend::ReadScreenPixels(std::vector<Color32>& pixels, int& width,
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> CreateGlRenderBackend(const GlBackendOptions& options, std::string* error) {
+std::unique_ptr<RenderBackend> CreateGlRenderBackend(const GlBackendOptions& options,
+                                                     std::string* error) {
     auto backend = std::make_unique<GlRenderBackend>(options);
     std::string reason;
     if (!backend->Initialise(reason)) {

@@ -96,7 +96,8 @@ TEST_F(InputTest, TouchesGetTheLowestFreeFingerIdAndRunThroughTheirPhases) {
     ASSERT_EQ(engine::Input::touchCount(), 2);
     EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(engine::Input::GetTouch(1).fingerId, 1);
-    EXPECT_EQ(engine::Input::GetTouch(1).phase, TouchPhase::Began) << "moved in its first frame: still Began";
+    EXPECT_EQ(engine::Input::GetTouch(1).phase, TouchPhase::Began)
+        << "moved in its first frame: still Began";
     EXPECT_EQ(engine::Input::GetTouch(1).position, Vector2(55, 50));
     Step();
     EXPECT_EQ(engine::Input::GetTouch(0).phase, TouchPhase::Stationary);
@@ -141,9 +142,11 @@ TEST_F(InputTest, TheLeftMouseButtonCanDriveAFinger) {
 
 TEST_F(InputTest, DevicesComeAndGoWithANotification) {
     std::vector<std::string> seen;
-    const int id = input_.AddDeviceChangeListener([&](engine::InputDevice& device, engine::InputDeviceChange change) {
-        seen.push_back(device.displayName() + (change == engine::InputDeviceChange::Added ? " added" : " removed"));
-    });
+    const int id = input_.AddDeviceChangeListener(
+        [&](engine::InputDevice& device, engine::InputDeviceChange change) {
+            seen.push_back(device.displayName() +
+                           (change == engine::InputDeviceChange::Added ? " added" : " removed"));
+        });
     engine::Gamepad& pad = input_.AddGamepad("Xbox One Controller");
     EXPECT_EQ(pad.layout(), "Gamepad");
     EXPECT_EQ(input_.gamepad(), &pad);
@@ -152,16 +155,20 @@ TEST_F(InputTest, DevicesComeAndGoWithANotification) {
     input_.RemoveDevice(12345);
     input_.RemoveDeviceChangeListener(id);
     input_.AddKeyboard();
-    EXPECT_EQ(seen, (std::vector<std::string>{"Xbox One Controller added", "Xbox One Controller removed"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Xbox One Controller added",
+                                              "Xbox One Controller removed"}));
 }
 
 TEST_F(InputTest, GamepadsReportButtonsAxesAndTheLastOneUsedIsCurrent) {
     engine::Gamepad& first = input_.AddGamepad("PS4 Controller");
     engine::Gamepad& second = input_.AddGamepad("Generic Pad");
     EXPECT_EQ(input_.gamepad(), &second);
-    input_.QueueEvent(engine::GamepadButtonEvent{first.deviceId(), engine::GamepadButton::South, true});
-    input_.QueueEvent(engine::GamepadAxisEvent{first.deviceId(), engine::GamepadAxis::LeftStickX, 1.7f});
-    input_.QueueEvent(engine::GamepadAxisEvent{first.deviceId(), engine::GamepadAxis::RightTrigger, -0.5f});
+    input_.QueueEvent(
+        engine::GamepadButtonEvent{first.deviceId(), engine::GamepadButton::South, true});
+    input_.QueueEvent(
+        engine::GamepadAxisEvent{first.deviceId(), engine::GamepadAxis::LeftStickX, 1.7f});
+    input_.QueueEvent(
+        engine::GamepadAxisEvent{first.deviceId(), engine::GamepadAxis::RightTrigger, -0.5f});
     input_.QueueEvent(engine::GamepadButtonEvent{999, engine::GamepadButton::North, true});
     Step();
     EXPECT_EQ(input_.gamepad(), &first);
@@ -199,7 +206,8 @@ TEST_F(InputTest, RumbleReachesThePlatformAndCanBePaused) {
     pad.SetMotorSpeeds(0.5f, 0.5f);
     pad.ResumeHaptics();
     pad.ResetHaptics();
-    const std::vector<std::pair<float, float>> expected{{0.25f, 1.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}};
+    const std::vector<std::pair<float, float>> expected{
+        {0.25f, 1.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}};
     EXPECT_EQ(sent, expected);
 }
 
@@ -209,7 +217,8 @@ TEST_F(InputTest, NamedAxesFromKeysAndTheLeftStick) {
     input_.QueueEvent(engine::KeyEvent{Key::D, true});
     Step();
     EXPECT_FLOAT_EQ(engine::Input::GetAxisRaw("Horizontal"), 1.0f);
-    EXPECT_NEAR(engine::Input::GetAxis("Horizontal"), 3.0f / 60.0f, 1e-5f) << "keys ease in at 3 a second";
+    EXPECT_NEAR(engine::Input::GetAxis("Horizontal"), 3.0f / 60.0f, 1e-5f)
+        << "keys ease in at 3 a second";
     Step(30);
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 1.0f);
     input_.QueueEvent(engine::KeyEvent{Key::D, false});
@@ -217,10 +226,12 @@ TEST_F(InputTest, NamedAxesFromKeysAndTheLeftStick) {
     Step();
     EXPECT_LT(engine::Input::GetAxis("Horizontal"), 0.0f) << "a reversal snaps through zero";
     input_.QueueEvent(engine::KeyEvent{Key::LeftArrow, false});
-    input_.QueueEvent(engine::GamepadAxisEvent{pad.deviceId(), engine::GamepadAxis::LeftStickY, 0.1f});
+    input_.QueueEvent(
+        engine::GamepadAxisEvent{pad.deviceId(), engine::GamepadAxis::LeftStickY, 0.1f});
     Step(30);
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.0f) << "inside the dead zone";
-    input_.QueueEvent(engine::GamepadAxisEvent{pad.deviceId(), engine::GamepadAxis::LeftStickY, -0.6f});
+    input_.QueueEvent(
+        engine::GamepadAxisEvent{pad.deviceId(), engine::GamepadAxis::LeftStickY, -0.6f});
     Step();
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), -0.6f);
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Jump"), 0.0f) << "unknown names read 0";

@@ -63,10 +63,11 @@ TEST_P(CameraPoints, TheViewCentreIsStraightAhead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lenses, CameraPoints,
-    ::testing::Values(Lens{"perspective", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}},
-                      Lens{"moved and turned", false, {0, 0, 1, 1}, {5, 3, -2}, {15, 40, 0}},
-                      Lens{"a quarter of the screen", false, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 1, 0}, {0, -30, 0}},
-                      Lens{"orthographic", true, {0, 0, 1, 1}, {2, 0, 0}, {0, 90, 0}}));
+    ::testing::Values(
+        Lens{"perspective", false, {0, 0, 1, 1}, {0, 0, 0}, {0, 0, 0}},
+        Lens{"moved and turned", false, {0, 0, 1, 1}, {5, 3, -2}, {15, 40, 0}},
+        Lens{"a quarter of the screen", false, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 1, 0}, {0, -30, 0}},
+        Lens{"orthographic", true, {0, 0, 1, 1}, {2, 0, 0}, {0, 90, 0}}));
 
 TEST(Camera, TheRightOfTheScreenIsTheCamerasRight) {
     testing_support::TestWorld world;
@@ -101,7 +102,8 @@ TEST(Camera, SetMatricesWinUntilReset) {
     camera.transform().SetPosition({1, 2, 3});
     EXPECT_EQ(camera.worldToCameraMatrix(), custom);
     camera.ResetWorldToCameraMatrix();
-    EXPECT_NEAR(engine::Mat4::MultiplyPoint(camera.worldToCameraMatrix(), {1, 2, 13}).z, -10.0f, 1e-4f)
+    EXPECT_NEAR(engine::Mat4::MultiplyPoint(camera.worldToCameraMatrix(), {1, 2, 13}).z, -10.0f,
+                1e-4f)
         << "ten metres ahead is -10 in OpenGL camera space";
     camera.SetProjectionMatrix(engine::Mat4::Identity);
     EXPECT_EQ(camera.projectionMatrix(), engine::Mat4::Identity);

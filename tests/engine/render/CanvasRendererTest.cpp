@@ -31,7 +31,8 @@ protected:
     engine::RectTransform& Rect(const char* name, const Vector2& position, const Vector2& size,
                                 engine::GameObject* parent = nullptr) {
         engine::GameObject& object = engine::GameObject::Create(name);
-        object.transform().SetParent(&(parent ? *parent : canvas_->gameObject()).transform(), false);
+        object.transform().SetParent(&(parent ? *parent : canvas_->gameObject()).transform(),
+                                     false);
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetAnchors({0, 0}, {0, 0});
         rect.SetPivot({0, 0});
@@ -86,7 +87,8 @@ TEST_F(CanvasDrawing, AnImageIsAQuadInScreenPixelsOverEverything) {
 TEST_F(CanvasDrawing, NeighboursWithOneTextureShareADrawAndOrderFollowsTheHierarchy) {
     AddImage("Back", {0, 0}, {100, 100});
     AddImage("Front", {10, 10}, {50, 50});
-    engine::Text& text = Rect("Label", {0, 200}, {300, 40}).gameObject().AddComponent<engine::Text>();
+    engine::Text& text =
+        Rect("Label", {0, 200}, {300, 40}).gameObject().AddComponent<engine::Text>();
     text.SetText("Hello");
     AddImage("Over", {0, 0}, {10, 10});
     w_.Frame();
@@ -101,7 +103,8 @@ TEST_F(CanvasDrawing, NeighboursWithOneTextureShareADrawAndOrderFollowsTheHierar
 TEST_F(CanvasDrawing, SlicedImagesKeepTheirBorders) {
     auto texture = std::make_shared<engine::Texture2D>(30, 30);
     engine::Resources::Register<engine::Sprite>("UI/Frame", [texture] {
-        return engine::Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, engine::Vector4{10.0f});
+        return engine::Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f,
+                                      engine::Vector4{10.0f});
     });
     engine::Image& frame = AddImage("Frame", {0, 0}, {200, 100});
     frame.SetSprite("UI/Frame", {30, 30});

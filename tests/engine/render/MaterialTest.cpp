@@ -9,8 +9,9 @@
 namespace {
 
 TEST(Shader, BuiltInsAreFoundByNameAndUnknownNamesAreNot) {
-    for (const char* name : {"Lit", "Ghost", "Emissive", "Unlit", "Unlit/Transparent", "TyreMark", "Mirror",
-                             "Skybox/Gradient", "Sprite", "Particle", "Particle/Additive", "UI"}) {
+    for (const char* name :
+         {"Lit", "Ghost", "Emissive", "Unlit", "Unlit/Transparent", "TyreMark", "Mirror",
+          "Skybox/Gradient", "Sprite", "Particle", "Particle/Additive", "UI"}) {
         const auto shader = engine::Shader::Find(name);
         ASSERT_NE(shader, nullptr) << name;
         EXPECT_EQ(shader->name(), name);

@@ -46,19 +46,46 @@ TEST_P(MeshBuilderShapes, FacesAndNormalsPointOutwards) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MeshBuilderShapes,
-    ::testing::Values(
-        Shape{"box", [](MeshBuilder& b) { b.AddBox({1, 2, 3}, {2, 1, 4}); }, {1, 2, 3}},
-        Shape{"tapered box", [](MeshBuilder& b) { b.AddTaperedBox({0, 0, 0}, {2, 2, 2}, 0.5f, 0.3f); }, {0, 0, 0}},
-        Shape{"cylinder", [](MeshBuilder& b) { b.AddCylinder({0, -1, 0}, {0, 1, 0}, 0.5f, 0.5f, 7); }, {0, 0, 0}},
-        Shape{"smooth cylinder",
-              [](MeshBuilder& b) { b.AddCylinder({-1, 0, 0}, {1, 0, 0}, 0.6f, 0.3f, 9, true, true); },
-              {0, 0, 0}},
-        Shape{"cone", [](MeshBuilder& b) { b.AddCylinder({0, 0, 0}, {0, 2, 0}, 1.0f, 0.0f, 6); }, {0, 0.5f, 0}},
-        Shape{"upside-down cone", [](MeshBuilder& b) { b.AddCylinder({0, 0, 0}, {0, 2, 0}, 0.0f, 1.0f, 6); },
-              {0, 1.5f, 0}},
-        Shape{"sphere", [](MeshBuilder& b) { b.AddSphere({0, 0, 0}, {1, 2, 1}, 5, 8); }, {0, 0, 0}},
-        Shape{"smooth sphere", [](MeshBuilder& b) { b.AddSphere({0, 0, 0}, {1, 1, 1.5f}, 6, 9, true); },
-              {0, 0, 0}}));
+    ::testing::Values(Shape{"box",
+                            [](MeshBuilder& b) {
+                                b.AddBox({1, 2, 3}, {2, 1, 4});
+                            },
+                            {1, 2, 3}},
+                      Shape{"tapered box",
+                            [](MeshBuilder& b) {
+                                b.AddTaperedBox({0, 0, 0}, {2, 2, 2}, 0.5f, 0.3f);
+                            },
+                            {0, 0, 0}},
+                      Shape{"cylinder",
+                            [](MeshBuilder& b) {
+                                b.AddCylinder({0, -1, 0}, {0, 1, 0}, 0.5f, 0.5f, 7);
+                            },
+                            {0, 0, 0}},
+                      Shape{"smooth cylinder",
+                            [](MeshBuilder& b) {
+                                b.AddCylinder({-1, 0, 0}, {1, 0, 0}, 0.6f, 0.3f, 9, true, true);
+                            },
+                            {0, 0, 0}},
+                      Shape{"cone",
+                            [](MeshBuilder& b) {
+                                b.AddCylinder({0, 0, 0}, {0, 2, 0}, 1.0f, 0.0f, 6);
+                            },
+                            {0, 0.5f, 0}},
+                      Shape{"upside-down cone",
+                            [](MeshBuilder& b) {
+                                b.AddCylinder({0, 0, 0}, {0, 2, 0}, 0.0f, 1.0f, 6);
+                            },
+                            {0, 1.5f, 0}},
+                      Shape{"sphere",
+                            [](MeshBuilder& b) {
+                                b.AddSphere({0, 0, 0}, {1, 2, 1}, 5, 8);
+                            },
+                            {0, 0, 0}},
+                      Shape{"smooth sphere",
+                            [](MeshBuilder& b) {
+                                b.AddSphere({0, 0, 0}, {1, 1, 1.5f}, 6, 9, true);
+                            },
+                            {0, 0, 0}}));
 
 TEST(MeshBuilder, TorusFacesPointAwayFromItsRing) {
     for (bool smooth : {false, true}) {
@@ -70,7 +97,8 @@ TEST(MeshBuilder, TorusFacesPointAwayFromItsRing) {
         for (std::size_t k = 0; k < v.size(); ++k) {
             // The nearest point of the ring (in the YZ plane, radius 1).
             const Vector3 ring = engine::Vec3::Normalized(Vector3{0, v[k].y, v[k].z});
-            EXPECT_GT(engine::Vec3::Dot(n[k], v[k] - ring), 0.0f) << (smooth ? "smooth" : "faceted");
+            EXPECT_GT(engine::Vec3::Dot(n[k], v[k] - ring), 0.0f)
+                << (smooth ? "smooth" : "faceted");
         }
     }
 }

@@ -45,9 +45,11 @@ TEST_P(MeshTriangles, BadIndexListsAreRefusedAndTheOldOnesKept) {
     EXPECT_TRUE(world.Logged(GetParam().logged));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MeshTriangles,
-                         ::testing::Values(BadTriangles{"not whole triangles", {0, 1}, "whole number of triangles"},
-                                           BadTriangles{"index past the vertices", {0, 1, 4}, "index 4 is out of range"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeshTriangles,
+    ::testing::Values(BadTriangles{"not whole triangles", {0, 1}, "whole number of triangles"},
+                      BadTriangles{
+                          "index past the vertices", {0, 1, 4}, "index 4 is out of range"}));
 
 TEST(Mesh, SubmeshesGrowWhenSetAndCountTogether) {
     engine::Mesh mesh = Quad();

@@ -16,8 +16,8 @@ engine::PixelBuffer Gradient(int width, int height) {
     image.height = height;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.pixels.push_back(engine::Color32{static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 20),
-                                                   77, 255});
+            image.pixels.push_back(engine::Color32{static_cast<std::uint8_t>(x * 10),
+                                                   static_cast<std::uint8_t>(y * 20), 77, 255});
         }
     }
     return image;

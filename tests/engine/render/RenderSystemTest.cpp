@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VisibilityCase{"far off to the side", {60, 0, 10}, false},
                       VisibilityCase{"past the far plane", {0, 0, 150}, false},
                       VisibilityCase{"straddling the left edge", {-6.9f, 0, 10}, true},
-                      VisibilityCase{"nearer than the near plane but overlapping it", {0, 0, 0.2f}, true}));
+                      VisibilityCase{
+                          "nearer than the near plane but overlapping it", {0, 0, 0.2f}, true}));
 
 TEST(RenderSystem, IsVisibleReportsTheLastRenderedFrame) {
     RenderWorld w;
@@ -199,7 +200,8 @@ TEST(RenderSystem, ACameraMayRenderInsideAnotherCamerasRender) {
     mirror.other = &reflection;
     w.Frame();
     ASSERT_EQ(w.recorder().views.size(), 2u);
-    EXPECT_EQ(w.recorder().views[0].view.backgroundColor, engine::Color::magenta) << "the reflection first";
+    EXPECT_EQ(w.recorder().views[0].view.backgroundColor, engine::Color::magenta)
+        << "the reflection first";
     EXPECT_EQ(mirror.after, &main) << "the main camera is current again after it";
 }
 
@@ -217,7 +219,8 @@ TEST(RenderSystem, EachSubmeshDrawsWithItsMaterialAndExtraSubmeshesAreSkipped) {
                                  std::make_shared<engine::Material>("Lit", "Chrome")});
     w.Frame();
     ASSERT_EQ(w.LastView().opaque.size(), 2u) << "submesh 2 has no material";
-    std::vector<std::string> materials{w.LastView().opaque[0].material, w.LastView().opaque[1].material};
+    std::vector<std::string> materials{w.LastView().opaque[0].material,
+                                       w.LastView().opaque[1].material};
     std::sort(materials.begin(), materials.end());
     EXPECT_EQ(materials, (std::vector<std::string>{"Chrome", "Paint"}));
 }
@@ -237,14 +240,16 @@ TEST(RenderSystem, PropertyBlocksReachTheDrawsPerSlotOrWhole) {
     w.Frame();
     for (const auto& draw : w.LastView().opaque) {
         ASSERT_TRUE(draw.hasOverrides);
-        EXPECT_EQ(draw.overrideColor, draw.mesh == "Whole" ? engine::Color::red : engine::Color::blue);
+        EXPECT_EQ(draw.overrideColor,
+                  draw.mesh == "Whole" ? engine::Color::red : engine::Color::blue);
     }
     EXPECT_TRUE(whole.HasPropertyBlock());
     whole.SetPropertyBlock(engine::MaterialPropertyBlock{});
     EXPECT_FALSE(whole.HasPropertyBlock());
     w.Frame();
     const auto& draws = w.LastView().opaque;
-    const auto found = std::find_if(draws.begin(), draws.end(), [](const auto& d) { return d.mesh == "Whole"; });
+    const auto found =
+        std::find_if(draws.begin(), draws.end(), [](const auto& d) { return d.mesh == "Whole"; });
     ASSERT_NE(found, draws.end());
     EXPECT_FALSE(found->hasOverrides);
 }
@@ -267,7 +272,8 @@ TEST(RenderSystem, OpaqueDrawsFrontToBackAndTransparentBackToFront) {
     ASSERT_EQ(opaque.size(), 3u);
     EXPECT_LT(opaque[0].distance, opaque[1].distance);
     EXPECT_LT(opaque[1].distance, opaque[2].distance);
-    EXPECT_EQ(Meshes(w.LastView().transparent), (std::vector<std::string>{"Glass 32", "Glass 22", "Glass 12"}));
+    EXPECT_EQ(Meshes(w.LastView().transparent),
+              (std::vector<std::string>{"Glass 32", "Glass 22", "Glass 12"}));
 }
 
 TEST(RenderSystem, TransparentDrawsFollowSortingLayerThenOrderBeforeDistance) {
@@ -283,7 +289,8 @@ TEST(RenderSystem, TransparentDrawsFollowSortingLayerThenOrderBeforeDistance) {
     engine::MeshRenderer& back = w.AddCube({0, 0, 5}, "Back", "Sprite");
     back.SetSortingLayerName("Back");
     w.Frame();
-    EXPECT_EQ(Meshes(w.LastView().transparent), (std::vector<std::string>{"Back", "Low", "High", "Front"}));
+    EXPECT_EQ(Meshes(w.LastView().transparent),
+              (std::vector<std::string>{"Back", "Low", "High", "Front"}));
     engine::SortingLayer::SetLayers({});
 }
 
@@ -335,7 +342,8 @@ TEST(RenderSystem, TheSunIsTheSetLightOrTheBrightestDirectionalOne) {
     const auto& lighting = w.LastView().view.lighting;
     ASSERT_TRUE(lighting.hasSun);
     EXPECT_NEAR(lighting.sunColor.r, 1.5f, 1e-5f);
-    EXPECT_NEAR(engine::Vec3::Dot(lighting.sunDirection, bright.transform().forward()), 1.0f, 1e-5f);
+    EXPECT_NEAR(engine::Vec3::Dot(lighting.sunDirection, bright.transform().forward()), 1.0f,
+                1e-5f);
     engine::Light& chosen = light("Chosen", 0.2f, {90, 0, 0});
     engine::RenderSettings::current().sun = &chosen;
     w.Frame();
@@ -367,7 +375,8 @@ TEST(RenderSystem, ShadowCastersAreThoseInTheSunsVolumeThatCast) {
     w.AddCamera();
     engine::GameObject& sun = engine::GameObject::Create("Sun");
     sun.transform().SetEulerAngles({60, 0, 0});
-    sun.AddComponent<engine::Light>(engine::LightType::Directional).SetShadows(engine::LightShadows::Soft);
+    sun.AddComponent<engine::Light>(engine::LightType::Directional)
+        .SetShadows(engine::LightShadows::Soft);
     engine::RenderSettings::current().shadowDistance = 50.0f;
     w.AddCube({0, 0, 10}, "Caster");
     w.AddCube({2, 0, 10}, "NoShadow").SetShadowCastingMode(engine::ShadowCastingMode::Off);

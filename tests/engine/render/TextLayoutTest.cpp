@@ -28,7 +28,8 @@ protected:
 TEST_F(TextLayout, LongTextWrapsAtWordsWithinTheWidth) {
     engine::TextLayoutSettings settings;
     const Rect box{0, 0, 150, 400};
-    const auto result = engine::LayOutText(Plain("the quick brown fox jumps over the lazy dog"), settings, box);
+    const auto result =
+        engine::LayOutText(Plain("the quick brown fox jumps over the lazy dog"), settings, box);
     EXPECT_GE(result.lines, 3);
     ASSERT_FALSE(result.glyphs.empty());
     for (const auto& glyph : result.glyphs) {
@@ -36,7 +37,10 @@ TEST_F(TextLayout, LongTextWrapsAtWordsWithinTheWidth) {
         EXPECT_LE(glyph.max.x, 151.0f);
     }
     settings.wrap = false;
-    EXPECT_EQ(engine::LayOutText(Plain("the quick brown fox jumps over the lazy dog"), settings, box).lines, 1);
+    EXPECT_EQ(
+        engine::LayOutText(Plain("the quick brown fox jumps over the lazy dog"), settings, box)
+            .lines,
+        1);
 }
 
 TEST_F(TextLayout, AlignmentPlacesTheLineInTheRectangle) {
@@ -71,9 +75,11 @@ TEST_F(TextLayout, MeasureAgreesWithTheLayoutAndGrowsWithSizeAndLineSpacing) {
     const auto layout = engine::LayOutText(runs, settings, Rect{0, 0, 1000, 1000});
     EXPECT_NEAR(size.x, layout.size.x, 1e-3f);
     EXPECT_NEAR(size.y, layout.size.y, 1e-3f);
-    EXPECT_NEAR(engine::MeasureText(Plain("Lap 2 of 3", 40.0f), "DejaVuSans", 1.0f, 0.0f).x, size.x * 2.0f, 2.0f);
+    EXPECT_NEAR(engine::MeasureText(Plain("Lap 2 of 3", 40.0f), "DejaVuSans", 1.0f, 0.0f).x,
+                size.x * 2.0f, 2.0f);
     EXPECT_NEAR(engine::MeasureText(runs, "DejaVuSans", 2.0f, 0.0f).y, size.y * 2.0f, 1e-3f);
-    EXPECT_GT(engine::MeasureText(runs, "DejaVuSans", 1.0f, 40.0f).y, size.y * 1.5f) << "wrapped to 40 wide";
+    EXPECT_GT(engine::MeasureText(runs, "DejaVuSans", 1.0f, 40.0f).y, size.y * 1.5f)
+        << "wrapped to 40 wide";
 }
 
 TEST_F(TextLayout, StyledRunsKeepTheirColoursAndSpritesTakeTheirPlace) {
@@ -104,7 +110,8 @@ TEST(Font, UnknownNamesFallBackAndBrokenFilesAreRefused) {
     const engine::FontAtlas& atlas = fallback->Atlas(1000);
     EXPECT_EQ(atlas.pixelSize(), 160) << "sizes are clamped";
     EXPECT_GT(atlas.GetGlyph('A').advance, 0.0f);
-    EXPECT_EQ(atlas.GetGlyph(0x4E2D).advance, atlas.GetGlyph('?').advance) << "a glyph it lacks shows as ?";
+    EXPECT_EQ(atlas.GetGlyph(0x4E2D).advance, atlas.GetGlyph('?').advance)
+        << "a glyph it lacks shows as ?";
 }
 
 TEST(Utf8, DecodesAndMarksBrokenBytes) {

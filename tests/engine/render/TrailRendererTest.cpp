@@ -54,7 +54,8 @@ TEST(TrailRenderer, DrawsAStripThatFacesTheCamera) {
 
 TEST(Ribbon, TwoVerticesAPointAcrossTheLineWidthApart) {
     engine::Mesh mesh;
-    engine::BuildRibbon({{{0, 0, 0}, 2.0f}, {{0, 0, 5}, 1.0f}, {{0, 0, 10}, 0.0f}}, {0, 10, 5}, mesh);
+    engine::BuildRibbon({{{0, 0, 0}, 2.0f}, {{0, 0, 5}, 1.0f}, {{0, 0, 10}, 0.0f}}, {0, 10, 5},
+                        mesh);
     ASSERT_EQ(mesh.vertexCount(), 6);
     EXPECT_EQ(mesh.triangleCount(), 4);
     EXPECT_NEAR(engine::Vec3::Distance(mesh.vertices()[0], mesh.vertices()[1]), 2.0f, 1e-5f);

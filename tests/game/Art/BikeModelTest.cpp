@@ -25,8 +25,9 @@ const engine::Material* MaterialOf(engine::GameObject& bike, const char* part) {
 TEST(BikeModel, EveryMovingPartIsItsOwnDrawnObject) {
     testing_support::TestWorld world;
     engine::GameObject& bike = game::BuildBike(game::SampleLiveries()[0], "Bike");
-    for (const char* part : {"Body", "RearWheel", "Fork", "Fork/FrontWheel", "Rider/Torso", "Rider/Torso/Helmet",
-                             "Rider/ArmL", "Rider/ArmR", "Rider/LegL", "Rider/LegR"}) {
+    for (const char* part :
+         {"Body", "RearWheel", "Fork", "Fork/FrontWheel", "Rider/Torso", "Rider/Torso/Helmet",
+          "Rider/ArmL", "Rider/ArmR", "Rider/LegL", "Rider/LegR"}) {
         EXPECT_NE(MaterialOf(bike, part), nullptr) << part;
     }
     ASSERT_NE(bike.GetComponent<game::BikeRig>(), nullptr);
@@ -44,7 +45,8 @@ TEST(BikeModel, TheLiveryColoursTheParts) {
     const game::BikeLivery& livery = game::SampleLiveries()[1];
     engine::GameObject& bike = game::BuildBike(livery, "Bike");
     EXPECT_EQ(MaterialOf(bike, "Body")->color(), livery.paint);
-    EXPECT_EQ(MaterialOf(bike, "Body")->GetColor(engine::ShaderID::SecondaryColor()), livery.accent);
+    EXPECT_EQ(MaterialOf(bike, "Body")->GetColor(engine::ShaderID::SecondaryColor()),
+              livery.accent);
     EXPECT_EQ(MaterialOf(bike, "Fork/FrontWheel")->color(), livery.rim);
     EXPECT_EQ(MaterialOf(bike, "Rider/LegL")->color(), livery.suit);
     EXPECT_EQ(MaterialOf(bike, "Rider/Torso/Helmet")->color(), livery.helmet);
@@ -67,7 +69,8 @@ TEST(BikeModel, ATemplateCopyPosesItsOwnParts) {
     EXPECT_NEAR(rig->wheelAngle(), 90.0f, 1e-3f);
     const engine::Quaternion after = copy.transform().Find("RearWheel")->localRotation();
     EXPECT_NEAR(engine::Quat::Angle(before, after), 90.0f, 1e-2f);
-    EXPECT_EQ(prefab.transform().Find("RearWheel")->localRotation(), before) << "the template is untouched";
+    EXPECT_EQ(prefab.transform().Find("RearWheel")->localRotation(), before)
+        << "the template is untouched";
 }
 
 TEST(BikeRig, SteeringTurnsTheForkAboutItsRakedAxisAndIsLimited) {
@@ -81,11 +84,14 @@ TEST(BikeRig, SteeringTurnsTheForkAboutItsRakedAxisAndIsLimited) {
     EXPECT_NEAR(engine::Vec3::Dot(fork.up(), axis), 1.0f, 1e-5f) << "the steering axis stays put";
     const Vector3 wheelAxis = bike.transform().Find("Fork/FrontWheel")->right();
     EXPECT_LT(wheelAxis.z, -0.2f) << "steering right turns the wheel's axle";
-    EXPECT_NEAR(engine::Vec3::Distance(bike.transform().Find("Fork/FrontWheel")->position(), wheelBefore), 0.0f, 1e-4f);
+    EXPECT_NEAR(
+        engine::Vec3::Distance(bike.transform().Find("Fork/FrontWheel")->position(), wheelBefore),
+        0.0f, 1e-4f);
     rig->SetSteer(80.0f);
     EXPECT_FLOAT_EQ(rig->steer(), 35.0f);
     rig->SetLean(40.0f);
-    EXPECT_GT(bike.transform().Find("Rider")->localPosition().x, 0.1f) << "the rider hangs off to the inside";
+    EXPECT_GT(bike.transform().Find("Rider")->localPosition().x, 0.1f)
+        << "the rider hangs off to the inside";
 }
 
 }  // namespace

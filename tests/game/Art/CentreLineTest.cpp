@@ -17,7 +17,8 @@ using game::CentreLineControlPoint;
 std::vector<CentreLineControlPoint> Circle(float radius, int points, float banking = 0.0f) {
     std::vector<CentreLineControlPoint> circle;
     for (int i = 0; i < points; ++i) {
-        const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(points);
+        const float a =
+            2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(points);
         circle.push_back({{radius * std::sin(a), 0.0f, radius * std::cos(a)}, 10.0f, banking});
     }
     return circle;
@@ -32,7 +33,8 @@ TEST(CentreLine, ACircleHasItsLengthAndCurvatureTurningRightIsPositive) {
         EXPECT_NEAR(s.curvature, 0.01f, 0.0005f) << "sample " << i;
         EXPECT_NEAR(engine::Vec3::Magnitude(s.position), 100.0f, 0.5f);
         EXPECT_NEAR(engine::Vec3::Dot(s.forward, s.right), 0.0f, 1e-4f);
-        EXPECT_LT(engine::Vec3::Dot(s.right, s.position), 0.0f) << "turning right: the centre is on the right";
+        EXPECT_LT(engine::Vec3::Dot(s.right, s.position), 0.0f)
+            << "turning right: the centre is on the right";
     }
     std::vector<CentreLineControlPoint> reversed = Circle(100.0f, 24);
     std::reverse(reversed.begin(), reversed.end());

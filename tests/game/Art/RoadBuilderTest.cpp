@@ -13,7 +13,9 @@ namespace {
 using engine::Vector3;
 using game::CentreLine;
 
-CentreLine Straight() { return CentreLine::FromControlPoints({{{0, 0, 0}, 12.0f}, {{0, 0, 300}, 12.0f}}, false); }
+CentreLine Straight() {
+    return CentreLine::FromControlPoints({{{0, 0, 0}, 12.0f}, {{0, 0, 300}, 12.0f}}, false);
+}
 
 CentreLine Ring(float radius) {
     std::vector<game::CentreLineControlPoint> points;
@@ -47,7 +49,8 @@ TEST(RoadBuilder, TheSurfaceSpansTheWidthAndFacesUp) {
 TEST(RoadBuilder, KerbsRunOnlyWhereTheRoadBends) {
     EXPECT_EQ(game::BuildRoadMeshes(Straight()).kerbs->vertexCount(), 0);
     EXPECT_GT(game::BuildRoadMeshes(Ring(60.0f)).kerbs->vertexCount(), 0);
-    EXPECT_EQ(game::BuildRoadMeshes(Ring(400.0f)).kerbs->vertexCount(), 0) << "too gentle for kerbs";
+    EXPECT_EQ(game::BuildRoadMeshes(Ring(400.0f)).kerbs->vertexCount(), 0)
+        << "too gentle for kerbs";
     const CentreLine ring = Ring(60.0f);
     EXPECT_TRUE(game::HasKerb(ring, 5));
     EXPECT_FALSE(game::HasKerb(Straight(), 5));
@@ -87,7 +90,8 @@ TEST(RoadBuilder, SectionsTogetherMakeTheWholeRoad) {
     // Each section repeats the rows at its ends; triangles are counted once.
     EXPECT_EQ(barriers, whole.barriers->triangleCount());
     EXPECT_EQ(kerbs, whole.kerbs->triangleCount());
-    EXPECT_NEAR(surface, whole.surface->triangleCount(), 6) << "dashes cut at a section's end may differ";
+    EXPECT_NEAR(surface, whole.surface->triangleCount(), 6)
+        << "dashes cut at a section's end may differ";
 }
 
 TEST(RoadBuilder, AClosedRoadHasNoGapAtItsStart) {

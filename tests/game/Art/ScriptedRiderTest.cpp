@@ -80,7 +80,8 @@ TEST(ShowcaseRace, BuildsTheGridAndFollowsTheLastBike) {
     ASSERT_NE(race.camera(), nullptr);
     EXPECT_EQ(engine::Camera::main(), race.camera());
     world.Step(10);
-    EXPECT_GT(render.lastFrameStats().visibleRenderers, 30) << "the field ahead, the road and the scenery";
+    EXPECT_GT(render.lastFrameStats().visibleRenderers, 30)
+        << "the field ahead, the road and the scenery";
     EXPECT_LT(render.lastFrameStats().drawCalls, 300);
     race.Follow(8);
     EXPECT_EQ(race.followed(), 0) << "following wraps round";
