@@ -4,10 +4,10 @@
 // while the game is paused).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SelectionTransition.h"
+#include "engine/ui/Tween.h"
 
 class ButtonChildColorTweener : public engine::Behaviour {
 public:
@@ -20,6 +20,5 @@ public:
     void StartColorTween(const engine::Color& targetColor, bool instant);
 
 private:
-    engine::Routine FadeColor(engine::Color from, engine::Color to, float duration);
-    engine::Coroutine fade_;
+    engine::Tween fade_;
 };

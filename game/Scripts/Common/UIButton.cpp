@@ -1,7 +1,5 @@
 #include "game/Scripts/Common/UIButton.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -71,27 +69,6 @@ void UIButton::OnPointerClick(engine::PointerEventData& eventData) {
 }
 
 void UIButton::ScaleTo(const engine::Vector3& target, bool realTime) {
-    if (glide_.isRunning()) {
-        StopCoroutine(glide_);
-    }
-    if (!gameObject().activeInHierarchy()) {
-        transform().SetLocalScale(target);
-        return;
-    }
-    glide_ = StartCoroutine(Glide(transform().localScale(), target, realTime));
-}
-
-engine::Routine UIButton::Glide(engine::Vector3 from, engine::Vector3 to, bool realTime) {
-    const auto now = [realTime] {
-        return realTime ? engine::Time::realtimeSinceStartup() : engine::Time::time();
-    };
-    const float start = now();
-    while (true) {
-        const float share = std::clamp((now() - start) / Time, 0.0f, 1.0f);
-        transform().SetLocalScale(from + (to - from) * share);
-        if (share >= 1.0f) {
-            break;
-        }
-        co_await engine::NextFrame{};
-    }
+    scaleTween_.Kill();
+    scaleTween_ = engine::Tween::Scale(transform(), target, Time).SetUpdate(realTime);
 }

@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Tween.h"
 
 class UIButton : public engine::Button {
 public:
@@ -35,7 +35,7 @@ protected:
     void DoStateTransition(engine::SelectionState state, bool instant) override;
 
 private:
+    // One scale tween at a time, so a new state never fights the last one.
     void ScaleTo(const engine::Vector3& target, bool realTime);
-    engine::Routine Glide(engine::Vector3 from, engine::Vector3 to, bool realTime);
-    engine::Coroutine glide_;
+    engine::Tween scaleTween_;
 };

@@ -97,7 +97,7 @@ TEST_F(UIButtonTest, ChildTweenersFadeToTheirStateColour) {
 
     events->PointerDown(centre);
     world.Step(2, 0.05);
-    EXPECT_NEAR(graphic.color().g, 0.5f, 0.02f);  // half way to (0.5, 0, 0, 0.5)
+    EXPECT_NEAR(graphic.color().g, 0.25f, 0.02f);  // half the time, eased: 3/4 of the way
     world.Step(3, 0.05);
     EXPECT_NEAR(graphic.color().r, 0.5f, 1e-4f);
     EXPECT_NEAR(graphic.color().g, 0.0f, 1e-4f);
