@@ -136,6 +136,16 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNext) {
     EXPECT_NEAR(value, 0.5f, 1e-5f);
 }
 
+TEST_F(TweenTest, ATweenCallbackMayBringUpTheFirstCanvas) {
+    // The callback runs inside the tween system's frame step and adds the UI system.
+    engine::Canvas* made = nullptr;
+    Tween::DelayedCall(0.1f, [&] { made = &MakeCanvas("Late"); });
+    world.engine().AddSystem(std::make_unique<engine::System>());  // one stepped after it
+    Seconds(0.2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_FLOAT_EQ(made->rectTransform().rect().width, 1280.0f);
+}
+
 struct LoopCase {
     const char* name;
     int loops;
