@@ -88,9 +88,9 @@ engine::Task<> ScrollViewFocusFunctions::LerpToScrollPositionAsync(
     --runningLerpTask;
 }
 
-engine::Task<> ScrollViewFocusFunctions::FocusOnItemAsync(engine::Ref<engine::ScrollRect> scrollView,
-                                                          engine::Ref<engine::RectTransform> item,
-                                                          float speed, bool reloadCanvas) {
+engine::Task<> ScrollViewFocusFunctions::FocusOnItemAsync(
+    engine::Ref<engine::ScrollRect> scrollView, engine::Ref<engine::RectTransform> item,
+    float speed, bool reloadCanvas) {
     if (runningLerpTask > 0) {
         cancelOutPreviousTask = true;
     }
@@ -108,9 +108,8 @@ engine::Task<> ScrollViewFocusFunctions::FocusOnItemAsync(engine::Ref<engine::Sc
     co_await LerpToScrollPositionAsync(scrollView, target, speed);
 }
 
-engine::Task<> ScrollViewFocusFunctions::FocusAtPointAsync(engine::Ref<engine::ScrollRect> scrollView,
-                                                           engine::Vector2 focusPoint,
-                                                           float speed) {
+engine::Task<> ScrollViewFocusFunctions::FocusAtPointAsync(
+    engine::Ref<engine::ScrollRect> scrollView, engine::Vector2 focusPoint, float speed) {
     if (runningLerpTask > 0) {
         cancelOutPreviousTask = true;
     }
@@ -144,14 +143,14 @@ engine::Routine ScrollViewFocusFunctions::LerpToScrollPositionCoroutine(
 }
 
 engine::Routine ScrollViewFocusFunctions::FocusOnItemCoroutine(
-    engine::Ref<engine::ScrollRect> scrollView, engine::Ref<engine::RectTransform> item, float speed) {
+    engine::Ref<engine::ScrollRect> scrollView, engine::Ref<engine::RectTransform> item,
+    float speed) {
     const engine::Vector2 target = CalculateFocusedScrollPosition(scrollView.get(), item.get());
     co_await LerpToScrollPositionCoroutine(scrollView, target, speed);
 }
 
-engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(engine::Ref<engine::ScrollRect> scrollView,
-                                                                engine::Vector2 focusPoint,
-                                                                float speed) {
+engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(
+    engine::Ref<engine::ScrollRect> scrollView, engine::Vector2 focusPoint, float speed) {
     if (!scrollView) {
         co_return;
     }
