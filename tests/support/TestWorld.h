@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
@@ -29,13 +30,14 @@ public:
         return done();
     }
 
-    const std::vector<std::string>& logLines() const { return lines_; }
+    const test::LogCapture& log() const { return log_; }
+    std::vector<std::string> logLines() const;
     bool Logged(const std::string& text) const;
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
 
 private:
-    std::filesystem::path dataFolder_;
-    std::vector<std::string> lines_;
+    test::TempFolder data_;
+    test::LogCapture log_;
     engine::Engine engine_;
 };
 
