@@ -74,7 +74,8 @@ void AddCheckpointRoute(const LevelTemplate& level, GameObject& track) {
     auto& route = routeObject.AddComponent<VOXA::CheckpointRoute>();
     route.loop = level.checkpointLoop;
     for (const TemplateRecommendZone& zone : level.recommendZones) {
-        route.recommendZones.push_back({zone.startDistance, zone.endDistance, zone.type});
+        route.recommendZones.push_back({zone.startDistance, zone.endDistance,
+                                        static_cast<VOXA::RecommendZoneType>(zone.type)});
     }
     for (const TemplateCheckpoint& checkpoint : level.checkpoints) {
         GameObject& nodeObject = MakePose(checkpoint, routeObject);
@@ -137,7 +138,7 @@ void AddGrids(const LevelTemplate& level, GameObject& track) {
     for (const TemplateGrid& data : level.grids) {
         GameObject& gridObject = MakeChild(data.name, track);
         gridObject.AddComponent<VOXA::RaceGrid>().gridType =
-            static_cast<VOXA::pending::RaceStartMode>(data.gridType);
+            static_cast<VOXA::RaceStartMode>(data.gridType);
         for (const TemplateGridSlot& slot : data.slots) {
             MakePose(slot, gridObject).transform().SetLocalScale(slot.scale);
         }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using VOXA::pending::RaceStartMode;
+using VOXA::RaceStartMode;
 
 class LevelLibraryTest : public ::testing::Test {
 protected:
