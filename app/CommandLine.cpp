@@ -61,6 +61,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.seed = *seed;
+        } else if (argument == "--level" && hasValue) {
+            const auto level = ParseNumber<int>(arguments[++i]);
+            if (!level || *level < 0 || *level > 999) {
+                line.error = "--level takes a level number from 1 to 999 (0: the sample circuit)";
+                return line;
+            }
+            line.level = *level;
         } else if (argument == "--screenshot" && hasValue) {
             line.screenshot = arguments[++i];
             if (line.screenshot->empty()) {
@@ -92,6 +99,7 @@ const char* UsageText() {
            "  --frames N        frames to run, 60 a second (headless: 600; screenshot: 60;\n"
            "                    a window runs until closed)\n"
            "  --seed S          seed of the shared random source (default 1)\n"
+           "  --level N         the level the race rides (default 1; 0: the sample circuit)\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"

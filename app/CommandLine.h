@@ -14,6 +14,8 @@ struct CommandLine {
     // until closed unless given.
     std::optional<int> frames;
     std::uint32_t seed = 1;
+    // The level the showcase race rides ("Level/Level_{n}"); 0 rides the sample circuit.
+    int level = 1;
     // Renders this many frames into a hidden window and writes a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

@@ -17,6 +17,7 @@ int RunHeadless(const CommandLine& options) {
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
     game::ShowcaseOptions showcase;
     showcase.seed = options.seed;
+    showcase.level = options.level;
     const game::ShowcaseRace& race = game::ShowcaseRace::Build(showcase);
     constexpr double frameSeconds = 1.0 / 60.0;
     engine.Step(frameSeconds, options.FramesOr(600));

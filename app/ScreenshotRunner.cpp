@@ -44,6 +44,7 @@ int RunScreenshot(const CommandLine& options) {
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         game::ShowcaseOptions showcase;
         showcase.seed = options.seed;
+        showcase.level = options.level;
         game::ShowcaseRace::Build(showcase);
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);

@@ -43,6 +43,7 @@ int RunWindowed(const CommandLine& options) {
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
     game::ShowcaseOptions showcase;
     showcase.seed = options.seed;
+    showcase.level = options.level;
     game::ShowcaseRace::Build(showcase);
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());

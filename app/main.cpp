@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    // The level templates built from content/circuits, as "Level/Level_{n}".
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
     if (options.screenshot) {
         return app::RunScreenshot(options);
     }

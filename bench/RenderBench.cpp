@@ -1,7 +1,9 @@
-// Frame time of the sample circuit with eight bikes at 1280x720: through OpenGL (under Mesa's
-// software renderer when run with xvfb-run on a machine without a GPU) and through the null
-// renderer (the front end's culling and sorting alone). Counters: draw calls and triangles
-// per frame. The OpenGL case is skipped when no window can be opened.
+// Frame time of a level template with eight bikes racing and the HUD at 1280x720: through
+// OpenGL (under Mesa's software renderer when run with xvfb-run on a machine without a GPU)
+// and through the null renderer (the front end's culling, sorting and UI layout alone). The
+// argument is the level: 1 is the shortest circuit, 8 the longest, 0 the sample circuit.
+// Counters: draw calls and triangles per frame. The OpenGL case is skipped when no window can
+// be opened.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
 
 namespace {
 
@@ -21,10 +24,12 @@ constexpr int kHeight = 720;
 
 void RunRace(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend) {
     engine::Engine engine;
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
     engine::Screen::SetResolution(kWidth, kHeight, false);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
     game::ShowcaseOptions options;
     options.bikes = 8;
+    options.level = static_cast<int>(state.range(0));
     options.startDelay = 0.0f;
     game::ShowcaseRace::Build(options);
     // Into the race, with the bikes spread out a little.
@@ -44,7 +49,7 @@ void RunRace(benchmark::State& state, std::unique_ptr<engine::RenderBackend> bac
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 
-void BM_SampleRaceFrameOpenGL(benchmark::State& state) {
+void BM_RaceFrameOpenGL(benchmark::State& state) {
     engine::WindowSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;
@@ -65,11 +70,17 @@ void BM_SampleRaceFrameOpenGL(benchmark::State& state) {
     state.SetLabel(window->driverName());
     RunRace(state, std::move(backend));
 }
-BENCHMARK(BM_SampleRaceFrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_RaceFrameOpenGL)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
-void BM_SampleRaceFrameNull(benchmark::State& state) {
+void BM_RaceFrameNull(benchmark::State& state) {
     RunRace(state, nullptr);
 }
-BENCHMARK(BM_SampleRaceFrameNull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceFrameNull)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -131,7 +131,6 @@ struct Window::Impl {
     };
     std::map<SDL_JoystickID, Pad> pads;
     SDL_Sensor* accelerometer = nullptr;
-    int accelerometerDevice = 0;
     // The input system the devices were given to; another engine gets them anew.
     InputSystem* input = nullptr;
 
@@ -166,7 +165,7 @@ struct Window::Impl {
         Screen::SetResolution(pw, ph, (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
     }
 
-    void GivePad(InputSystem& system, SDL_JoystickID instance, Pad& pad) {
+    void GivePad(InputSystem& system, Pad& pad) {
         const char* name = SDL_GameControllerName(pad.controller);
         Gamepad& device = system.AddGamepad(name ? name : "Gamepad", FamilyOf(pad.controller));
         SDL_GameController* controller = pad.controller;
@@ -177,7 +176,6 @@ struct Window::Impl {
                                      lowSpeed || highSpeed ? kRumbleMilliseconds : 0);
         });
         pad.deviceId = device.deviceId();
-        (void)instance;
     }
 
     // Makes sure the running engine's input system has this window's devices.
@@ -196,12 +194,12 @@ struct Window::Impl {
         if (!system->mouse()) {
             system->AddMouse();
         }
-        for (auto& [instance, pad] : pads) {
-            GivePad(*system, instance, pad);
+        for (auto& entry : pads) {
+            GivePad(*system, entry.second);
         }
         if (accelerometer) {
-            accelerometerDevice =
-                system->AddAccelerometer(SDL_SensorGetName(accelerometer)).deviceId();
+            const char* name = SDL_SensorGetName(accelerometer);
+            system->AddAccelerometer(name ? name : "Accelerometer");
         }
         return system;
     }
@@ -221,7 +219,7 @@ struct Window::Impl {
         }
         Pad& pad = pads[instance] = Pad{controller, 0};
         if (InputSystem* system = Devices()) {
-            GivePad(*system, instance, pad);
+            GivePad(*system, pad);
         }
     }
 

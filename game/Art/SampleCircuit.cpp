@@ -28,8 +28,9 @@ GameObject& Child(GameObject& parent, const std::string& name) {
     return child;
 }
 
-// Asphalt grain: grey noise, repeated along the road.
-std::shared_ptr<engine::Texture2D> AsphaltTexture() {
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> AsphaltGrain() {
     constexpr int kSize = 64;
     auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, true);
     texture->SetName("Asphalt");
@@ -45,8 +46,6 @@ std::shared_ptr<engine::Texture2D> AsphaltTexture() {
     texture->Apply();
     return texture;
 }
-
-}  // namespace
 
 const std::vector<CentreLineControlPoint>& SampleCircuitPoints() {
     static const std::vector<CentreLineControlPoint> points{
@@ -74,7 +73,7 @@ const RoadProfile& SampleRoadProfile() {
 void BuildCircuit(GameObject& root, const CentreLine& line, const RoadProfile& profile) {
     auto asphalt = std::make_shared<Material>("Lit", "Asphalt");
     asphalt->SetColor(Color{0.30f, 0.30f, 0.32f, 1.0f});
-    asphalt->SetMainTexture(AsphaltTexture());
+    asphalt->SetMainTexture(AsphaltGrain());
     asphalt->SetFloat(engine::ShaderID::Glossiness(), 0.15f);
     auto painted = std::make_shared<Material>("Lit", "Kerbs and Walls");
     painted->SetFloat(engine::ShaderID::Glossiness(), 0.2f);

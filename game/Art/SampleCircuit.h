@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "game/Art/CentreLine.h"
 #include "game/Art/RoadBuilder.h"
 
@@ -17,6 +18,9 @@ const std::vector<CentreLineControlPoint>& SampleCircuitPoints();
 // Built once; the template and the riders share it.
 std::shared_ptr<const CentreLine> SampleCircuitLine();
 const RoadProfile& SampleRoadProfile();
+
+// Asphalt grain: grey noise for road materials to repeat along the road.
+std::shared_ptr<engine::Texture2D> AsphaltGrain();
 
 // Road, kerbs, barriers and scenery under root (a template or a live object).
 void BuildCircuit(engine::GameObject& root, const CentreLine& line, const RoadProfile& profile);

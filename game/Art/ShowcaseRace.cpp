@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,10 +16,14 @@
 #include "game/Art/BikeLivery.h"
 #include "game/Art/BikeModel.h"
 #include "game/Art/ChaseCamera.h"
+#include "game/Art/LevelDressing.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ScriptedRider.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Art/TrackScenery.h"
+#include "game/Scenes/LevelBuilder/LevelAssembler.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
+#include "game/Scenes/LevelBuilder/LevelTemplate.h"
 
 namespace game {
 namespace {
@@ -33,17 +38,37 @@ constexpr float kColumnOffset = 2.4f;
 }  // namespace
 
 ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
-    RegisterSampleLevel();
-    const auto line = SampleCircuitLine();
     engine::RenderSettings& settings = engine::RenderSettings::current();
     ApplyOutdoorAtmosphere(settings);
-
     GameObject& root = engine::GameObject::Create("Showcase");
-    if (GameObject* level = engine::Resources::LoadTemplate(kSampleLevelPath)) {
-        engine::Instantiate(*level, &root.transform()).SetName("Level");
+    auto& race = root.AddComponent<ShowcaseRace>();
+
+    // The level's template dressed for the renderer, or the sample circuit.
+    std::shared_ptr<const CentreLine> line;
+    std::vector<TemplateGridSlot> slots;
+    if (options.level > 0) {
+        const std::string path = LevelLibrary::ResourcePath(options.level);
+        GameObject* level = engine::Resources::LoadTemplate(path);
+        const auto data = engine::Resources::Load<LevelTemplate>(path);
+        if (level && data) {
+            GameObject& copy = engine::Instantiate(*level, &root.transform());
+            line = DressLevel(copy, *data);
+            if (line && !data->grids.empty()) {
+                slots = data->grids.front().slots;
+            }
+            race.level_ = line ? options.level : 0;
+        } else {
+            engine::Log::Warning("Showcase: no level " + path + "; riding the sample circuit");
+        }
+    }
+    if (!line) {
+        RegisterSampleLevel();
+        line = SampleCircuitLine();
+        if (GameObject* sample = engine::Resources::LoadTemplate(kSampleLevelPath)) {
+            engine::Instantiate(*sample, &root.transform()).SetName("Level");
+        }
     }
 
-    auto& race = root.AddComponent<ShowcaseRace>();
     engine::Random random(options.seed);
     const auto& liveries = SampleLiveries();
     const int count = std::clamp(options.bikes, 0, 40);
@@ -58,11 +83,24 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
         rider.acceleration = random.Range(6.2f, 7.8f);
         rider.startTime = options.startDelay;
         rider.seed = random.NextUInt();
-        const int row = i / 2;
-        const bool right = i % 2 == 0;
-        rider.lateral = right ? kColumnOffset : -kColumnOffset;
-        const float slot = kFirstSlot - static_cast<float>(row) * kRowSpacing -
-                           (right ? 0.0f : kRowSpacing * 0.5f);
+        float slot = 0.0f;
+        if (i < static_cast<int>(slots.size())) {
+            // The level's grid slot: how far along the road (behind the line is negative) and
+            // across.
+            const engine::Vector3 at = slots[static_cast<std::size_t>(i)].position;
+            slot = line->NearestDistance(at);
+            if (slot > line->length() * 0.5f) {
+                slot -= line->length();
+            }
+            const CentreLineSample here = line->SampleAt(slot);
+            rider.lateral = engine::Vec3::Dot(at - here.position, here.right);
+        } else {
+            const int row = i / 2;
+            const bool right = i % 2 == 0;
+            rider.lateral = right ? kColumnOffset : -kColumnOffset;
+            slot = kFirstSlot - static_cast<float>(row) * kRowSpacing -
+                   (right ? 0.0f : kRowSpacing * 0.5f);
+        }
         auto& scripted = bike.AddComponent<ScriptedRider>();
         scripted.Configure(line, slot, rider);
         race.riders_.emplace_back(scripted);
@@ -75,6 +113,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     camera.SetFieldOfView(58.0f);
     camera.SetNearClipPlane(0.2f);
     camera.SetFarClipPlane(1200.0f);
+    // The minimap's copy of the road is for the minimap's camera.
+    camera.SetCullingMask(~(1 << LevelLayers::kMiniMap));
     race.camera_ = camera;
     race.chase_ = cameraObject.AddComponent<ChaseCamera>();
     race.Follow(options.player >= 0 ? options.player : count - 1);

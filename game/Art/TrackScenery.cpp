@@ -57,6 +57,42 @@ float PlanDistance(const CentreLine& line, const Vector3& point) {
     return std::sqrt(best);
 }
 
+// The ground's height at a point. Near the road it lies just under the road's lowest edge
+// round there (banking included), so that the road always shows; farther out it follows the
+// road's heights weighted by nearness, the way land rolls on between the bends.
+float GroundHeight(const CentreLine& line, float x, float z) {
+    constexpr float kNear = 30.0f;
+    constexpr float kFar = 90.0f;
+    float weighted = 0.0f;
+    float total = 0.0f;
+    float nearest = Mathf::Infinity;
+    float floor = Mathf::Infinity;
+    const auto& samples = line.samples();
+    for (std::size_t i = 0; i < samples.size(); i += 2) {
+        const CentreLineSample& s = samples[i];
+        const float dx = s.position.x - x;
+        const float dz = s.position.z - z;
+        const float squared = dx * dx + dz * dz;
+        const float w = 1.0f / (squared + 25.0f);
+        weighted += w * s.position.y;
+        total += w;
+        nearest = std::min(nearest, squared);
+        if (squared < kFar * kFar) {
+            const float edge = s.width * 0.5f + 8.0f;
+            floor =
+                std::min(floor, s.position.y -
+                                    std::abs(std::sin(s.banking * Mathf::Deg2Rad)) * edge - 0.25f);
+        }
+    }
+    const float rolling = (total > 0.0f ? weighted / total : 0.0f) - 0.25f;
+    if (floor == Mathf::Infinity) {
+        return rolling;
+    }
+    const float d = std::sqrt(nearest);
+    const float t = Mathf::Clamp01((d - kNear) / (kFar - kNear));
+    return Mathf::Lerp(std::min(floor, rolling), rolling, t * t * (3.0f - 2.0f * t));
+}
+
 void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOptions& options) {
     Vector3 low{Mathf::Infinity}, high{-Mathf::Infinity};
     for (const CentreLineSample& s : line.samples()) {
@@ -65,7 +101,9 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
     }
     low -= Vector3{options.groundMargin};
     high += Vector3{options.groundMargin};
-    constexpr int kCells = 32;
+    // Cells of about 35 m, so that the ground follows the road's rises closely enough.
+    const float span = std::max(high.x - low.x, high.z - low.z);
+    const int kCells = std::clamp(static_cast<int>(span / 35.0f), 32, 96);
     MeshBuilder b;
     std::vector<std::uint32_t> grid;
     for (int j = 0; j <= kCells; ++j) {
@@ -77,7 +115,8 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
             const auto shade = static_cast<std::uint8_t>(
                 Mathf::Clamp(170.0f + 120.0f * (n - 0.5f), 110.0f, 255.0f));
             b.SetColor(Color32{shade, shade, shade, 255});
-            grid.push_back(b.AddVertex({x, -0.06f, z}, Vec3::Up, {x / 20.0f, z / 20.0f}));
+            grid.push_back(
+                b.AddVertex({x, GroundHeight(line, x, z), z}, Vec3::Up, {x / 20.0f, z / 20.0f}));
         }
     }
     const auto at = [&](int i, int j) {
@@ -92,7 +131,9 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
     auto grass = Plain("Grass", 0.05f);
     grass->SetColor(Color{0.30f, 0.52f, 0.20f, 1.0f});
     GameObject& ground = Child(parent, "Ground");
-    Show(ground, b.Build("Ground"), grass, false);
+    auto mesh = b.Build("Ground");
+    mesh->RecalculateNormals();
+    Show(ground, std::move(mesh), grass, false);
 }
 
 void AddTree(MeshBuilder& b, engine::Random& random, const Vector3& base) {
@@ -122,7 +163,7 @@ void BuildTrees(GameObject& parent, const CentreLine& line, const RoadProfile& p
         low = Vec3::Min(low, s.position);
         high = Vec3::Max(high, s.position);
     }
-    const float margin = options.groundMargin * 0.6f;
+    const float margin = std::min(options.groundMargin * 0.6f, 250.0f);
     low -= Vector3{margin};
     high += Vector3{margin};
     const float clearance = line.samples().front().width * 0.5f + profile.kerbWidth +
@@ -136,6 +177,7 @@ void BuildTrees(GameObject& parent, const CentreLine& line, const RoadProfile& p
         if (PlanDistance(line, p) < clearance) {
             continue;
         }
+        p.y = GroundHeight(line, p.x, p.z);
         const int cx = static_cast<int>(std::floor(p.x / options.chunkSize));
         const int cz = static_cast<int>(std::floor(p.z / options.chunkSize));
         AddTree(chunks[{cx, cz}], random, p);

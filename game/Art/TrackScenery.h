@@ -17,7 +17,7 @@ namespace game {
 struct SceneryOptions {
     std::uint64_t seed = 7;
     int trees = 260;
-    float groundMargin = 250.0f;  // ground reaching past the circuit's box
+    float groundMargin = 600.0f;  // ground reaching past the circuit's box
     float treeClearance = 14.0f;  // from the barriers
     float chunkSize = 220.0f;     // trees merged per square of this size
 };
