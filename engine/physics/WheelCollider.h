@@ -10,17 +10,19 @@
 //   freely: motor, brake and damping act on its spin only.
 // - Suspension: spring * (compression - targetPosition * suspensionDistance) - damper * the
 //   body's speed up the wheel's axis, never pulling; with targetPosition 0 a wheel at rest
-//   compresses by sprungMass * g / spring. It pushes the body along the wheel's up axis and is
-//   the tyre's load N.
+//   compresses by its load / spring (sprungMass * g / spring on level ground). It pushes the
+//   body along the wheel's up axis and is the tyre's load N.
 // - Tyre: forward slip = (spin * radius - forward ground speed) / max(|forward speed|, 0.1 m/s),
 //   positive when driving; sideways slip = sideways ground speed / the same reference, positive
 //   when the contact slides right. Each tyre force is curve(|slip|) * stiffness * N against its
 //   slip (see WheelFrictionCurve); the two directions are independent.
 // - All wheels of a body are integrated together in substeps: the spins (motor, brake that can
 //   hold a wheel locked, damping, tyre force) and the contact speeds, which every wheel's forces
-//   change through the body's mass and inertia. Each force is taken implicitly, so stiff springs
-//   and tyres stay stable at any substep count; a steady state (a wheel at rest, constant
-//   acceleration, steady cornering) comes out exactly as the formulas above. The mean forces of
+//   change through the body's mass and inertia (together, because a tyre force below the centre
+//   of mass pitches and rolls the body under every other wheel). Each force is taken
+//   implicitly, so stiff springs and tyres stay stable at 50 Hz and any substep count; a steady
+//   state (a wheel at rest, constant acceleration, steady cornering) comes out exactly as the
+//   formulas above. The mean forces of
 //   the substeps act on the body, and on a ground body in reverse. ConfigureVehicleSubsteps sets
 //   the most substeps a step may take; a step takes as many as its stiffest tyre needs to follow
 //   its slip (a few at speed, up to the limit near a standstill).
