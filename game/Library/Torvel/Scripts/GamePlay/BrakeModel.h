@@ -33,7 +33,11 @@ public:
     static bool Compute(const SteerConfig& steer, const BrakeDemand& demand,
                         std::span<const BrakeWheelReading> wheels, std::span<BrakeCommand> out);
     // Normalised forward slip above which anti-lock releases a wheel: 2.8 at 0, 1.6 at 1.
-    static float AbsThreshold(float abs) { return abs * -1.2f + 2.8f; }
+    // Worked in double and rounded once, so that ABS 0.5 gives exactly 2.2f (float steps would
+    // land a hair below it and release a wheel sitting at 2.2).
+    static float AbsThreshold(float abs) {
+        return static_cast<float>(static_cast<double>(abs) * -1.2 + 2.8);
+    }
 };
 
 }  // namespace Mek
