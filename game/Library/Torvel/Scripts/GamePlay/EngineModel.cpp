@@ -55,9 +55,11 @@ EngineStepResult EngineModel::Step(const EngineConfig& config, const EngineStepC
         CurrentBrake = c.control->Acceleration;
     } else {
         CurrentAcceleration = c.control->Acceleration;
-        // Engine braking while coasting in a forward gear.
+        // Engine braking while coasting in a forward gear. It is a floor under the rider's
+        // brake, not a replacement: taken literally it would cap every brake at 0.2 whenever
+        // the throttle is closed in gear, and a bike could then hardly stop.
         const bool coasting = CurrentAcceleration == 0.0f && c.speed > 0.0f && c.gear > 0;
-        CurrentBrake = coasting ? 0.2f : c.control->BrakeReverse;
+        CurrentBrake = coasting ? std::max(0.2f, c.control->BrakeReverse) : c.control->BrakeReverse;
     }
 
     if (c.tcs > 0.0f && CurrentAcceleration > 0.1f) {

@@ -113,6 +113,10 @@ TEST(EngineModelTest, CoastingInAForwardGearBrakesWithTheEngine) {
     e.context.speed = 10.0f;
     e.Step();
     EXPECT_EQ(e.engine.CurrentBrake, 0.2f);
+    e.input.BrakeReverse = 0.9f;
+    e.Step();
+    EXPECT_FLOAT_EQ(e.engine.CurrentBrake, 0.9f) << "the rider's brake is not capped at 0.2";
+    e.input.BrakeReverse = 0.0f;
     e.input.Acceleration = 0.01f;
     e.Step();
     EXPECT_EQ(e.engine.CurrentBrake, 0.0f);
