@@ -1,0 +1,40 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/SceneObjectExtensions.h"
+
+#include <glm/geometric.hpp>
+#include <vector>
+
+#include "engine/core/Instantiate.h"
+
+namespace VOXA::Extensions {
+
+void SceneObjectExtensions::SetActiveSafe(engine::GameObject& object, bool active) {
+    if (object.activeSelf() != active) {
+        object.SetActive(active);
+    }
+}
+
+void SceneObjectExtensions::DestroyAllChildren(engine::GameObject& object) {
+    const engine::Transform& transform = object.transform();
+    std::vector<engine::GameObject*> children;
+    for (int i = 0; i < transform.childCount(); ++i) {
+        children.push_back(&transform.GetChild(i).gameObject());
+    }
+    for (engine::GameObject* child : children) {
+        engine::Destroy(*child);
+    }
+}
+
+bool SceneObjectExtensions::IsUpsideDown(const engine::Transform& transform) {
+    const float roll = transform.localEulerAngles().z;
+    return roll > 80.0f && roll < 280.0f;
+}
+
+bool SceneObjectExtensions::IsFacingTowards(const engine::Transform& transform,
+                                            const engine::Vector3& other, float threshold) {
+    const engine::Vector3 offset = other - transform.position();
+    const float distance = glm::length(offset);
+    const engine::Vector3 direction = distance > 1e-5f ? offset / distance : engine::Vector3{};
+    return glm::dot(transform.forward(), direction) > threshold;
+}
+
+}  // namespace VOXA::Extensions

@@ -1,0 +1,22 @@
+#pragma once
+// Object and transform conveniences: an active switch that only acts on a change, destroying an
+// object's children, and two pose questions (upside down, facing towards).
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace VOXA::Extensions {
+
+class SceneObjectExtensions {
+public:
+    static void SetActiveSafe(engine::GameObject& object, bool active);
+    // Destroys every direct child object (at the end of the frame).
+    static void DestroyAllChildren(engine::GameObject& object);
+    // The local roll angle (0..360) lies strictly between 80 and 280 degrees.
+    static bool IsUpsideDown(const engine::Transform& transform);
+    // The forward direction's dot product with the unit direction to `other` exceeds threshold;
+    // at the same point (within 1e-5) the direction is zero and the product 0.
+    static bool IsFacingTowards(const engine::Transform& transform, const engine::Vector3& other,
+                                float threshold);
+};
+
+}  // namespace VOXA::Extensions

@@ -1,0 +1,79 @@
+#pragma once
+// The kit's shared small operations: racer queries, switches that hand a vehicle to the player
+// or change its handling, physics switches, the run-time parent object "[VOXA] Runtime Objects"
+// that every object the kit makes at run time hangs under, timers, levels from XP, screen
+// resolutions, selector index clamping and wrapping, profiles and the save folders.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/VehicleEnums.h"
+
+namespace VOXA {
+class VOXAEntity;
+class Timer;
+struct ProfileDefinition;
+}  // namespace VOXA
+
+namespace VOXA::Helpers {
+
+class GeneralHelper {
+public:
+    static constexpr const char* kDynamicParentName = "[VOXA] Runtime Objects";
+
+    // The entity the race camera follows; none without a race camera.
+    static VOXAEntity* GetFocusedEntity();
+    // The entity set's entry; none out of range or without a set.
+    static VOXAEntity* GetEntity(int index);
+    // -1 when the object is no registered entity.
+    static int GetEntityIndex(const engine::GameObject& object);
+
+    static void SetTransmission(engine::GameObject& object, TransmissionType type);
+    static void SetHandlingMode(engine::GameObject& object, VehicleHandlingMode mode);
+    // Binds or unbinds the player's vehicle input; nothing without it.
+    static void TogglePlayerInput(engine::GameObject& object, bool enable);
+    // Gives or withdraws control through the object's IInput; nothing without one.
+    static void ToggleInputControl(engine::GameObject& object, bool enable);
+    // Kinematic when disabled, dynamic when enabled.
+    static void TogglePhysics(engine::GameObject& object, bool enable);
+    // Speed in km/h along the body's forward direction.
+    static void SetBodySpeed(engine::GameObject& object, float speed);
+
+    // The highest level whose XP (the player XP curve, truncated) is below `xp`; 1 at least.
+    static int GetLevelFromXP(int xp);
+
+    // Made on first use (and again after its scene went), last among the scene's roots.
+    static engine::Transform& GetDynamicParent();
+    // A stopped timer on a new object under the run-time parent; empty handlers are skipped.
+    static Timer& CreateTimer(float startValue, bool countdown, bool autoReset,
+                              std::function<void()> onElapsed, std::function<void()> onStart,
+                              std::function<void()> onStop, std::function<void()> onRestart,
+                              std::string name, bool fixedUpdate);
+
+    // The offered resolutions as width and height (refresh rate 0), duplicates removed in order,
+    // at least minHeight high.
+    static std::vector<engine::Resolution> GetResolutionsList(int minHeight);
+    // The current resolution's index in GetResolutionsList(720); -1 when absent.
+    static int GetCurrentResolutionIndex();
+
+    // Without loop: clamped to minLength..maxLength (maxLength included). With loop: wrapped
+    // into minLength..maxLength-1 (maxLength wraps to minLength); an empty span gives minLength.
+    static int ValidateIndex(int index, int minLength, int maxLength, bool loop);
+
+    // First piece of the name before a space is the first name, the second the last name.
+    static std::shared_ptr<ProfileDefinition> CreateProfileDefinition(std::string_view name);
+    static bool IsMobilePlatform();
+
+    // Under the persistent data folder; each is created when missing.
+    static std::filesystem::path GetSaveDataDirectory();
+    static std::filesystem::path GetProfilesDirectory();
+    static std::filesystem::path GetReplayDirectory();
+};
+
+}  // namespace VOXA::Helpers

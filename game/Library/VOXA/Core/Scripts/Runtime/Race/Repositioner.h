@@ -1,0 +1,10 @@
+#pragma once
+// A racer's respawn component. The entity finds it on its object; the respawn rules come with
+// the respawn work.
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntityComponent.h"
+
+namespace VOXA {
+
+class Repositioner : public VOXAEntityComponent {};
+
+}  // namespace VOXA

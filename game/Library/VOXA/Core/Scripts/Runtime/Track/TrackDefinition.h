@@ -1,0 +1,31 @@
+#pragma once
+// A track as content: its scene, country, minimap picture, layout (circuit or point to point),
+// length, grid size, whether rolling starts are allowed and the rule sets it offers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceEnums.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneReference.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/ItemDefinition.h"
+
+namespace VOXA {
+
+struct CountryDefinition;
+struct RaceType;
+
+struct TrackDefinition : ItemDefinition {
+    SceneReference scene;
+    std::shared_ptr<CountryDefinition> country;
+    std::string minimapPreview;
+    TrackLayoutType layoutType = TrackLayoutType::Circuit;
+    float length = 0.0f;
+    int gridSlots = 0;
+    bool allowRollingStarts = false;
+    std::vector<std::shared_ptr<RaceType>> allowedRaceTypes;
+};
+
+void ReadFrom(const engine::Json& json, TrackDefinition& track);
+
+}  // namespace VOXA

@@ -1,0 +1,56 @@
+#include "game/Plugins/ZebSystem/Animations/ZebBaseAnimation.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
+
+void ZebBaseAnimation::Awake() {
+    if (!m_RectTrans) {
+        m_RectTrans = engine::RectTransform::Of(gameObject());
+    }
+}
+
+void ZebBaseAnimation::Start() {
+    if (!ZebSceneManager::Instance()) {
+        PlayShow();
+    }
+}
+
+void ZebBaseAnimation::Reset(AnimType /*animType*/) {
+    if (!m_RectTrans) {
+        m_RectTrans = engine::RectTransform::Of(gameObject());
+    }
+}
+
+void ZebBaseAnimation::Update() {
+    if (m_State == AnimType::NO_ANIM) {
+        return;
+    }
+    const float elapsed = engine::Time::realtimeSinceStartup() - m_Time;
+    const float r = Share(elapsed, m_MaxTime);
+    SetAnchoredPosition(m_Start + (m_End - m_Start) * r);
+    if (elapsed >= m_MaxTime) {
+        m_State = AnimType::NO_ANIM;
+    }
+}
+
+void ZebBaseAnimation::Begin(AnimType kind, float duration) {
+    m_State = kind;
+    m_Time = engine::Time::realtimeSinceStartup();
+    m_MaxTime = duration;
+}
+
+float ZebBaseAnimation::Share(float elapsed, float duration) {
+    if (duration <= 0.0f) {
+        return 1.0f;
+    }
+    return std::clamp(elapsed / duration, 0.0f, 1.0f);
+}
+
+void ZebBaseAnimation::SetAnchoredPosition(const engine::Vector2& position) {
+    if (m_RectTrans) {
+        m_RectTrans->SetAnchoredPosition(position);
+    }
+}

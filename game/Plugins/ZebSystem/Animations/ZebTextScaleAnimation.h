@@ -1,0 +1,13 @@
+#pragma once
+// A pop for a single element: every time it is enabled it grows from nothing past full size
+// and settles over 0.4 s of real time; it never moves the element.
+#include "game/Plugins/ZebSystem/Animations/ZebScaleAnimation.h"
+
+class ZebTextScaleAnimation : public ZebScaleAnimation {
+public:
+    void Update() override;
+    void Reset(AnimType animType) override;
+    void PlayShow() override;
+    void PlayHide() override;
+    void OnEnable() override;
+};

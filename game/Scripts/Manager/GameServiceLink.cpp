@@ -1,0 +1,37 @@
+#include "game/Scripts/Manager/GameServiceLink.h"
+
+namespace GameServiceLink {
+namespace {
+
+std::function<void(const std::vector<Data::Model::RewardItem>&)>& rewardsHook() {
+    static std::function<void(const std::vector<Data::Model::RewardItem>&)> hook;
+    return hook;
+}
+std::function<void(std::string_view)>& metricHook() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+}  // namespace
+
+void ShowRewards(const std::vector<Data::Model::RewardItem>& rewards) {
+    if (rewardsHook()) {
+        rewardsHook()(rewards);
+    }
+}
+
+void SendMetric(std::string_view metric) {
+    if (metricHook()) {
+        metricHook()(metric);
+    }
+}
+
+void SetShowRewardsHook(std::function<void(const std::vector<Data::Model::RewardItem>&)> hook) {
+    rewardsHook() = std::move(hook);
+}
+
+void SetMetricHook(std::function<void(std::string_view)> hook) {
+    metricHook() = std::move(hook);
+}
+
+}  // namespace GameServiceLink

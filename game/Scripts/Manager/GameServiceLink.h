@@ -1,0 +1,21 @@
+#pragma once
+// The calls the profile makes into the game-flow service and the analytics hub: the reward
+// popup for a grant and a named metric. Both belong to later parts of the game; until they are
+// linked here the calls go to the hooks set (the tests read them) and otherwise do nothing.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "game/Data/Model/RewardItem.h"
+
+namespace GameServiceLink {
+
+// GameService::ShowRewards with no completion callback and empty texts.
+void ShowRewards(const std::vector<Data::Model::RewardItem>& rewards);
+// AnalyticManager::SendMessage.
+void SendMetric(std::string_view metric);
+
+void SetShowRewardsHook(std::function<void(const std::vector<Data::Model::RewardItem>&)> hook);
+void SetMetricHook(std::function<void(std::string_view)> hook);
+
+}  // namespace GameServiceLink

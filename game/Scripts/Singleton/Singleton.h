@@ -1,0 +1,42 @@
+#pragma once
+// Base of a manager component reached through a static instance: the newest instance to wake
+// up is the one. It lives with its scene; an older one taken over stays alive but unreachable.
+// Instance() finds a loaded active T or creates one, so it never gives none while the engine runs.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/Scripts/Singleton/TypeName.h"
+
+namespace GameSDK::Singleton {
+
+template <class T>
+class Singleton : public engine::Behaviour {
+public:
+    static bool HasInstance() { return static_cast<bool>(instance); }
+    static T* TryGetInstance() { return instance.get(); }
+    static T& Instance() {
+        if (!instance) {
+            instance = engine::FindObjectOfType<T>();
+            if (!instance) {
+                engine::GameObject& object =
+                    engine::GameObject::Create(TypeName<T>() + " Auto-Generated");
+                object.AddComponent<T>();  // its wake-up stores it
+                if (!instance) {
+                    instance = object.GetComponent<T>();
+                }
+            }
+        }
+        return *instance;
+    }
+
+    void Awake() override { InitializeSingleton(); }
+
+protected:
+    virtual void InitializeSingleton() { instance = static_cast<T*>(this); }
+
+    static inline engine::Ref<T> instance;
+};
+
+}  // namespace GameSDK::Singleton
