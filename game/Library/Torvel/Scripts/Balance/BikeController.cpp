@@ -8,6 +8,7 @@
 #include "game/Library/Torvel/Scripts/Balance/BikeBalance.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/Torvel/Scripts/Utils/GameHooks.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 
 namespace Mek {
 
@@ -25,7 +26,8 @@ Wheel* BikeController::RearWheel() const {
 }
 
 bool BikeController::IsPlayerEntity() const {
-    return isPlayerEntity_;
+    const VOXA::VOXAEntity* racer = entity.get();
+    return racer != nullptr && racer->IsPlayer();
 }
 
 void BikeController::RemapReferences(const engine::ObjectRemap& remap) {
@@ -64,6 +66,7 @@ void BikeController::Awake() {
             rearForkAwakeLockRotation_ = engine::Quat::Euler(-e.x, e.y, e.z);
         }
     }
+    repositioner_.Reset(GetComponent<VOXA::Repositioner>());
 }
 
 void BikeController::FixedUpdate() {
@@ -198,10 +201,13 @@ engine::Routine BikeController::CrashSequence() {
         anchor->SetLocalPosition({0.0f, 0.0f, -2.5f});
     }
     co_await engine::WaitSeconds{2.0f};
-    GameHooks& after = GameHooks::Current();
-    after.ShowAdInter();
-    after.Reposition(*this);
-    after.RaiseVehicleCrash(*this);
+    GameHooks::Current().ShowAdInter();
+    if (repositioner_) {
+        GameHooks::Current().Reposition(*this);
+    }
+    if (VOXA::VOXAEntity* racer = entity.get()) {
+        VOXA::VOXAEvents::OnVehicleCrash.Invoke(*racer);
+    }
 }
 
 void BikeController::ResetVehicle() {
@@ -278,10 +284,7 @@ void BikeController::LateUpdate() {
         }
     }
     if (IsPlayerEntity()) {
-        const IVehicleBody* body = RB();
-        const float speedKmh =
-            body != nullptr ? engine::Vec3::Magnitude(body->velocity()) * 3.6f : 0.0f;
-        GameHooks::Current().ActiveSpeedLine(speedKmh > 50.0f);
+        GameHooks::Current().ActiveSpeedLine(entity->CurrentSpeed() > 50.0f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeConfig.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 
 namespace Mek {
 
@@ -49,7 +50,7 @@ public:
 
     // Whether this bike is the player's racer (the kit's entity for it says so).
     bool IsPlayerEntity() const;
-    void SetPlayerEntity(bool isPlayer) { isPlayerEntity_ = isPlayer; }
+    VOXA::Repositioner* repositioner() const { return repositioner_.get(); }
 
 private:
     void Crash();
@@ -68,7 +69,7 @@ private:
     float currentLean_ = 0.0f;
     float targetLean_ = 0.0f;
     bool openTutorialPopup_ = false;
-    bool isPlayerEntity_ = false;
+    engine::Ref<VOXA::Repositioner> repositioner_;
     engine::Ref<engine::Transform> chaseCam_;
     engine::Coroutine crashSequence_;
 };

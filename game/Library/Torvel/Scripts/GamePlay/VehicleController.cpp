@@ -28,6 +28,7 @@ void VehicleController::RemapReferences(const engine::ObjectRemap& remap) {
     }
     COM = remap.Remap(COM);
     FirstPersonCameraPos = remap.Remap(FirstPersonCameraPos);
+    entity = remap.Remap(entity);
 }
 
 void VehicleController::SetBounds(const engine::Bounds& bounds) {

@@ -12,6 +12,7 @@
 #include "engine/math/Bounds.h"
 #include "game/Library/Torvel/Scripts/GamePlay/IVehicleBody.h"
 #include "game/Library/Torvel/Scripts/Utils/ActionExtentions.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 
 namespace engine {
 class Collision;
@@ -34,6 +35,8 @@ public:
     Action<> AfterResetVehicleAction;
     bool IsPlayerVehicle = false;
     bool IsLocalVehicle = true;
+    // The racing kit's entity of this vehicle, set by the kit's spawner; empty outside races.
+    engine::Ref<VOXA::VOXAEntity> entity;
 
     void Awake() override;
     void FixedUpdate() override;

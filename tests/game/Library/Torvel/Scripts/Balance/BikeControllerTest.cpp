@@ -15,7 +15,9 @@ namespace {
 using engine::Vector3;
 
 TEST(BikeControllerTest, HardKickCrashesBlocksControlAndStartsNothingForAnAiBike) {
-    BikeRig rig;
+    BikeRig rig(Racer::Ai);
+    int crashEvents = 0;
+    VOXA::VOXAEvents::OnVehicleCrash.AddListener(&rig, [&](VOXA::VOXAEntity&) { ++crashEvents; });
     int crashes = 0;
     rig.bike->OnCrashAction.Add([&] { ++crashes; });
     rig.body->v = {0.0f, 0.0f, 22.3f};
@@ -33,6 +35,7 @@ TEST(BikeControllerTest, HardKickCrashesBlocksControlAndStartsNothingForAnAiBike
     EXPECT_FALSE(rig.bike->crashSequenceRunning());
     rig.Step(200);
     EXPECT_TRUE(rig.hooks->calls.empty());
+    EXPECT_EQ(crashEvents, 0);
     EXPECT_TRUE(rig.bike->InCrash()) << "an AI bike stays crashed until it is reset";
 }
 
@@ -52,8 +55,10 @@ TEST(BikeControllerTest, RollingBackwardsOnTheGroundCrashesAboveTheLimit) {
 }
 
 TEST(BikeControllerTest, PlayersCrashRunsRagdollAdRespawnAndEventInOrder) {
-    BikeRig rig;
-    rig.bike->SetPlayerEntity(true);
+    BikeRig rig(Racer::Player);
+    VOXA::VOXAEntity* crashed = nullptr;
+    VOXA::VOXAEvents::OnVehicleCrash.AddListener(
+        &rig, [&](VOXA::VOXAEntity& entity) { crashed = &entity; });
     rig.body->v = {0.0f, 0.0f, 30.0f};
     rig.Step();
     rig.body->v = {};
@@ -64,8 +69,7 @@ TEST(BikeControllerTest, PlayersCrashRunsRagdollAdRespawnAndEventInOrder) {
     rig.Step(97);
     EXPECT_EQ(rig.hooks->Count("ShowAdInter"), 0) << "the ad waits two seconds";
     rig.Step(6);
-    const std::vector<std::string> expected{"EnableRagdoll", "ShowAdInter", "Reposition",
-                                            "OnVehicleCrash"};
+    const std::vector<std::string> expected{"EnableRagdoll", "ShowAdInter", "Reposition"};
     std::vector<std::string> crashCalls;
     for (const std::string& call : rig.hooks->calls) {
         if (call.rfind("SpeedLine", 0) != 0) {
@@ -73,11 +77,13 @@ TEST(BikeControllerTest, PlayersCrashRunsRagdollAdRespawnAndEventInOrder) {
         }
     }
     EXPECT_EQ(crashCalls, expected);
+    EXPECT_EQ(crashed, rig.racer) << "the kit hears of the crash last";
 }
 
 TEST(BikeControllerTest, ResetDuringTheCrashWaitCancelsTheSequence) {
-    BikeRig rig;
-    rig.bike->SetPlayerEntity(true);
+    BikeRig rig(Racer::Player);
+    int crashEvents = 0;
+    VOXA::VOXAEvents::OnVehicleCrash.AddListener(&rig, [&](VOXA::VOXAEntity&) { ++crashEvents; });
     rig.body->v = {0.0f, 0.0f, 30.0f};
     rig.Step();
     rig.body->v = {};
@@ -91,7 +97,7 @@ TEST(BikeControllerTest, ResetDuringTheCrashWaitCancelsTheSequence) {
     rig.Step(200);
     EXPECT_EQ(rig.hooks->Count("ShowAdInter"), 0);
     EXPECT_EQ(rig.hooks->Count("Reposition"), 0) << "no second respawn after the reset";
-    EXPECT_EQ(rig.hooks->Count("OnVehicleCrash"), 0);
+    EXPECT_EQ(crashEvents, 0);
     EXPECT_EQ(rig.hooks->Count("EnableAnimator"), 1);
 }
 
@@ -239,16 +245,20 @@ TEST(BikeControllerTest, CompletedBrakeTutorialNeverOpens) {
 }
 
 TEST(BikeControllerTest, SpeedLinesSwitchAtFiftyOnThePlayersBikeOnly) {
-    BikeRig rig;
-    rig.body->v = {0.0f, 0.0f, 51.0f / 3.6f};
-    rig.Step();
-    EXPECT_TRUE(rig.hooks->calls.empty());
-    rig.bike->SetPlayerEntity(true);
-    rig.Step();
-    EXPECT_GE(rig.hooks->Count("SpeedLine on"), 1);
-    rig.body->v = {0.0f, 0.0f, 49.0f / 3.6f};
-    rig.Step();
-    EXPECT_GE(rig.hooks->Count("SpeedLine off"), 1);
+    for (const Racer kind : {Racer::Ai, Racer::Player}) {
+        BikeRig rig(kind);
+        rig.body->v = {0.0f, 0.0f, 51.0f / 3.6f};
+        rig.Step();
+        if (kind == Racer::Ai) {
+            EXPECT_TRUE(rig.hooks->calls.empty());
+            continue;
+        }
+        EXPECT_GE(rig.hooks->Count("SpeedLine on"), 1);
+        EXPECT_EQ(rig.hooks->Count("SpeedLine off"), 0);
+        rig.body->v = {0.0f, 0.0f, 49.0f / 3.6f};
+        rig.Step();
+        EXPECT_GE(rig.hooks->Count("SpeedLine off"), 1);
+    }
 }
 
 TEST(BikeControllerTest, ThrottleStartsAStoppedEngineAfterTheDelay) {

@@ -15,10 +15,12 @@
 #include "game/Library/Torvel/Scripts/GamePlay/IVehicleBody.h"
 #include "game/Library/Torvel/Scripts/GamePlay/IWheelCollider.h"
 #include "game/Library/Torvel/Scripts/Utils/GameHooks.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 
 namespace torvel_test {
 
-class ScriptedBody : public engine::Component, public Mek::IVehicleBody {
+// Serves the vehicle package and the racing kit (whose entity reads its speed from it).
+class ScriptedBody : public engine::Component, public Mek::IVehicleBody, public VOXA::IRigidbody {
 public:
     engine::Vector3 v{};
     engine::Vector3 w{};
@@ -42,6 +44,12 @@ public:
     void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3&) override {
         forces.push_back(force);
     }
+    engine::Vector3 forward() const override { return transform().forward(); }
+    void SetIsKinematic(bool value) override { kinematic = value; }
+    bool interpolation() const override { return false; }
+    void SetInterpolation(bool) override {}
+    bool automaticCenterOfMass() const override { return false; }
+    void SetAutomaticCenterOfMass(bool) override {}
 };
 
 class ScriptedWheel : public engine::Component, public Mek::IWheelCollider {
@@ -139,7 +147,6 @@ public:
     }
     bool IsRaceRacing() override { return racing; }
     void Reposition(Mek::BikeController&) override { calls.push_back("Reposition"); }
-    void RaiseVehicleCrash(Mek::BikeController&) override { calls.push_back("OnVehicleCrash"); }
 
     int Count(const std::string& call) const {
         int n = 0;
