@@ -137,7 +137,10 @@ void BikeController::UpdateRiderInput(float dt, bool frontGrounded) {
             input.Pitch, front->transform().position().y, rear->transform().position().y,
             Bike.MaxHeightDiffWheelsForChangeCom, forwardCom, rearCom, neutral);
         if (IVehicleBody* body = RB()) {
-            body->SetCenterOfMass(com);
+            // Moving a body's centre of mass is not free in the physics world; only on change.
+            if (!(body->centerOfMass() == com)) {
+                body->SetCenterOfMass(com);
+            }
         }
         additionalPitchAngular_ = 0.0f;
     } else {

@@ -25,6 +25,7 @@ public:
     float progress = 0.0f;
     int index = 0;
     float maxOffset = 0.0f;
+    bool wheelieGuard = true;
 
     void FixedUpdate() override {
         Mek::BikeController* b = bike.get();
@@ -48,7 +49,7 @@ public:
         maxOffset = std::max(maxOffset, std::hypot(nearest.x - position.x, nearest.z - position.z));
 
         // Steering: the wheel angle that arcs the bike through a point ahead.
-        const float lookahead = std::clamp(5.0f + 0.45f * speed, 6.0f, 30.0f);
+        const float lookahead = std::clamp(4.0f + 0.3f * speed, 5.0f, 20.0f);
         const engine::Vector3 target = line->At(line->Ahead(index, lookahead));
         const engine::Vector3 local = engine::Quat::Inverse(rotation) * (target - position);
         const float alpha = std::atan2(local.x, std::max(local.z, 0.1f));
@@ -75,10 +76,12 @@ public:
         if (brake > 0.0f) {
             throttle = 0.0f;
         }
-        // Keep the front wheel down.
-        const engine::Vector3 forward = rotation * engine::Vector3{0.0f, 0.0f, 1.0f};
-        if (forward.y > std::sin(6.0f * engine::Mathf::Deg2Rad) || !b->FrontWheel()->IsGrounded()) {
-            throttle *= 0.3f;
+        // Keep the front wheel down: ease off as the nose rises past a few degrees.
+        if (wheelieGuard) {
+            const engine::Vector3 forward = rotation * engine::Vector3{0.0f, 0.0f, 1.0f};
+            const float noseUp =
+                std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
+            throttle = std::min(throttle, std::clamp(1.0f - (noseUp - 3.0f) / 5.0f, 0.2f, 1.0f));
         }
     }
 
