@@ -17,7 +17,7 @@ namespace {
 void BM_BikeComponentsStep(benchmark::State& state) {
     engine::Engine engine;
     engine::Log::SetEnabled(false);
-    engine::Resources::SetContentRoot(BIKERACE_BENCH_CONTENT_DIR);
+    engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
     const std::optional<Mek::BikeSetup> setup = Mek::LoadBikeSetup("torvel_700");
     if (!setup) {
         state.SkipWithError("no bike set-up");

@@ -1,0 +1,44 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
+
+namespace VOXA {
+
+void CheckpointNode::Setup(const RaceSession* /*session*/) {
+    // The trigger collider is fitted to TriggerSize and TriggerCenter here once the physics'
+    // colliders are part of the engine.
+}
+
+engine::Vector3 CheckpointNode::TriggerSize() const {
+    return {leftWidth + rightWidth, kTriggerHeight, kTriggerDepth};
+}
+
+engine::Vector3 CheckpointNode::TriggerCenter() const {
+    return {(rightWidth - leftWidth) * 0.5f, 0.0f, 0.0f};
+}
+
+bool CheckpointNode::AllowTimeExtend(const RaceSession* race) const {
+    if (!race) {
+        return IsTimeExtend();
+    }
+    return IsTimeExtend() && race->UseSeparateTimers();
+}
+
+bool CheckpointNode::AllowSpeedtrap(const RaceSession* race) const {
+    if (!race) {
+        return IsSpeedtrap();
+    }
+    return IsSpeedtrap() && race->raceType &&
+           race->raceType->positioningMode == RacePositioningMode::TotalSpeed;
+}
+
+CheckpointNode* CheckpointNode::NextCheckpoint() const {
+    return dynamic_cast<CheckpointNode*>(nextNode.get());
+}
+
+CheckpointNode* CheckpointNode::PreviousCheckpoint() const {
+    return dynamic_cast<CheckpointNode*>(previousNode.get());
+}
+
+}  // namespace VOXA
