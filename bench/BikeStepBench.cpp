@@ -10,7 +10,7 @@
 #include "engine/core/Resources.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeSetup.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
-#include "tests/game/Library/Torvel/Scripts/support/ScriptedParts.h"
+#include "game/Library/Torvel/Scripts/support/ScriptedParts.h"
 
 namespace {
 

@@ -42,7 +42,7 @@ void Wheel::Awake() {
     }
     collider_.Reset(GetComponent<IWheelCollider>());
     if (IWheelCollider* collider = collider_.get()) {
-        collider->ConfigureVehicleSubsteps(40.0f, 100, 20);
+        collider->ConfigureVehicleSubsteps(kSubstepSpeedThreshold, kSubstepsBelow, kSubstepsAbove);
     }
     localPositionOnAwake_ = transform().localPosition();
     MoveableDO::Awake();
@@ -259,7 +259,7 @@ void Wheel::RestoreObject() {
     SetEnabled(true);
     if (IWheelCollider* collider = collider_.get()) {
         collider->SetColliderEnabled(true);
-        collider->ConfigureVehicleSubsteps(40.0f, 100, 20);
+        collider->ConfigureVehicleSubsteps(kSubstepSpeedThreshold, kSubstepsBelow, kSubstepsAbove);
     }
     if (engine::Transform* view = WheelView.get()) {
         view->SetParent(initialParent_.get());

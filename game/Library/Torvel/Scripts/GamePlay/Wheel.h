@@ -22,6 +22,13 @@ class CarController;
 
 class Wheel : public MoveableDO {
 public:
+    // Tyre sub-steps of the wheel collider: below and above 40 m/s. Our wheel collider
+    // integrates the tyre implicitly, so 12 and 8 ride the same lines as 100 and 20 would (the
+    // ride tests pass with both) at well under half the cost per physics step.
+    static constexpr float kSubstepSpeedThreshold = 40.0f;
+    static constexpr int kSubstepsBelow = 12;
+    static constexpr int kSubstepsAbove = 8;
+
     float SteerPercent = 0.0f;
     bool DriveWheel = false;
     float MaxBrakeTorque = 0.0f;
