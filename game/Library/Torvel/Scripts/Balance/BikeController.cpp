@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeBalance.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/Torvel/Scripts/Utils/GameHooks.h"
@@ -243,6 +244,10 @@ void BikeController::Init() {
         Engine.BoostRefill = true;
         Engine.BoostRefillTime = static_cast<float>(hooks.RefillNitroSeconds());
     }
+}
+
+void BikeController::OnTriggerEnter(engine::Collider& other) {
+    OnTutorialTriggerEnter(other.gameObject());
 }
 
 void BikeController::OnTutorialTriggerEnter(engine::GameObject& other) {

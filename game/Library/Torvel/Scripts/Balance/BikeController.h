@@ -28,6 +28,7 @@ public:
     void LateUpdate() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
     void ResetVehicle() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
     // The game's set-up of the player's bike at race spawn.
     void Init();

@@ -6,6 +6,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/GroundDetection.h"
 #include "game/Library/Torvel/Scripts/GamePlay/VehicleController.h"
@@ -242,10 +244,17 @@ void Wheel::DoDeath() {
     if (IWheelCollider* collider = collider_.get()) {
         collider->SetColliderEnabled(false);
     }
-    // The view falls off the vehicle; rolling it away as a loose body waits for the physics
-    // engine's bodies.
+    // The view comes off the vehicle and rolls away as a loose body.
     if (engine::Transform* view = WheelView.get()) {
         view->SetParent(nullptr);
+        if (auto* shape = view->gameObject().GetComponentInChildren<engine::MeshCollider>(true)) {
+            shape->SetEnabled(true);
+        }
+        if (view->gameObject().GetComponent<engine::Rigidbody>() == nullptr) {
+            const IWheelCollider* collider = collider_.get();
+            view->gameObject().AddComponent<engine::Rigidbody>().SetMass(
+                collider != nullptr ? collider->mass() : 10.0f);
+        }
     }
 }
 
@@ -263,6 +272,12 @@ void Wheel::RestoreObject() {
     }
     if (engine::Transform* view = WheelView.get()) {
         view->SetParent(initialParent_.get());
+        if (auto* shape = view->gameObject().GetComponentInChildren<engine::MeshCollider>(true)) {
+            shape->SetEnabled(false);
+        }
+        if (auto* loose = view->gameObject().GetComponent<engine::Rigidbody>()) {
+            engine::DestroyImmediate(*loose);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "game/Library/Torvel/Scripts/support/PhysicsRide.h"
 #include "game/Scenes/LevelBuilder/CircuitFile.h"
 #include "game/Scenes/LevelBuilder/LevelBuilder.h"
@@ -85,6 +87,44 @@ INSTANTIATE_TEST_SUITE_P(Bikes, BikeRideTest, testing::ValuesIn(kBikes),
                          [](const testing::TestParamInfo<BikeCase>& info) {
                              return std::string(info.param.id);
                          });
+
+TEST(BikePhysicsTest, TheTyresTakeTheStiffnessOfTheSurfaceUnderThem) {
+    PhysicsRide ride;
+    engine::GameObject& sand = engine::GameObject::Create("SandPit");
+    sand.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    sand.AddComponent<engine::BoxCollider>().SetSize({200.0f, 1.0f, 200.0f});
+    sand.AddComponent<Mek::ObjectGroundEntity>(Mek::GroundType::Sand);
+    LineDriver& rider = ride.AddBike("torvel_250", Straight(), {}, engine::Quat::Identity);
+    ride.Settle();
+    ride.Step(10);
+    for (const Mek::Wheel* wheel : {rider.bike->FrontWheel(), rider.bike->RearWheel()}) {
+        EXPECT_EQ(wheel->CurrentGroundConfig().GroundType, Mek::GroundType::Sand);
+        EXPECT_FLOAT_EQ(wheel->GroundStiffness(), 0.5f);
+        EXPECT_FLOAT_EQ(wheel->collider()->forwardFriction().stiffness, 0.5f);
+    }
+}
+
+TEST(BikePhysicsTest, RidingIntoAWallRaisesTheCollisionAndCrashes) {
+    PhysicsRide ride;
+    ride.AddFlatGround();
+    engine::GameObject& wall = engine::GameObject::Create("Wall");
+    wall.transform().SetPosition({0.0f, 1.0f, 90.0f});
+    wall.AddComponent<engine::BoxCollider>().SetSize({20.0f, 2.0f, 1.0f});
+    LineDriver& rider = ride.AddBike("torvel_700", Straight(), {}, engine::Quat::Identity, 100.0f);
+    int hits = 0;
+    int crashes = 0;
+    rider.bike->CollisionAction.Add(
+        [&](Mek::VehicleController&, const engine::Collision&) { ++hits; });
+    rider.bike->OnCrashAction.Add([&] { ++crashes; });
+    ride.Settle();
+    for (int i = 0; i < 500 && crashes == 0; ++i) {
+        ride.Step();
+    }
+    EXPECT_GE(hits, 1);
+    EXPECT_EQ(crashes, 1);
+    EXPECT_TRUE(rider.bike->InCrash());
+    EXPECT_TRUE(rider.bike->BlockControl);
+}
 
 // Every level template, ridden by each bike along its main AI route.
 struct LevelCase {
