@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "game/Library/Torvel/Scripts/Balance/BikeTemplates.h"
 #include "game/Library/Torvel/Scripts/support/PhysicsRide.h"
 #include "game/Scenes/LevelBuilder/CircuitFile.h"
 #include "game/Scenes/LevelBuilder/LevelBuilder.h"
@@ -124,6 +126,26 @@ TEST(BikePhysicsTest, RidingIntoAWallRaisesTheCollisionAndCrashes) {
     EXPECT_EQ(crashes, 1);
     EXPECT_TRUE(rider.bike->InCrash());
     EXPECT_TRUE(rider.bike->BlockControl);
+}
+
+TEST(BikePhysicsTest, CatalogueTemplatesInstantiateBikesThatStandOnTheirWheels) {
+    PhysicsRide ride;
+    ride.AddFlatGround();
+    const std::vector<std::string> paths = Mek::BikeTemplates::RegisterAll();
+    ASSERT_EQ(paths.size(), 8u);
+    EXPECT_EQ(paths.front(), "Bike/Bike_1");
+    engine::GameObject* tmpl = engine::Resources::LoadTemplate("Bike/Bike_4");
+    ASSERT_NE(tmpl, nullptr);
+    engine::GameObject& copy =
+        engine::Instantiate(*tmpl, {0.0f, 0.5f, 0.0f}, engine::Quat::Identity);
+    auto* bike = copy.GetComponent<Mek::BikeController>();
+    ASSERT_NE(bike, nullptr);
+    EXPECT_EQ(bike->VehicleName, "Torvel 700");
+    ride.Step(100);
+    EXPECT_TRUE(bike->VehicleIsGrounded());
+    EXPECT_TRUE(bike->FrontWheel()->IsGrounded());
+    EXPECT_NEAR(bike->RB()->velocity().y, 0.0f, 0.05f) << "settled";
+    EXPECT_EQ(bike->FrontWheel()->Vehicle(), bike) << "the copy's wheels belong to the copy";
 }
 
 // Every level template, ridden by each bike along its main AI route.
