@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/TriangleMesh.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
@@ -56,6 +59,13 @@ void AddRoad(const LevelRoad& road, GameObject& environment) {
         surface.mesh = std::shared_ptr<const RoadSurfaceMesh>(mesh, &surfaceMesh);
         surface.groundType = surfaceMesh.groundType;
         surface.collides = surfaceMesh.collides;
+        if (surfaceMesh.collides) {
+            // The road's static collider, one per surface so a contact tells its ground.
+            auto collision = std::make_shared<engine::TriangleMesh>();
+            collision->vertices = surfaceMesh.vertices;
+            collision->triangles = surfaceMesh.triangles;
+            surfaceObject.AddComponent<engine::MeshCollider>().SetSharedMesh(std::move(collision));
+        }
     }
     // The minimap draws a copy of the asphalt from below the road, on its own layer.
     if (const RoadSurfaceMesh* asphalt = mesh->Find("Road")) {
@@ -160,6 +170,7 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root) {
     MakeChild("TrackObjectsEnabler", scene);
     GameObject& respawn = MakePose(level.respawnTrigger, scene);
     respawn.transform().SetLocalScale(level.respawnTrigger.scale);
+    respawn.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
     GameObject& intro = MakeChild("IntroCameraSequence", scene);
     for (const TemplatePose& shot : level.introShots) {
         MakePose(shot, intro);

@@ -1,13 +1,20 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 
 namespace VOXA {
 
 void CheckpointNode::Setup(const RaceSession* /*session*/) {
-    // The trigger collider is fitted to TriggerSize and TriggerCenter here once the physics'
-    // colliders are part of the engine.
+    auto* box = gameObject().GetComponent<engine::BoxCollider>();
+    if (!box) {
+        box = &gameObject().AddComponent<engine::BoxCollider>();
+    }
+    box->SetIsTrigger(true);
+    box->SetSize(TriggerSize());
+    box->SetCenter(TriggerCenter());
 }
 
 engine::Vector3 CheckpointNode::TriggerSize() const {

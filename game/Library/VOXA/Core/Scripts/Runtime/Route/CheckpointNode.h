@@ -16,7 +16,8 @@ public:
     static constexpr float kTriggerHeight = 20.0f;
     static constexpr float kTriggerDepth = 5.0f;
 
-    // Sizes the trigger for this race (the session is not consulted).
+    // Gives the node its trigger box for this race, re-using one that is there (the session is
+    // not consulted).
     void Setup(const RaceSession* session = nullptr);
     void SetType(CheckpointType flags) { type = flags; }
 

@@ -4,13 +4,14 @@
 #include "RouteBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointGate.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointRoute.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointGate.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointRoute.h"
 #include "support/KitWorld.h"
 
 namespace {
@@ -59,6 +60,24 @@ TEST_F(CheckpointTest, TriggerSpansFromTheLeftEdgeToTheRightEdge) {
         EXPECT_FLOAT_EQ(node.TriggerCenter().y, 0.0f);
         EXPECT_FLOAT_EQ(node.TriggerCenter().z, 0.0f);
     }
+}
+
+TEST_F(CheckpointTest, SetupFitsOneTriggerBoxReusingAnExistingOne) {
+    engine::GameObject& object = engine::GameObject::Create("CP");
+    auto& node = object.AddComponent<CheckpointNode>();
+    node.leftWidth = 4.0f;
+    node.rightWidth = 10.0f;
+    node.Setup();
+    auto* box = object.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(box->size(), (engine::Vector3{14.0f, 20.0f, 5.0f}));
+    EXPECT_EQ(box->center(), (engine::Vector3{3.0f, 0.0f, 0.0f}));
+    node.rightWidth = 4.0f;
+    node.Setup();
+    EXPECT_EQ(object.GetComponents<engine::BoxCollider>().size(), 1u);
+    EXPECT_EQ(box->size().x, 8.0f);
+    EXPECT_EQ(box->center().x, 0.0f);
 }
 
 TEST_F(CheckpointTest, FlagsAreBitsOfOneSet) {
