@@ -165,6 +165,18 @@ TEST(BikeControllerTest, SteeringLeansIntoTheTurnAndShiftsTheWheels) {
     EXPECT_NEAR(rig.bike->RearWheel()->transform().localPosition().x, -0.1f, 1e-5f);
 }
 
+TEST(BikeControllerTest, RiderAnimationHasADefinedFactorWithoutATopSpeed) {
+    BikeRig rig;  // the test bike has no speed limit
+    ASSERT_EQ(rig.bike->Engine.SpeedLimit, 0.0f);
+    rig.body->v = {0.0f, 0.0f, 25.0f};
+    rig.driver->throttle = 0.5f;
+    rig.driver->steer = 1.0f;
+    rig.Step(20);
+    EXPECT_TRUE(std::isfinite(rig.bike->RiderSteerAngle()));
+    EXPECT_GT(rig.bike->RiderSteerAngle(), rig.bike->CurrentSteerAngle() * 0.3f)
+        << "the factor still grows with speed";
+}
+
 TEST(BikeControllerTest, InTheAirTheRiderPitchesAndYaws) {
     BikeRig rig;
     rig.front->grounded = rig.rear->grounded = false;

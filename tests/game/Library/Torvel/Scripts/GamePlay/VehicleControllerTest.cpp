@@ -51,6 +51,16 @@ TEST(VehicleControllerTest, RestoreWithoutDamageControllerLogs) {
     EXPECT_TRUE(rig.world.Logged("VehicleDamageController component not found"));
 }
 
+TEST(WheelTest, AWheelWithoutAVehicleLogsAndRemovesItself) {
+    testing_support::TestWorld world;
+    engine::GameObject& loose = engine::GameObject::Create("LooseWheel");
+    loose.SetActive(false);
+    auto& wheel = loose.AddComponent<Mek::BikeWheel>();
+    loose.SetActive(true);
+    EXPECT_TRUE(world.Logged("[Wheel] Parents without CarController"));
+    EXPECT_TRUE(wheel.IsDestroyPending());
+}
+
 TEST(WheelTest, SteeringShareAndDriveFlagGateTheDemands) {
     BikeRig rig;
     Mek::Wheel* front = rig.bike->FrontWheel();
