@@ -3,8 +3,9 @@
 // while its component is enabled on an active object. Each fixed step (after every FixedUpdate):
 // structural changes and transforms moved by game code are taken in, wheels act, Bullet steps,
 // transforms are written back, then collision, trigger and joint-break callbacks are delivered
-// in an order fixed by instance ids. Same setup, same inputs in the same order: bit-identical
-// states. Game code reaches it through Physics (the static facade) or Current().
+// in an order fixed by instance ids, to every component of a collider's object and of its body's
+// object (disabled ones too, so that a callback can enable a behaviour). Same setup, same inputs
+// in the same order: bit-identical states. Game code reaches it through Physics or Current().
 #include <memory>
 #include <span>
 #include <vector>
@@ -76,7 +77,8 @@ public:
                         int layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                         const Rigidbody* ignoreBody = nullptr);
-    // Sweeps; colliders already overlapping the shape at the start are not reported.
+    // Sweeps (to within about a millimetre); colliders already overlapping the shape at the start
+    // are not reported. Rays are exact.
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                     float maxDistance = kMaxQueryDistance, int layerMask = kDefaultRaycastLayers,
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,

@@ -8,22 +8,27 @@
 // - One ray from `center` down the travel plus the radius finds the ground (own body, triggers
 //   and layers the wheel's layer does not meet are skipped). Without ground the wheel spins
 //   freely: motor, brake and damping act on its spin only.
-// - Suspension: force = spring * (compression - targetPosition * suspensionDistance) + damper *
-//   compression speed, never pulling; with targetPosition 0 a wheel at rest compresses by
-//   sprungMass * g / spring. The force pushes the body up along the wheel's up axis and is the
-//   tyre's load N.
+// - Suspension: spring * (compression - targetPosition * suspensionDistance) - damper * the
+//   body's speed up the wheel's axis, never pulling; with targetPosition 0 a wheel at rest
+//   compresses by its load / spring (sprungMass * g / spring on level ground). It pushes the
+//   body along the wheel's up axis and is the tyre's load N.
 // - Tyre: forward slip = (spin * radius - forward ground speed) / max(|forward speed|, 0.1 m/s),
 //   positive when driving; sideways slip = sideways ground speed / the same reference, positive
-//   when the contact slides right. Each friction force is curve(|slip|) * stiffness * N against
-//   its slip (see WheelFrictionCurve); the two directions are independent.
-// - Spin and contact speeds are integrated together in substeps (ConfigureVehicleSubsteps): the
-//   wheel's spin from motor torque, brake torque (which can hold the wheel locked), damping and
-//   the tyre force; the contact speed from the tyre force acting on the wheel's share of the
-//   body (sprungMass) plus gravity and the forces game code added. The slope of the curve is
-//   applied implicitly, so stiff tyres stay stable at any substep count. The mean tyre force of
-//   the substeps is applied to the body at the contact point, and its reaction to a ground body.
+//   when the contact slides right. Each tyre force is curve(|slip|) * stiffness * N against its
+//   slip (see WheelFrictionCurve); the two directions are independent.
+// - All wheels of a body are integrated together in substeps: the spins (motor, brake that can
+//   hold a wheel locked, damping, tyre force) and the contact speeds, which every wheel's forces
+//   change through the body's mass and inertia (together, because a tyre force below the centre
+//   of mass pitches and rolls the body under every other wheel). Each force is taken
+//   implicitly, so stiff springs and tyres stay stable at 50 Hz and any substep count; a steady
+//   state (a wheel at rest, constant acceleration, steady cornering) comes out exactly as the
+//   formulas above. The mean forces of
+//   the substeps act on the body, and on a ground body in reverse. ConfigureVehicleSubsteps sets
+//   the most substeps a step may take; a step takes as many as its stiffest tyre needs to follow
+//   its slip (a few at speed, up to the limit near a standstill).
 // - sprungMass is the share of the body's mass this wheel carries, from where the wheels sit
-//   around the centre of mass (the smallest even split that balances the body).
+//   around the centre of mass (the smallest even split that balances the body); it is reported,
+//   the suspension itself carries what the body's mechanics put on it.
 // - A wheel without motor torque whose spin and ground speed both fall below 1 mm/s stops
 //   exactly, so rpm reads 0 at rest; any motor torque lets it turn again.
 #include "engine/core/Component.h"
@@ -96,8 +101,9 @@ public:
     // The last step's contact; false (and hit untouched) when the wheel is in the air.
     bool GetGroundHit(WheelHit& hit) const;
 
-    // Substeps of the tyre integration for every wheel of this wheel's body: stepsBelow while the
-    // body is slower than speedThreshold (m/s), else stepsAbove. Defaults 5 m/s, 12 and 8.
+    // The most substeps of the wheel integration for every wheel of this wheel's body:
+    // stepsBelow while the body is slower than speedThreshold (m/s), else stepsAbove. Defaults
+    // 5 m/s, 12 and 8.
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,
                                   int stepsAboveThreshold);
 

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/RayCast.h"
 
+#include "engine/physics/detail/World.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -128,6 +130,25 @@ public:
     int triangle = -1;
 };
 
+// Bullet's own ray test, for hulls and meshes without a grid.
+bool BulletRay(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+               const btVector3& to, float limit, const btCollisionObject& object,
+               ShapeRayHit& hit) {
+    ClosestOfOne callback;
+    callback.m_closestHitFraction = limit;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(&object), &shape, pose,
+                                    callback);
+    if (!callback.hasHit()) {
+        return false;
+    }
+    hit.fraction = callback.m_closestHitFraction;
+    hit.normal = callback.normal.fuzzyZero() ? btVector3(0, 1, 0) : callback.normal.normalized();
+    hit.triangle = callback.triangle;
+    return true;
+}
+
 }  // namespace
 
 bool RayAgainstShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
@@ -157,22 +178,26 @@ bool RayAgainstShape(const btCollisionShape& shape, const btTransform& pose, con
         }
         case EMPTY_SHAPE_PROXYTYPE:
             return false;
-        default: {
-            ClosestOfOne callback;
-            callback.m_closestHitFraction = limit;
-            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                            btTransform(btQuaternion::getIdentity(), to),
-                                            const_cast<btCollisionObject*>(&object), &shape, pose,
-                                            callback);
-            if (!callback.hasHit()) {
+        case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE: {
+            const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
+            if (!record || !record->cooked) {
+                return BulletRay(shape, pose, from, to, limit, object, hit);
+            }
+            // Into the mesh's own (unscaled) space; the fraction along the segment is the same,
+            // and the normal takes the inverse scale.
+            const btVector3 scale = shape.getLocalScaling();
+            int triangle = -1;
+            if (!record->cooked->rays.Raycast(origin / scale, (origin + direction) / scale, limit,
+                                              fraction, normal, triangle)) {
                 return false;
             }
-            hit.fraction = callback.m_closestHitFraction;
-            hit.normal =
-                callback.normal.fuzzyZero() ? btVector3(0, 1, 0) : callback.normal.normalized();
-            hit.triangle = callback.triangle;
+            hit.fraction = fraction;
+            hit.normal = (pose.getBasis() * (normal / scale)).normalized();
+            hit.triangle = triangle;
             return true;
         }
+        default:
+            return BulletRay(shape, pose, from, to, limit, object, hit);
     }
     if (!found) {
         return false;

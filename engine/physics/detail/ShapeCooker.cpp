@@ -72,6 +72,7 @@ std::shared_ptr<CookedMesh> World::CookMesh(const std::shared_ptr<const Triangle
         static_cast<int>(3 * sizeof(std::uint32_t)), static_cast<int>(vertices.size()), vertexBase,
         static_cast<int>(sizeof(Vector3)));
     cooked->shape = std::make_unique<btBvhTriangleMeshShape>(cooked->array.get(), true, true);
+    cooked->rays.Build(vertices, cooked->indices);
     meshCache_[mesh.get()] = cooked;
     return cooked;
 }

@@ -20,6 +20,8 @@ constexpr float kSlipReferenceSpeed = 0.1f;
 // Below this (m/s) a wheel without motor torque on still ground stops exactly.
 constexpr float kRestSpeed = 1e-3f;
 constexpr int kMaxSubsteps = 1000;
+// Substeps per relaxation time of the stiffest tyre row (see WheelSolver::Step).
+constexpr float kSubstepsPerRelaxation = 4.0f;
 
 // WheelFrictionCurve::Evaluate with the divisions done once per step (the substep loop is hot).
 struct Curve {
@@ -30,24 +32,25 @@ struct Curve {
           asymptote(curve.asymptoteSlip),
           asymptoteValue(curve.asymptoteValue),
           invExtremum(1.0f / extremum),
-          invSpan(asymptote - extremum > 1e-6f ? 1.0f / (asymptote - extremum) : 0.0f) {}
+          invSpan(asymptote - extremum > 1e-6f ? 1.0f / (asymptote - extremum) : 0.0f),
+          rise(2.0f * extremumValue * invExtremum) {}
 
-    // The value at |slip| and its secant value / |slip| (the slope at zero slip), which is
-    // positive everywhere: the implicit step uses it, so a saturated force can never push its
-    // slip past zero within a step.
-    void Evaluate(float slip, float& value, float& secant) const {
+    // The value at |slip| and the stiffness the implicit step takes it with: the slope on the
+    // rising part (exact there, and zero at the peak), the secant value / |slip| beyond it. The
+    // secant is never negative, so a saturated force cannot throw its slip past zero.
+    void Evaluate(float slip, float& value, float& stiffness) const {
         if (slip < extremum) {
             const float u = slip * invExtremum;
             value = extremumValue * u * (2.0f - u);
-            secant = extremumValue * (2.0f - u) * invExtremum;
+            stiffness = 2.0f * extremumValue * (1.0f - u) * invExtremum;
         } else if (invSpan > 0.0f && slip < asymptote) {
             const float u = (slip - extremum) * invSpan;
             const float drop = asymptoteValue - extremumValue;
             value = extremumValue + drop * u * u * (3.0f - 2.0f * u);
-            secant = value / slip;
+            stiffness = value / slip;
         } else {
             value = asymptoteValue;
-            secant = value / slip;
+            stiffness = value / slip;
         }
     }
 
@@ -57,6 +60,7 @@ struct Curve {
     float asymptoteValue = 0.0f;
     float invExtremum = 1.0f;
     float invSpan = 0.0f;
+    float rise = 0.0f;  // the slope (and secant) at zero slip
 };
 
 // One wheel in this step, between the passes.
@@ -89,6 +93,10 @@ struct Contact {
     float reference = 1.0f;
     float startForwardSpeed = 0.0f;
     float spin = 0.0f;
+    float invInertia = 1.0f;
+    float spring = 0.0f;       // suspension stiffness
+    float springGain = 0.0f;   // spring * h + damper
+    float springScale = 1.0f;  // 1 / (1 + springGain * h * own response)
     Curve forwardCurve;
     Curve sidewaysCurve;
 };
@@ -103,10 +111,10 @@ struct Contact {
 // Every substep visits the rows in turn (Gauss-Seidel, as a constraint solver does): a row's new
 // force follows its own law (spring and damper; friction curve against slip, with the wheel's
 // spin for the rolling row), taken implicitly against the row's own response W[k][k] and with
-// every other row's latest force; for friction the implicit part uses the curve's secant (force
-// per slip), so that a saturated force cannot throw its slip past zero. That is stable at any
-// substep length and spring stiffness, and unbiased: in a steady state each force is exactly its
-// law's value (a wheel at rest carries spring * stretch). The suspension never pulls.
+// every other row's latest force; past a friction curve's peak the implicit part uses its secant
+// (force per slip), so that a saturated force cannot throw its slip past zero. That is stable at
+// any substep length and spring stiffness, and unbiased: in a steady state each force is exactly
+// its law's value (a wheel at rest carries spring * stretch). The suspension never pulls.
 struct Rows {
     std::vector<float> response;  // W, row-major (symmetric)
     std::vector<float> push;
@@ -149,15 +157,13 @@ void IntegrateWheels(std::vector<Contact*>& wheels, Rows& rows, float step, int 
 
             // Suspension: spring * (stretch - h * u') - damper * u', never pulling, nothing once
             // the wheel has dropped past full extension.
-            const JointSpring& spring = wheel.wheel->suspensionSpring();
             float load = 0.0f;
             if (wheel.stretch > wheel.drop) {
-                const float gain = spring.spring * h + spring.damper;
                 const float mobility = rows.response[up * count + up];
-                load =
-                    (spring.spring * wheel.stretch -
-                     gain * (rows.speeds[up] + h * (rows.accel[up] - mobility * rows.forces[up]))) /
-                    (1.0f + gain * h * mobility);
+                load = (wheel.spring * wheel.stretch -
+                        wheel.springGain *
+                            (rows.speeds[up] + h * (rows.accel[up] - mobility * rows.forces[up]))) *
+                       wheel.springScale;
                 load = std::max(0.0f, load);
             }
             set(up, load);
@@ -166,7 +172,7 @@ void IntegrateWheels(std::vector<Contact*>& wheels, Rows& rows, float step, int 
 
             // Along the wheel: slip speed is spin * r - forward speed, positive when driving.
             const float r = wheel.radius;
-            const float invI = 1.0f / wheel.inertia;
+            const float invI = wheel.invInertia;
             const float mobility = rows.response[along * count + along];
             const float slipSpeed = wheel.spin * r - rows.speeds[along];
             float value;
@@ -227,6 +233,23 @@ void IntegrateWheels(std::vector<Contact*>& wheels, Rows& rows, float step, int 
     }
 }
 
+// The wheel's world rotation and its centre at full compression. Most wheels hang straight under
+// an unscaled root body: quaternion arithmetic then replaces the transform's matrices.
+void WheelFrame(const WheelCollider& wheel, Quaternion& rotation, Vector3& top) {
+    const Transform& transform = wheel.transform();
+    const Transform* parent = transform.parent();
+    if (parent && !parent->parent() && parent->localScale() == Vector3(1.0f) &&
+        transform.localScale() == Vector3(1.0f)) {
+        rotation = parent->localRotation() * transform.localRotation();
+        top = parent->localPosition() +
+              parent->localRotation() *
+                  (transform.localPosition() + transform.localRotation() * wheel.center());
+        return;
+    }
+    rotation = transform.rotation();
+    top = transform.TransformPoint(wheel.center());
+}
+
 void AdvanceSpinAngle(float& angle, float spin, float step) {
     angle = std::fmod(angle + spin * step * Mathf::Rad2Deg, 360.0f);
 }
@@ -236,7 +259,7 @@ void AdvanceSpinAngle(float& angle, float spin, float step) {
 // Solves for the smallest set of wheel loads (least squares) that carries the body's weight
 // without tipping it, in the body's horizontal plane. Wheels in a line (a bike) leave the
 // sideways balance free: the small regularisation lets that equation go.
-void WheelSolver::UpdateSprungMasses(BodyRecord& record) {
+void WheelSolver::UpdateSprungMasses(BodyRecord& record, std::span<const Vector3> tops) {
     auto& wheels = record.wheels;
     const float mass = record.component->mass();
     if (wheels.empty()) {
@@ -251,13 +274,13 @@ void WheelSolver::UpdateSprungMasses(BodyRecord& record) {
     thread_local std::vector<Vector3> rows;
     rows.clear();
     double g[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-    for (WheelCollider* wheel : wheels) {
-        const Vector3 local = inverse * (wheel->transform().TransformPoint(wheel->center_) - com);
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const Vector3 local = inverse * (tops[i] - com);
         const Vector3 row(1.0f, local.x, local.z);
         rows.push_back(row);
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) {
-                g[i][j] += static_cast<double>(row[i]) * row[j];
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b) {
+                g[a][b] += static_cast<double>(row[a]) * row[b];
             }
         }
     }
@@ -316,13 +339,20 @@ void WheelSolver::Step(World& world, BodyRecord& record, float deltaTime) {
         }
         body.activate(true);
     }
-    UpdateSprungMasses(record);
+    thread_local std::vector<Quaternion> rotations;
+    thread_local std::vector<Vector3> tops;
+    rotations.resize(record.wheels.size());
+    tops.resize(record.wheels.size());
+    for (std::size_t i = 0; i < record.wheels.size(); ++i) {
+        WheelFrame(*record.wheels[i], rotations[i], tops[i]);
+    }
+    UpdateSprungMasses(record, tops);
 
     const btVector3 com = body.getCenterOfMassPosition();
     const btVector3 velocity = body.getLinearVelocity();
     const btVector3 angular = body.getAngularVelocity();
     const float speed = velocity.length();
-    const int substeps =
+    const int allowedSubsteps =
         std::clamp(speed < record.substepThreshold ? record.substepsBelow : record.substepsAbove, 1,
                    kMaxSubsteps);
     const btMatrix3x3& invInertia = body.getInvInertiaTensorWorld();
@@ -337,12 +367,12 @@ void WheelSolver::Step(World& world, BodyRecord& record, float deltaTime) {
     // Pass 1: where each wheel meets the ground.
     thread_local std::vector<Contact> contacts;
     contacts.clear();
-    for (WheelCollider* wheel : record.wheels) {
+    for (std::size_t index = 0; index < record.wheels.size(); ++index) {
+        WheelCollider* wheel = record.wheels[index];
         Contact contact;
         contact.wheel = wheel;
-        const Transform& transform = wheel->transform();
-        const Quaternion rotation = transform.rotation();
-        const Vector3 top = transform.TransformPoint(wheel->center_);
+        const Quaternion& rotation = rotations[index];
+        const Vector3& top = tops[index];
         contact.radius = std::max(wheel->radius_, 1e-3f);
         contact.travel = std::max(wheel->suspensionDistance_, 0.0f);
         contact.inertia = std::max(0.5f * wheel->mass_ * contact.radius * contact.radius, 1e-4f);
@@ -405,6 +435,8 @@ void WheelSolver::Step(World& world, BodyRecord& record, float deltaTime) {
         contact.sidewaysStiffness = std::max(0.0f, wheel.sidewaysFriction().stiffness);
         contact.forwardCurve = Curve(wheel.forwardFriction());
         contact.sidewaysCurve = Curve(wheel.sidewaysFriction());
+        contact.invInertia = 1.0f / contact.inertia;
+        contact.spring = wheel.suspensionSpring().spring;
         grounded.push_back(&contact);
     }
     const std::size_t count = 3 * grounded.size();
@@ -429,7 +461,9 @@ void WheelSolver::Step(World& world, BodyRecord& record, float deltaTime) {
         rows.forces[3 * i + 1] = state.grounded ? state.forwardForce : 0.0f;
         rows.forces[3 * i + 2] = state.grounded ? state.sidewaysForce : 0.0f;
         for (std::size_t k = 3 * i; k < 3 * i + 3; ++k) {
-            turns[k] = (invInertia * contact.lever.cross(directions[k])) * angularFactor;
+            // Frozen rotation axes taken out on both sides keeps W symmetric.
+            turns[k] =
+                (invInertia * (contact.lever.cross(directions[k]) * angularFactor)) * angularFactor;
             rows.speeds[k] = contact.velocity.dot(directions[k]);
         }
     }
@@ -446,13 +480,43 @@ void WheelSolver::Step(World& world, BodyRecord& record, float deltaTime) {
     } else if (count > 0) {
         for (std::size_t k = 0; k < count; ++k) {
             const Contact& at = *grounded[k / 3];
-            const btVector3 arm = at.lever.cross(directions[k]);
+            const btVector3 arm = at.lever.cross(directions[k]) * angularFactor;
             rows.push[k] = (accel + angularAccel.cross(at.lever)).dot(directions[k]);
             for (std::size_t j = 0; j < count; ++j) {
                 const float value =
                     invMass * (directions[k] * linearFactor).dot(directions[j]) + arm.dot(turns[j]);
                 rows.response[k * count + j] = value;
             }
+        }
+        // The implicit rows are stable at any substep length, so the substeps only have to be
+        // short enough to follow the fastest slip: a tyre row at zero slip (its stiffest)
+        // relaxes in 1 / (stiffness * response). That many per step, up to the configured count.
+        float fastest = 0.0f;
+        for (std::size_t i = 0; i < grounded.size(); ++i) {
+            const Contact& contact = *grounded[i];
+            const WheelCollider::State& state = contact.wheel->state_;
+            const float load = std::max(contact.spring * std::max(contact.stretch, 0.0f),
+                                        state.grounded ? state.hit.force : 0.0f);
+            const std::size_t along = 3 * i + 1;
+            const float forward = load * contact.forwardStiffness * contact.forwardCurve.rise *
+                                  contact.invReference *
+                                  (contact.radius * contact.radius * contact.invInertia +
+                                   rows.response[along * count + along]);
+            const std::size_t across = along + 1;
+            const float sideways = load * contact.sidewaysStiffness * contact.sidewaysCurve.rise *
+                                   contact.invReference * rows.response[across * count + across];
+            fastest = std::max({fastest, forward, sideways});
+        }
+        const int substeps =
+            std::clamp(static_cast<int>(std::ceil(kSubstepsPerRelaxation * deltaTime * fastest)), 1,
+                       allowedSubsteps);
+        const float h = deltaTime / static_cast<float>(substeps);
+        for (std::size_t i = 0; i < grounded.size(); ++i) {
+            Contact& contact = *grounded[i];
+            const JointSpring& spring = contact.wheel->suspensionSpring();
+            contact.springGain = spring.spring * h + spring.damper;
+            contact.springScale =
+                1.0f / (1.0f + contact.springGain * h * rows.response[3 * i * count + 3 * i]);
         }
         IntegrateWheels(grounded, rows, deltaTime, substeps);
     }

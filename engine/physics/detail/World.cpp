@@ -410,11 +410,6 @@ void World::Detach(ColliderRecord& record) {
     record.placed = false;
 }
 
-void World::ColliderRemovedFromBody(BodyRecord& record) {
-    record.massDirty = true;
-    dirty_ = true;
-}
-
 void World::Build(BodyRecord& record) {
     record.massDirty = false;
     Rigidbody& component = *record.component;
@@ -921,9 +916,7 @@ void World::Step(float deltaTime) {
         }
     }
     lastStep_ = deltaTime;
-    stepping_ = true;
     dynamics_->stepSimulation(deltaTime, 0, deltaTime);
-    stepping_ = false;
     WriteBack();
     contacts_->Gather();
     CheckJoints(deltaTime);

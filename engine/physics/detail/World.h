@@ -19,6 +19,7 @@
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriangleMesh.h"
+#include "engine/physics/detail/MeshRayGrid.h"
 
 namespace engine {
 class Collider;
@@ -49,13 +50,15 @@ inline Quaternion ToQuat(const btQuaternion& q) {
 }
 
 // Triangle data cooked for Bullet, shared by every mesh collider of the same mesh: the indices
-// without degenerate triangles, the map back to the mesh's triangle numbers and the tree.
+// without degenerate triangles, the map back to the mesh's triangle numbers, Bullet's tree (for
+// contacts) and the ray grid.
 struct CookedMesh {
     std::shared_ptr<const TriangleMesh> mesh;
     std::vector<std::uint32_t> indices;
     std::vector<int> source;
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
+    MeshRayGrid rays;
 };
 
 // The user pointer of every collision object the world adds; the pair filter reads it.
@@ -208,7 +211,6 @@ public:
     // The object's pose from Bullet's body pose, and the reverse.
     btTransform ObjectPose(const BodyRecord& record) const;
     void PlaceBody(BodyRecord& record, const btTransform& objectPose, bool teleport);
-    void ColliderRemovedFromBody(BodyRecord& record);
 
     // --- settings ---
     btVector3 gravity() const { return gravity_; }
@@ -249,7 +251,6 @@ public:
     static ColliderRecord* ColliderOf(const btCollisionObject* object, int childIndex);
     static bool Passes(const Owner* owner, const QueryFilter& filter);
 
-    float lastStep() const { return lastStep_; }
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     btRigidBody& fixedBody() { return *fixedBody_; }
     const std::vector<std::unique_ptr<BodyRecord>>& bodies() const { return bodies_; }
@@ -297,8 +298,7 @@ private:
     bool dirty_ = false;
     bool matrixDirty_ = false;
     bool writeOrderDirty_ = true;
-    bool stepping_ = false;
-    float lastStep_ = 0.02f;
+    float lastStep_ = 0.02f;  // for joint limits made soft by a spring
 };
 
 // The largest pose stamp from transform up to (not including) stop.

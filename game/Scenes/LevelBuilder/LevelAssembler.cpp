@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "engine/physics/TriangleMesh.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
@@ -59,6 +60,8 @@ void AddRoad(const LevelRoad& road, GameObject& environment) {
         surface.mesh = std::shared_ptr<const RoadSurfaceMesh>(mesh, &surfaceMesh);
         surface.groundType = surfaceMesh.groundType;
         surface.collides = surfaceMesh.collides;
+        // The wheels read their grip from the ground entity on the collider they stand on.
+        surfaceObject.AddComponent<Mek::ObjectGroundEntity>(surfaceMesh.groundType);
         if (surfaceMesh.collides) {
             // The road's static collider, one per surface so a contact tells its ground.
             auto collision = std::make_shared<engine::TriangleMesh>();

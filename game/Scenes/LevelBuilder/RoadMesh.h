@@ -9,17 +9,11 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "game/Library/Torvel/Scripts/GamePlay/GroundType.h"
 
-// Surface kinds as the wheels' ground detection numbers them.
-enum class RoadGroundType : int {
-    Default = 0,
-    Asphalt = 1,
-    Ground = 2,
-    Sand = 3,
-    Gravel = 4,
-    Dirt = 5,
-    Desert = 6
-};
+// The ground kinds of the road's surfaces are the vehicle package's, by the same numbers in the
+// template files.
+using RoadGroundType = Mek::GroundType;
 
 struct RoadSurfaceMesh {
     std::string name;  // "Road", "Kerbs", "Verges", "Barriers"

@@ -1,5 +1,7 @@
 #include "game/Scripts/Common/GlobalFunction.h"
 
+#include "engine/physics/Physics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -162,4 +164,12 @@ std::string GlobalFunction::ConvertSecondToHour(double seconds, bool isShowHour,
 engine::Color GlobalFunction::GetColorByHex(std::string_view hex,
                                             const engine::Color& defaultColor) {
     return engine::ParseHtmlColor(hex).value_or(defaultColor);
+}
+
+void GlobalFunction::IgnoreLayerCollision(int playerLayer, std::uint32_t ignoreMe) {
+    for (int layer = 31; layer >= 0; --layer) {
+        if (ignoreMe & (1u << layer)) {
+            engine::Physics::IgnoreLayerCollision(playerLayer, layer, true);
+        }
+    }
 }

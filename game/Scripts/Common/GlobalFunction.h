@@ -2,6 +2,7 @@
 // Static helpers shared by the menus and services: child objects from templates, random draws
 // from the engine's shared generator, the time stamps kept in the profile, short duration text
 // and colours from hex text. Stateless.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,4 +51,6 @@ public:
                                            bool isShowSecond);
     // #RRGGBB, #RRGGBBAA, #RGB, #RGBA or a colour name; defaultColor when it does not parse.
     static engine::Color GetColorByHex(std::string_view hex, const engine::Color& defaultColor);
+    // Makes the physics ignore collisions between playerLayer and every layer set in the mask.
+    static void IgnoreLayerCollision(int playerLayer, std::uint32_t ignoreMe);
 };

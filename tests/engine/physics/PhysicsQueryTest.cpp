@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Transform.h"
@@ -231,6 +233,90 @@ TEST_F(Queries, MeshHitsReportTheTriangleAndBadMeshesAreRefusedWithALog) {
     bad.AddComponent<engine::MeshCollider>().SetSharedMesh(broken);
     EXPECT_FALSE(Physics::Raycast({0.5f, 25.0f, 0.0f}, {0, -1, 0}, hit, 6.0f));
     EXPECT_TRUE(scene.world().Logged("index 7 is out of range"));
+}
+
+// The ray grid behind mesh colliders against a plain test of every triangle, for rays of all
+// directions on a bumpy, walled, scaled and turned mesh.
+TEST_F(Queries, MeshRaysMatchATestOfEveryTriangle) {
+    auto mesh = std::make_shared<engine::TriangleMesh>();
+    const int cells = 12;
+    std::uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x) {
+            mesh->vertices.push_back({x * 1.0f, 0.6f * next(), z * 1.0f});
+        }
+    }
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            const auto at = [&](int dx, int dz) {
+                return static_cast<std::uint32_t>((z + dz) * (cells + 1) + x + dx);
+            };
+            mesh->triangles.insert(mesh->triangles.end(),
+                                   {at(0, 0), at(0, 1), at(1, 1), at(0, 0), at(1, 1), at(1, 0)});
+        }
+    }
+    // A vertical wall across the middle.
+    const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+    mesh->vertices.insert(mesh->vertices.end(), {{6, 0, 2}, {6, 3, 2}, {6, 3, 10}, {6, 0, 10}});
+    mesh->triangles.insert(mesh->triangles.end(),
+                           {base, base + 1, base + 2, base, base + 2, base + 3});
+    GameObject& ground = GameObject::Create("ground");
+    ground.transform().SetPosition({-4.0f, 1.0f, 3.0f});
+    ground.transform().SetEulerAngles({5.0f, 30.0f, -3.0f});
+    ground.transform().SetLocalScale({1.5f, 0.8f, 1.2f});
+    ground.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
+
+    std::vector<Vector3> world;
+    for (const Vector3& vertex : mesh->vertices) {
+        world.push_back(ground.transform().TransformPoint(vertex));
+    }
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 origin(-8.0f + 24.0f * next(), -1.0f + 6.0f * next(), -2.0f + 22.0f * next());
+        Vector3 direction(next() - 0.5f, next() - 0.5f, next() - 0.5f);
+        if (i % 3 == 0) {
+            direction = Vector3(0.05f * (next() - 0.5f), -1.0f, 0.05f * (next() - 0.5f));
+        }
+        direction = engine::Vec3::Normalized(direction);
+        const float reach = 30.0f;
+        // Every triangle, in double precision.
+        double nearest = reach;
+        int expected = -1;
+        for (std::size_t t = 0; t < mesh->triangles.size() / 3; ++t) {
+            const glm::dvec3 a = world[mesh->triangles[3 * t]];
+            const glm::dvec3 e1 = glm::dvec3(world[mesh->triangles[3 * t + 1]]) - a;
+            const glm::dvec3 e2 = glm::dvec3(world[mesh->triangles[3 * t + 2]]) - a;
+            const glm::dvec3 d = direction;
+            const glm::dvec3 p = glm::cross(d, e2);
+            const double det = glm::dot(e1, p);
+            if (std::fabs(det) < 1e-12) {
+                continue;
+            }
+            const glm::dvec3 s = glm::dvec3(origin) - a;
+            const double u = glm::dot(s, p) / det;
+            const glm::dvec3 q = glm::cross(s, e1);
+            const double v = glm::dot(d, q) / det;
+            const double t0 = glm::dot(e2, q) / det;
+            if (u >= 0 && v >= 0 && u + v <= 1 && t0 >= 0 && t0 < nearest) {
+                nearest = t0;
+                expected = static_cast<int>(t);
+            }
+        }
+        RaycastHit hit;
+        const bool found = Physics::Raycast(origin, direction, hit, reach);
+        ASSERT_EQ(found, expected >= 0) << "ray " << i;
+        if (found) {
+            ++hits;
+            EXPECT_NEAR(hit.distance, nearest, 2e-3) << "ray " << i;
+            EXPECT_EQ(hit.triangleIndex, expected) << "ray " << i;
+            EXPECT_LT(engine::Vec3::Dot(hit.normal, direction), 0.0f);
+        }
+    }
+    EXPECT_GT(hits, 60);
 }
 
 }  // namespace

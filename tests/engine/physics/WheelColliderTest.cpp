@@ -271,6 +271,30 @@ TEST(WheelCollider, SteeringTurnsTheCart) {
     EXPECT_GT(cart.root->transform().position().x, 0.5f);
 }
 
+TEST(WheelCollider, ASleepingCartWakesWhenDrivenAndWheelsCanLeaveAndReturn) {
+    PhysicsScene scene;
+    scene.Ground();
+    const Cart cart = scene.MakeCart({0.0f, 0.6f, 0.0f});
+    ASSERT_TRUE(scene.world().StepUntil([&] { return cart.body->IsSleeping(); }, 1000, dt));
+    for (WheelCollider* wheel : cart.wheels) {
+        EXPECT_TRUE(wheel->isGrounded());
+        EXPECT_EQ(wheel->rpm(), 0.0f);
+    }
+    cart.SetMotorTorque(20.0f);
+    scene.StepFixed(50);
+    EXPECT_FALSE(cart.body->IsSleeping());
+    EXPECT_GT(cart.forwardSpeed(), 0.5f);
+    // A disabled wheel drops out; enabled again it carries its corner once more.
+    cart.wheels[0]->SetEnabled(false);
+    EXPECT_FALSE(cart.wheels[0]->isGrounded());
+    EXPECT_EQ(cart.wheels[0]->attachedRigidbody(), nullptr);
+    scene.StepFixed(5);
+    cart.wheels[0]->SetEnabled(true);
+    scene.StepFixed(20);
+    EXPECT_TRUE(cart.wheels[0]->isGrounded());
+    EXPECT_EQ(cart.wheels[0]->attachedRigidbody(), cart.body);
+}
+
 TEST(WheelCollider, CopiesSettingsButNotState) {
     PhysicsScene scene;
     scene.Ground();

@@ -16,6 +16,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
+#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Scenes/LevelBuilder/RoadSurface.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -82,6 +83,9 @@ TEST_F(LevelLibraryTest, ALoadedLevelIsReadyForARace) {
     ASSERT_TRUE(asphalt && asphalt->mesh);
     EXPECT_FALSE(asphalt->mesh->triangles.empty());
     EXPECT_TRUE(asphalt->collides);
+    const auto* ground = asphalt->gameObject().GetComponent<Mek::ObjectGroundEntity>();
+    ASSERT_NE(ground, nullptr) << "the wheels find the road's grip on its surface";
+    EXPECT_EQ(ground->GroundType, Mek::GroundType::Asphalt);
     EXPECT_EQ(minimap->gameObject().GetComponent<RoadSurface>()->mesh, asphalt->mesh);
 
     // The copy's routes were measured when it was made, on its own nodes.

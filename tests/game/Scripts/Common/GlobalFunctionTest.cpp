@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.h"
+
 #include <numeric>
 #include <regex>
 #include <set>
@@ -195,6 +197,16 @@ TEST_F(GlobalFunctionTest, AddChildGivesUnitScaleAndTheTemplatesRotation) {
     EXPECT_EQ(copy.transform().localPosition(), engine::Vector3(1.0f, 2.0f, 0.0f));
     EXPECT_NEAR(copy.transform().localEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(copy.name(), "Item(Clone)");
+}
+
+TEST(GlobalFunctionPhysics, IgnoreLayerCollisionCoversEveryLayerInTheMask) {
+    testing_support::TestWorld world;
+    const std::uint32_t mask = (1u << 3) | (1u << 31) | 1u;
+    GlobalFunction::IgnoreLayerCollision(8, mask);
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool inMask = (mask >> layer) & 1u;
+        EXPECT_EQ(engine::Physics::GetIgnoreLayerCollision(8, layer), inMask) << "layer " << layer;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The vehicle package's settings asset ("Settings" in the resources) and its static accessors:
+// B reads it (loaded on first use, cached), C holds the unit constants. When the game has not
+// registered the asset, built-in defaults stand in (with one warning) so that a bike can run.
+#include <memory>
+#include <string>
+
+namespace Mek {
+
+enum class MeasurementSystem { KM = 0, Mile = 1 };
+
+// A physics layer index, as an inspector field.
+struct Layer {
+    int value = 0;
+    operator int() const { return value; }
+};
+
+struct GameSettings {
+    MeasurementSystem EnumMeasurementSystem = MeasurementSystem::KM;
+    Layer LayerForAiDetection{2};
+    static bool IsMobilePlatform();
+};
+
+struct ResourcesSettings {
+    // Template path of the ground registry made when a scene has none.
+    std::string DefaultGroundDetection = "Torvel/DefaultGroundDetection";
+};
+
+struct Settings {
+    GameSettings gameSettings;
+    ResourcesSettings resourcesSettings;
+};
+
+class B {
+public:
+    static const Settings& settings();
+    static const GameSettings& gameSettings() { return settings().gameSettings; }
+    static const ResourcesSettings& resourcesSettings() { return settings().resourcesSettings; }
+};
+
+struct C {
+    static constexpr float MPHMult = 2.236936f;
+    static constexpr float KPHMult = 3.6f;
+};
+
+}  // namespace Mek
