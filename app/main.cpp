@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    // The level templates built from content/circuits, as "Level/Level_{n}".
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
     if (!options.headless) {
         std::puts("bikerace: the windowed game is not built yet; running the headless runner");
     }

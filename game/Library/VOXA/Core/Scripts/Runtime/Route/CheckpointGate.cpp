@@ -1,0 +1,59 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointGate.h"
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+
+namespace VOXA {
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& visual, bool active) {
+    if (engine::GameObject* object = visual.get()) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+CheckpointGate::View CheckpointGate::ViewFor(const CheckpointNode& next, bool nextIsFinal,
+                                             const CheckpointRaceRules& rules) {
+    View view;
+    const bool timeExtend = next.AllowTimeExtend(rules);
+    const bool speedtrap = next.AllowSpeedtrap(rules);
+    view.defaultVisual = !timeExtend && !speedtrap && !nextIsFinal;
+    view.timeExtendVisual = timeExtend;
+    view.speedtrapVisual = speedtrap;
+    view.finishVisual = nextIsFinal;
+    if (next.IsArrow()) {
+        view.arrowTarget = next.NextCheckpoint();
+        view.arrow = !nextIsFinal;
+    }
+    return view;
+}
+
+void CheckpointGate::ShowAt(CheckpointNode& next, bool nextIsFinal,
+                            const CheckpointRaceRules& rules) {
+    engine::Transform& gate = transform();
+    gate.SetParent(&next.transform(), false);
+    gate.SetLocalPosition(engine::Vector3{});
+    gate.SetLocalRotation(engine::Quat::Identity);
+    const View view = ViewFor(next, nextIsFinal, rules);
+    Show(defaultVisual, view.defaultVisual);
+    Show(timeExtendVisual, view.timeExtendVisual);
+    Show(speedtrapVisual, view.speedtrapVisual);
+    Show(finishVisual, view.finishVisual);
+    Show(arrowPointer, view.arrow);
+}
+
+void CheckpointGate::Hide() {
+    transform().SetPosition({0.0f, -10000.0f, 0.0f});
+}
+
+void CheckpointGate::RemapReferences(const engine::ObjectRemap& remap) {
+    defaultVisual = remap.Remap(defaultVisual);
+    finishVisual = remap.Remap(finishVisual);
+    timeExtendVisual = remap.Remap(timeExtendVisual);
+    speedtrapVisual = remap.Remap(speedtrapVisual);
+    arrowPointer = remap.Remap(arrowPointer);
+}
+
+}  // namespace VOXA

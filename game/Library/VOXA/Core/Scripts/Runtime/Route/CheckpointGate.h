@@ -1,0 +1,41 @@
+#pragma once
+// The one gate visual of a race, moved onto the next checkpoint of the racer the camera follows
+// and dressed for it (plain, finish, time extension, speed trap, arrow to the one after). Made
+// from the race settings' gate template when a race is set up; every visual is optional.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+
+namespace VOXA {
+
+class CheckpointGate : public engine::Behaviour {
+public:
+    // Which visuals show for a next checkpoint, and where the arrow points (none: hidden).
+    struct View {
+        bool defaultVisual = false;
+        bool finishVisual = false;
+        bool timeExtendVisual = false;
+        bool speedtrapVisual = false;
+        bool arrow = false;
+        CheckpointNode* arrowTarget = nullptr;
+    };
+    static View ViewFor(const CheckpointNode& next, bool nextIsFinal,
+                        const CheckpointRaceRules& rules);
+
+    // Spans the checkpoint (a child at zero offset and rotation) and shows its view.
+    void ShowAt(CheckpointNode& next, bool nextIsFinal, const CheckpointRaceRules& rules);
+    // Out of sight: far below the world origin.
+    void Hide();
+
+    void RemapReferences(const engine::ObjectRemap& remap) override;
+
+    engine::Ref<engine::GameObject> defaultVisual;
+    engine::Ref<engine::GameObject> finishVisual;
+    engine::Ref<engine::GameObject> timeExtendVisual;
+    engine::Ref<engine::GameObject> speedtrapVisual;
+    // The arrow pointer's object; its target follows the view once the pointer widget exists.
+    engine::Ref<engine::GameObject> arrowPointer;
+};
+
+}  // namespace VOXA

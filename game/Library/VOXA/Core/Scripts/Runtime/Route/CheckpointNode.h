@@ -1,0 +1,51 @@
+#pragma once
+// A checkpoint: a route node of the checkpoint route that is a trigger box across the track,
+// spanning exactly from its left edge to its right edge, with its flags. A racer crossing the
+// trigger of its next checkpoint counts the pass (the competitor keeps the books).
+#include "engine/math/Vector.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointType.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/RouteNode.h"
+
+namespace VOXA {
+
+// What a checkpoint's time-extension and speed-trap flags depend on during a race.
+struct CheckpointRaceRules {
+    bool raceInitialized = false;
+    bool separateTimers = false;      // the session runs one timer per competitor
+    bool rankedByTotalSpeed = false;  // the session's race type ranks by total speed
+};
+
+class CheckpointNode : public RouteNode {
+public:
+    // Trigger box height and depth along the track, metres.
+    static constexpr float kTriggerHeight = 20.0f;
+    static constexpr float kTriggerDepth = 5.0f;
+
+    // Sizes the trigger for this race (the session is not consulted).
+    void Setup();
+    void SetType(CheckpointType flags) { type = flags; }
+
+    // Width across (left + right), height, depth along the track.
+    engine::Vector3 TriggerSize() const;
+    // Offset of the box centre in the node's own axes.
+    engine::Vector3 TriggerCenter() const;
+
+    bool IsSector() const { return HasFlag(type, CheckpointType::Sector); }
+    bool IsTimeExtend() const { return HasFlag(type, CheckpointType::TimeExtend); }
+    bool IsSpeedtrap() const { return HasFlag(type, CheckpointType::Speedtrap); }
+    bool IsArrow() const { return HasFlag(type, CheckpointType::Arrow); }
+    float TimeExtend() const { return timeExtend; }
+
+    // Outside a race the flag alone; in a race only with per-competitor timers.
+    bool AllowTimeExtend(const CheckpointRaceRules& rules) const;
+    // Outside a race the flag alone; in a race only when positions rank by total speed.
+    bool AllowSpeedtrap(const CheckpointRaceRules& rules) const;
+
+    CheckpointNode* NextCheckpoint() const;
+    CheckpointNode* PreviousCheckpoint() const;
+
+    CheckpointType type = CheckpointType::None;
+    float timeExtend = 30.0f;
+};
+
+}  // namespace VOXA

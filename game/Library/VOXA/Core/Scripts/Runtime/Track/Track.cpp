@@ -1,0 +1,59 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+
+namespace VOXA {
+
+void Track::Setup() {
+    if (VOXA::CheckpointRoute* route = CheckpointRoute()) {
+        route->SetupCheckpoints();
+    }
+}
+
+VOXA::CheckpointRoute* Track::CheckpointRoute() {
+    if (!_checkpointRoute) {
+        _checkpointRoute = gameObject().GetComponentInChildren<VOXA::CheckpointRoute>();
+    }
+    return _checkpointRoute.get();
+}
+
+VOXA::CameraRoute* Track::CameraRoute() {
+    if (!_cameraRoute) {
+        _cameraRoute = gameObject().GetComponentInChildren<VOXA::CameraRoute>();
+    }
+    return _cameraRoute.get();
+}
+
+AIRoute* Track::GetAIRoute(int index) const {
+    std::vector<AIRoute*> routes = gameObject().GetComponentsInChildren<AIRoute>();
+    std::stable_sort(routes.begin(), routes.end(),
+                     [](const AIRoute* a, const AIRoute* b) { return a->priority > b->priority; });
+    if (index < 0 || index >= static_cast<int>(routes.size())) {
+        return nullptr;
+    }
+    return routes[static_cast<std::size_t>(index)];
+}
+
+RaceGrid* Track::GetRaceGrid(pending::RaceStartMode type) const {
+    for (RaceGrid* grid : gameObject().GetComponentsInChildren<RaceGrid>()) {
+        if (grid->gridType == type) {
+            return grid;
+        }
+    }
+    return nullptr;
+}
+
+bool Track::IsPointToPoint() {
+    const VOXA::CheckpointRoute* route = CheckpointRoute();
+    return route && !route->loop;
+}
+
+void Track::RemapReferences(const engine::ObjectRemap& remap) {
+    _checkpointRoute = remap.Remap(_checkpointRoute);
+    _cameraRoute = remap.Remap(_cameraRoute);
+}
+
+}  // namespace VOXA

@@ -1,0 +1,178 @@
+#include "game/Scenes/LevelBuilder/LevelAssembler.h"
+
+#include <memory>
+
+#include "engine/core/Transform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/AIRoute.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointRoute.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Track/RaceGrid.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
+#include "game/Scenes/LevelBuilder/LevelData.h"
+#include "game/Scenes/LevelBuilder/RoadMeshBuilder.h"
+#include "game/Scenes/LevelBuilder/RoadSurface.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A child at the parent's origin; a template parent gets a template child, so nothing below a
+// template is ever awakened.
+GameObject& MakeChild(const std::string& name, GameObject& parent) {
+    GameObject& child =
+        parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
+    child.transform().SetParent(&parent.transform(), false);
+    child.transform().SetLocalPosition(engine::Vector3{});
+    child.transform().SetLocalRotation(engine::Quat::Identity);
+    child.transform().SetLocalScale(engine::Vector3{1.0f});
+    return child;
+}
+
+GameObject& MakePose(const TemplatePose& pose, GameObject& parent) {
+    GameObject& child = MakeChild(pose.name, parent);
+    child.transform().SetLocalPosition(pose.position);
+    child.transform().SetLocalRotation(pose.rotation);
+    return child;
+}
+
+void CopyWidths(const TemplateRouteNode& from, VOXA::RouteNode& to) {
+    to.leftWidth = from.leftWidth;
+    to.rightWidth = from.rightWidth;
+    to.combinedWidth = from.combinedWidth;
+}
+
+void AddRoad(const LevelRoad& road, GameObject& environment) {
+    const auto mesh = std::make_shared<const RoadMesh>(BuildRoadMesh(road));
+    GameObject& roadObject = MakeChild(road.name, environment);
+    for (const RoadSurfaceMesh& surfaceMesh : mesh->surfaces) {
+        if (surfaceMesh.empty()) {
+            continue;
+        }
+        GameObject& surfaceObject = MakeChild(surfaceMesh.name, roadObject);
+        auto& surface = surfaceObject.AddComponent<RoadSurface>();
+        surface.mesh = std::shared_ptr<const RoadSurfaceMesh>(mesh, &surfaceMesh);
+        surface.groundType = surfaceMesh.groundType;
+        surface.collides = surfaceMesh.collides;
+    }
+    // The minimap draws a copy of the asphalt from below the road, on its own layer.
+    if (const RoadSurfaceMesh* asphalt = mesh->Find("Road")) {
+        GameObject& minimap = MakeChild("minimap", environment);
+        minimap.transform().SetLocalPosition({0.0f, -10.0f, 0.0f});
+        minimap.SetLayer(LevelLayers::kMiniMap);
+        auto& surface = minimap.AddComponent<RoadSurface>();
+        surface.mesh = std::shared_ptr<const RoadSurfaceMesh>(mesh, asphalt);
+        surface.groundType = asphalt->groundType;
+        surface.collides = false;
+    }
+}
+
+void AddCheckpointRoute(const LevelTemplate& level, GameObject& track) {
+    GameObject& routeObject = MakeChild("Route [Checkpoint]", track);
+    auto& route = routeObject.AddComponent<VOXA::CheckpointRoute>();
+    route.loop = level.checkpointLoop;
+    for (const TemplateRecommendZone& zone : level.recommendZones) {
+        route.recommendZones.push_back({zone.startDistance, zone.endDistance, zone.type});
+    }
+    for (const TemplateCheckpoint& checkpoint : level.checkpoints) {
+        GameObject& nodeObject = MakePose(checkpoint, routeObject);
+        auto& node = nodeObject.AddComponent<VOXA::CheckpointNode>();
+        CopyWidths(checkpoint, node);
+        node.type = static_cast<VOXA::CheckpointType>(checkpoint.type);
+        node.timeExtend = checkpoint.timeExtend;
+        route.nodes.emplace_back(&node);
+    }
+    route.Setup();
+}
+
+void AddAIRoutes(const LevelTemplate& level, GameObject& track, std::vector<VOXA::AIRoute*>& made) {
+    std::vector<std::vector<VOXA::AINode*>> nodes;
+    for (const TemplateAIRoute& data : level.aiRoutes) {
+        GameObject& routeObject = MakeChild(data.name, track);
+        auto& route = routeObject.AddComponent<VOXA::AIRoute>();
+        route.loop = data.loop;
+        route.priority = data.priority;
+        route.branchProbability = data.branchProbability;
+        route.speedLimit = data.speedLimit;
+        route.speedZones = data.speedZones;
+        nodes.emplace_back();
+        for (const TemplateAINode& nodeData : data.nodes) {
+            GameObject& nodeObject = MakePose(nodeData, routeObject);
+            auto& node = nodeObject.AddComponent<VOXA::AINode>();
+            CopyWidths(nodeData, node);
+            node.racingLineOffset = nodeData.racingLineOffset;
+            route.nodes.emplace_back(&node);
+            nodes.back().push_back(&node);
+        }
+        made.push_back(&route);
+    }
+    // Branch links once every route exists (a route may name one made after it).
+    for (std::size_t r = 0; r < level.aiRoutes.size(); ++r) {
+        for (std::size_t n = 0; n < level.aiRoutes[r].nodes.size(); ++n) {
+            for (const int branch : level.aiRoutes[r].nodes[n].branchRoutes) {
+                nodes[r][n]->branchRoutes.emplace_back(made[static_cast<std::size_t>(branch)]);
+            }
+        }
+    }
+    for (VOXA::AIRoute* route : made) {
+        route->Setup();
+    }
+}
+
+void AddCameraRoute(const LevelTemplate& level, GameObject& track,
+                    const std::vector<VOXA::AIRoute*>& routes) {
+    GameObject& routeObject = MakeChild("Route [Camera]", track);
+    auto& cameraRoute = routeObject.AddComponent<VOXA::CameraRoute>();
+    cameraRoute.route = routes[static_cast<std::size_t>(level.cameraRoute)];
+    for (const TemplateCamera& camera : level.cameras) {
+        GameObject& cameraObject = MakePose(camera, routeObject);
+        cameraObject.AddComponent<VOXA::RouteCamera>().routeDistance = camera.routeDistance;
+    }
+    cameraRoute.GetCameras();
+}
+
+void AddGrids(const LevelTemplate& level, GameObject& track) {
+    for (const TemplateGrid& data : level.grids) {
+        GameObject& gridObject = MakeChild(data.name, track);
+        gridObject.AddComponent<VOXA::RaceGrid>().gridType =
+            static_cast<VOXA::pending::RaceStartMode>(data.gridType);
+        for (const TemplateGridSlot& slot : data.slots) {
+            MakePose(slot, gridObject).transform().SetLocalScale(slot.scale);
+        }
+    }
+}
+
+}  // namespace
+
+void AssembleLevel(const LevelTemplate& level, GameObject& root) {
+    auto& levelData = root.AddComponent<LevelData>();
+    levelData.material = level.skybox;
+
+    GameObject& scene = MakeChild("Scene", root);
+    GameObject& environment = MakeChild("Track_" + level.trackId, scene);
+    for (const LevelRoad& road : level.roads) {
+        AddRoad(road, environment);
+    }
+    MakePose(level.startGrid, environment);
+    MakeChild("TrackObjectsEnabler", scene);
+    GameObject& respawn = MakePose(level.respawnTrigger, scene);
+    respawn.transform().SetLocalScale(level.respawnTrigger.scale);
+    GameObject& intro = MakeChild("IntroCameraSequence", scene);
+    for (const TemplatePose& shot : level.introShots) {
+        MakePose(shot, intro);
+    }
+
+    GameObject& kit = MakeChild("[VOXA]", root);
+    GameObject& trackObject = MakeChild("Track", kit);
+    auto& track = trackObject.AddComponent<VOXA::Track>();
+    track.raceStartOffsetDuration = level.raceStartOffsetDuration;
+    levelData.track = &track;
+
+    AddCheckpointRoute(level, trackObject);
+    std::vector<VOXA::AIRoute*> routes;
+    AddAIRoutes(level, trackObject, routes);
+    AddCameraRoute(level, trackObject, routes);
+    AddGrids(level, trackObject);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Makes a level's objects from its template data, under a given root (a resource template, or a
+// live object for the level builder's preview). The layout:
+//   root (LevelData)
+//     Scene / Track_<id> / Road (one per road, a child per surface), minimap, StartGrid
+//     Scene / TrackObjectsEnabler, RespawnTrigger, IntroCameraSequence (its shots)
+//     [VOXA] / Track / Route [Checkpoint], Route [AI] (and one per branch), Route [Camera],
+//                      Grid [Standing Start], Grid [Rolling Start]
+// The routes are set up once assembled.
+#include "engine/core/GameObject.h"
+#include "game/Scenes/LevelBuilder/LevelTemplate.h"
+
+namespace LevelLayers {
+// The layer the minimap camera draws.
+inline constexpr int kMiniMap = 9;
+}  // namespace LevelLayers
+
+void AssembleLevel(const LevelTemplate& level, engine::GameObject& root);

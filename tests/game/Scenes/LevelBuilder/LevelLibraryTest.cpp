@@ -1,0 +1,140 @@
+// The built level templates as resources: "Level/Level_{n}" makes a level whose race object
+// holds routes, grids and cameras ready for a race; faulty files are left out with a log line.
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
+#include "game/Scenes/LevelBuilder/LevelData.h"
+#include "game/Scenes/LevelBuilder/LevelTemplate.h"
+#include "game/Scenes/LevelBuilder/RoadSurface.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using VOXA::pending::RaceStartMode;
+
+class LevelLibraryTest : public ::testing::Test {
+protected:
+    ~LevelLibraryTest() override { engine::Resources::Clear(); }
+    testing_support::TestWorld world;
+};
+
+TEST_F(LevelLibraryTest, EveryBuiltLevelIsRegistered) {
+    const std::vector<int> levels = LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (const int level : levels) {
+        const auto data = engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(level));
+        ASSERT_TRUE(data) << level;
+        EXPECT_EQ(data->level, level);
+        // About 1.5 km to 5 km each.
+        EXPECT_GE(data->lapLength, 1500.0f);
+        EXPECT_LE(data->lapLength, 5200.0f);
+    }
+    EXPECT_EQ(LevelLibrary::ResourcePath(7), "Level/Level_7");
+}
+
+TEST_F(LevelLibraryTest, ALoadedLevelIsReadyForARace) {
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    const engine::GameObject* stored = engine::Resources::LoadTemplate("Level/Level_3");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->name(), "Level_3");
+
+    engine::GameObject& host = engine::GameObject::Create("GameScene");
+    engine::GameObject& level = engine::Instantiate(*stored, &host.transform());
+    auto* data = level.GetComponent<LevelData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->material, "Skybox/DustyNoon");
+    VOXA::Track* track = data->track.get();
+    ASSERT_NE(track, nullptr);
+    // The reference points into the copy, not into the stored template.
+    EXPECT_EQ(track,
+              level.transform().Find("[VOXA]/Track")->gameObject().GetComponent<VOXA::Track>());
+    EXPECT_NE(track, stored->GetComponent<LevelData>()->track.get());
+    EXPECT_TRUE(track->transform().IsChildOf(level.transform()));
+
+    for (const char* path :
+         {"Scene/Track_quarry_cut/Road/Road", "Scene/Track_quarry_cut/Road/Barriers",
+          "Scene/Track_quarry_cut/minimap", "Scene/Track_quarry_cut/StartGrid",
+          "Scene/TrackObjectsEnabler", "Scene/RespawnTrigger", "Scene/IntroCameraSequence/Shot_1",
+          "[VOXA]/Track/Route [Checkpoint]/CP_node_1", "[VOXA]/Track/Route [AI]/AI_node_1",
+          "[VOXA]/Track/Route [Camera]/Camera_1",
+          "[VOXA]/Track/Grid [Standing Start]/GridPos_10"}) {
+        EXPECT_NE(level.transform().Find(path), nullptr) << path;
+    }
+    engine::Transform* minimap = level.transform().Find("Scene/Track_quarry_cut/minimap");
+    EXPECT_EQ(minimap->gameObject().layer(), 9);
+    EXPECT_FLOAT_EQ(minimap->localPosition().y, -10.0f);
+    auto* asphalt = level.transform()
+                        .Find("Scene/Track_quarry_cut/Road/Road")
+                        ->gameObject()
+                        .GetComponent<RoadSurface>();
+    ASSERT_TRUE(asphalt && asphalt->mesh);
+    EXPECT_FALSE(asphalt->mesh->triangles.empty());
+    EXPECT_TRUE(asphalt->collides);
+    EXPECT_EQ(minimap->gameObject().GetComponent<RoadSurface>()->mesh, asphalt->mesh);
+
+    // The copy's routes were measured when it was made, on its own nodes.
+    VOXA::AIRoute* ai = track->GetAIRoute(0);
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->gameObject().name(), "Route [AI]");
+    EXPECT_GT(ai->Distance(), 2500.0f);
+    EXPECT_TRUE(ai->GetNode(0)->transform().IsChildOf(level.transform()));
+    EXPECT_EQ(ai->GetNode(5)->route.get(), ai);
+    VOXA::AIRoute* branch = track->GetAIRoute(1);
+    ASSERT_NE(branch, nullptr);
+    EXPECT_FALSE(branch->loop);
+    int forks = 0;
+    for (const auto& node : ai->nodes) {
+        const auto& branches = static_cast<VOXA::AINode&>(*node).branchRoutes;
+        if (!branches.empty()) {
+            ++forks;
+            EXPECT_EQ(branches[0].get(), branch);
+        }
+    }
+    EXPECT_EQ(forks, 1);
+
+    VOXA::CheckpointRoute* checkpoints = track->CheckpointRoute();
+    ASSERT_NE(checkpoints, nullptr);
+    EXPECT_TRUE(checkpoints->loop);
+    EXPECT_FALSE(track->IsPointToPoint());
+    track->Setup();
+    EXPECT_EQ(checkpoints->TotalCheckpointCount(), static_cast<int>(checkpoints->nodes.size()));
+    EXPECT_FALSE(checkpoints->recommendZones.empty());
+
+    VOXA::RaceGrid* grid = track->GetRaceGrid(RaceStartMode::StandingStart);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetPositions().size(), 10u);
+    ASSERT_NE(track->GetRaceGrid(RaceStartMode::RollingStart), nullptr);
+
+    VOXA::CameraRoute* cameras = track->CameraRoute();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->route.get(), ai);
+    EXPECT_GE(cameras->cameras().size(), 6u);
+}
+
+TEST_F(LevelLibraryTest, FaultyTemplateFilesAreLeftOutWithALogLine) {
+    test::TempFolder folder;
+    const std::string good =
+        engine::ReadFile(std::string(BIKERACE_LEVELS_DIR) + "/Level_1.json").value();
+    engine::WriteFileAtomic(folder / "Level_1.json", good);
+    engine::WriteFileAtomic(folder / "Level_2.json", "{\"format\": 1}");
+    engine::WriteFileAtomic(folder / "Level_4.json", good);  // holds level 1
+    engine::WriteFileAtomic(folder / "Level_05.json", good);
+    engine::WriteFileAtomic(folder / "notes.txt", "not a level");
+    EXPECT_EQ(LevelLibrary::RegisterFolder(folder.path()), std::vector<int>{1});
+    EXPECT_TRUE(world.Logged("Level_2.json' is malformed"));
+    EXPECT_TRUE(world.Logged("Level_4.json' holds level 1; it was left out"));
+    EXPECT_EQ(engine::Resources::LoadTemplate("Level/Level_2"), nullptr);
+    EXPECT_FALSE(engine::Resources::Load<LevelTemplate>("Level/Level_4"));
+
+    EXPECT_TRUE(LevelLibrary::RegisterFolder(folder / "missing").empty());
+    EXPECT_TRUE(world.Logged("cannot be read"));
+}
+
+}  // namespace
