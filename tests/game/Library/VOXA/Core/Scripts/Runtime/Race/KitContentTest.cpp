@@ -2,9 +2,13 @@
 // countries, colours and liveries, all read without a warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/GamepadIconDefinition.h"
@@ -70,31 +74,68 @@ TEST_F(KitContentTest, TheKnockOutSessionEliminatesLastPlaceEveryFifteenSeconds)
     EXPECT_NE(std::find(offered.begin(), offered.end(), session->raceType), offered.end());
 }
 
-TEST_F(KitContentTest, TheCatalogueHasOneVehiclePerBikeWithTemplateMakerAndClass) {
+// The bike rows of the game's sheet, by the columns the catalogue must agree with.
+struct SheetBike {
+    std::string definitionId;
+    std::string name;
+    std::string prefab;
+    bool free = false;
+};
+
+std::vector<SheetBike> ReadBikeSheet() {
+    std::ifstream file(std::string(BIKERACE_CONTENT_DIR) + "/sheets/Bike.csv");
+    std::vector<SheetBike> bikes;
+    std::string line;
+    std::vector<std::string> header;
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> cells;
+        std::stringstream stream(text);
+        std::string cell;
+        while (std::getline(stream, cell, ',')) {
+            cells.push_back(cell);
+        }
+        return cells;
+    };
+    std::getline(file, line);
+    header = split(line);
+    const auto column = [&](const char* name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                        header.begin());
+    };
+    while (std::getline(file, line)) {
+        if (line.empty()) {
+            continue;
+        }
+        const std::vector<std::string> cells = split(line);
+        bikes.push_back({cells.at(column("DefinitionID")), cells.at(column("Name")),
+                         cells.at(column("Prefab")), cells.at(column("ClaimType")) == "Free"});
+    }
+    return bikes;
+}
+
+TEST_F(KitContentTest, TheCatalogueHasOneVehiclePerBikeOfTheSheets) {
+    const std::vector<SheetBike> sheet = ReadBikeSheet();
     const auto& vehicles = VOXA::VOXACore::Instance()->ContentSettings().vehicles;
-    ASSERT_EQ(vehicles.size(), 6u);
-    std::set<std::string> ids;
-    int freeBikes = 0;
-    for (const auto& vehicle : vehicles) {
+    ASSERT_GE(sheet.size(), 6u);
+    ASSERT_EQ(vehicles.size(), sheet.size());
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        const auto& vehicle = vehicles[i];
         ASSERT_NE(vehicle, nullptr);
-        SCOPED_TRACE(vehicle->ID());
-        ids.insert(vehicle->ID());
-        EXPECT_FALSE(vehicle->objectName.empty());
-        EXPECT_EQ(vehicle->prefab.path.rfind("Bikes/Bike_", 0), 0u);
+        SCOPED_TRACE(sheet[i].definitionId);
+        EXPECT_EQ(vehicle->ID(), sheet[i].definitionId);
+        EXPECT_EQ(vehicle->objectName, sheet[i].name);
+        EXPECT_EQ(vehicle->prefab.path, sheet[i].prefab);
+        EXPECT_EQ(vehicle->unlockedByDefault, sheet[i].free);
         ASSERT_NE(vehicle->manufacturer, nullptr);
         EXPECT_NE(vehicle->manufacturer->country, nullptr);
         ASSERT_NE(vehicle->vehicleClass, nullptr);
         EXPECT_GT(vehicle->defaultStats.speed, 0);
-        freeBikes += vehicle->unlockedByDefault ? 1 : 0;
 
         const auto liveries =
             KitAssets::Load<VOXA::LiveryList>("VOXA/Vehicles/Liveries/" + vehicle->ID() + ".json");
         ASSERT_NE(liveries, nullptr);
         EXPECT_EQ(liveries->liveries.size(), 3u);
     }
-    EXPECT_EQ(ids,
-              (std::set<std::string>{"bike_a", "bike_b", "bike_c", "bike_d", "bike_e", "bike_f"}));
-    EXPECT_EQ(freeBikes, 1);  // the starter bike
 }
 
 TEST_F(KitContentTest, CountriesProfilesAndColours) {

@@ -71,7 +71,7 @@ TEST_F(ItemTest, ABlankIdGetsAGuidAndAGivenOneStays) {
 
 TEST_F(ItemTest, ARewardItemLoadsAsTheTypeItsFileNames) {
     VOXA::RaceReward reward;
-    ReadFrom(*engine::TryParse(R"({"items": ["VOXA/Vehicles/bike_b.json",
+    ReadFrom(*engine::TryParse(R"({"items": ["VOXA/Vehicles/bike_viper_250.json",
                                             "VOXA/Tracks/CityCircuit.json", null],
                                   "currency": 100})"),
              reward);
@@ -79,9 +79,9 @@ TEST_F(ItemTest, ARewardItemLoadsAsTheTypeItsFileNames) {
     EXPECT_NE(std::dynamic_pointer_cast<VOXA::VehicleDefinition>(reward.items[0]), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<VOXA::TrackDefinition>(reward.items[1]), nullptr);
     EXPECT_EQ(reward.items[2], nullptr);
-    EXPECT_EQ(reward.items[0]->ID(), "bike_b");
+    EXPECT_EQ(reward.items[0]->ID(), "bike_viper_250");
     // The same file is the same asset for every reference.
-    EXPECT_EQ(VOXA::KitAssets::Load<VOXA::VehicleDefinition>("VOXA/Vehicles/bike_b.json"),
+    EXPECT_EQ(VOXA::KitAssets::Load<VOXA::VehicleDefinition>("VOXA/Vehicles/bike_viper_250.json"),
               reward.items[0]);
     EXPECT_EQ(reward.currency, 100);
 }
