@@ -471,7 +471,7 @@ void RaceManager::Disqualify(Competitor& competitor) {
     RaceHelper::ToggleGhostedMesh(
         object, !competitor.IsPlayer() && settings && settings->ghostDisqualifiedCompetitors);
     FinishRace(competitor);
-    if (ActiveCompetitorCount() == 1 || competitor.IsPlayer()) {
+    if (!_disqualifyingAll && (ActiveCompetitorCount() == 1 || competitor.IsPlayer())) {
         ForceFinishRace(false);
     }
 }
@@ -488,6 +488,12 @@ void RaceManager::ForceFinishRace(bool forceDQ) {
     if (forceDQ) {
         std::reverse(order.begin(), order.end());
     }
+    // Everyone still racing is disqualified, the player too; the player's disqualification
+    // must not turn the others' into finishes.
+    const bool outer = !_disqualifyingAll;
+    if (forceDQ) {
+        _disqualifyingAll = true;
+    }
     for (const engine::Ref<VOXAEntity>& entry : order) {
         VOXAEntity* entity = entry.get();
         Competitor* competitor = entity ? entity->Competitor() : nullptr;
@@ -499,6 +505,9 @@ void RaceManager::ForceFinishRace(bool forceDQ) {
         } else {
             FinishRace(*competitor);
         }
+    }
+    if (forceDQ && outer) {
+        _disqualifyingAll = false;
     }
 }
 

@@ -106,6 +106,9 @@ private:
     std::map<int, engine::Ref<Timer>> _sessionTimers;
     bool _initialized = false;
     bool _infiniteLaps = false;
+    // A mass disqualification is under way: one rider's disqualification does not end the race
+    // for the others by finishing them.
+    bool _disqualifyingAll = false;
     // The laps the race was set up with: a final-lap expiry changes them, a restart restores.
     int _initialLapCount = 0;
     bool _initialInfiniteLaps = false;

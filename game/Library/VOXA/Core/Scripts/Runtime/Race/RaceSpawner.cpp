@@ -62,7 +62,8 @@ void RaceSpawner::OnDisable() {
 void RaceSpawner::OnRaceInitialized() {
     RaceManager* manager = RaceManager::Instance();
     RaceSession* session = manager ? manager->Session() : nullptr;
-    if (session == nullptr) {
+    // The spawner of a torn-down race lives to the end of its frame; a new race has its own.
+    if (session == nullptr || manager->Spawner() != this) {
         return;
     }
     Setup(*session);

@@ -69,7 +69,8 @@ enum Tag : int {
 
 }  // namespace
 
-KitEventLog::KitEventLog(Sink sink) : _sink(std::move(sink)) {
+KitEventLog::KitEventLog(Sink sink)
+    : _sink(std::move(sink)), _startTime(engine::Time::timeAsDouble()) {
     const void* self = this;
     E::OnEntityAdded.AddListener(
         self, [this](VOXAEntity& e) { Write("OnEntityAdded", Name(e)); }, kEntityAdded);
@@ -108,17 +109,9 @@ KitEventLog::KitEventLog(Sink sink) : _sink(std::move(sink)) {
     E::OnRacePositionsChanged.AddListener(
         self, [this] { Write("OnRacePositionsChanged"); }, kRacePositionsChanged);
     E::OnPositionGained.AddListener(
-        self,
-        [this](Competitor& c) {
-            Write("OnPositionGained", Name(c) + " " + std::to_string(c.Position));
-        },
-        kPositionGained);
+        self, [this](Competitor& c) { Write("OnPositionGained", Name(c)); }, kPositionGained);
     E::OnPositionLost.AddListener(
-        self,
-        [this](Competitor& c) {
-            Write("OnPositionLost", Name(c) + " " + std::to_string(c.Position));
-        },
-        kPositionLost);
+        self, [this](Competitor& c) { Write("OnPositionLost", Name(c)); }, kPositionLost);
     E::OnHitCheckpoint.AddListener(
         self,
         [this](CheckpointNode& cp, Competitor& c) {
@@ -256,7 +249,8 @@ void KitEventLog::Write(const std::string& event, const std::string& arguments) 
     if (!_sink) {
         return;
     }
-    std::string line = "[" + engine::FormatFixed(engine::Time::timeAsDouble(), 2) + "] " + event;
+    std::string line =
+        "[" + engine::FormatFixed(engine::Time::timeAsDouble() - _startTime, 2) + "] " + event;
     if (!arguments.empty()) {
         line += " " + arguments;
     }
