@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -26,14 +27,6 @@ engine::Vector3 RightOf(const engine::Vector3& direction) {
     const engine::Vector3 right = engine::Vec3::Cross(engine::Vec3::Up, Flat(direction));
     const float length = engine::Vec3::Magnitude(right);
     return length > 1e-6f ? right / length : engine::Vec3::Right;
-}
-
-bool InsideTrigger(const CheckpointNode& checkpoint, const engine::Vector3& point) {
-    const engine::Vector3 local =
-        checkpoint.transform().InverseTransformPoint(point) - checkpoint.TriggerCenter();
-    const engine::Vector3 half = checkpoint.TriggerSize() * 0.5f;
-    return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y &&
-           std::fabs(local.z) <= half.z;
 }
 
 }  // namespace
@@ -81,8 +74,11 @@ engine::Vector3 RouteTestDriver::forward() const {
     return transform().forward();
 }
 
-AIRoute* RouteTestDriver::Route() const {
-    const AIController* ai = gameObject().GetComponent<AIController>();
+AIRoute* RouteTestDriver::Route() {
+    if (!_ai) {
+        _ai = gameObject().GetComponent<AIController>();
+    }
+    const AIController* ai = _ai.get();
     return ai ? ai->ActiveRoute() : nullptr;
 }
 
@@ -141,7 +137,7 @@ RouteTestDriver::RoutePoint RouteTestDriver::Sample(const AIRoute& route, float 
 float RouteTestDriver::TargetSpeed(const AIRoute& route) const {
     float target = PaceKmh();
     // A faster rider also takes the slow stretches faster.
-    const float skill = basePaceKmh > 0.0f ? _paceKmh / basePaceKmh : 1.0f;
+    const float skill = basePaceKmh > 0.0f && _paceKmh >= 0.0f ? _paceKmh / basePaceKmh : 1.0f;
     if (route.speedLimit > 0.0f) {
         target = std::min(target, route.speedLimit * skill);
     }
@@ -185,33 +181,56 @@ void RouteTestDriver::FixedUpdate() {
         }
     }
     const RoutePoint on = Sample(*route, _routeDistance);
-    transform().SetPositionAndRotation(on.position + RightOf(on.direction) * _lateral,
-                                       engine::Quat::LookRotation(on.direction));
-    ProbeCheckpoint();
+    const engine::Vector3 position = on.position + RightOf(on.direction) * _lateral;
+    transform().SetPositionAndRotation(position, engine::Quat::LookRotation(on.direction));
+    ProbeCheckpoint(position);
 }
 
-void RouteTestDriver::ProbeCheckpoint() {
-    Competitor* competitor = gameObject().GetComponent<Competitor>();
+bool RouteTestDriver::InsideProbed(const engine::Vector3& position) const {
+    const engine::Vector3 local = _probedInverseRotation * (position - _probedCentre);
+    return std::fabs(local.x) <= _probedHalfSize.x && std::fabs(local.y) <= _probedHalfSize.y &&
+           std::fabs(local.z) <= _probedHalfSize.z;
+}
+
+void RouteTestDriver::ProbeCheckpoint(const engine::Vector3& position) {
+    if (!_competitor) {
+        _competitor = gameObject().GetComponent<Competitor>();
+    }
+    Competitor* competitor = _competitor.get();
     if (competitor == nullptr) {
         return;
     }
     CheckpointNode* next = competitor->NextCheckpoint();
-    const engine::Vector3 position = transform().position();
     if (next != _probed.get()) {
         // A new next checkpoint: being inside its box already is no entry.
         _probed = next;
-        _insideProbed = next != nullptr && InsideTrigger(*next, position);
+        _insideProbed = false;
+        if (next != nullptr) {
+            const engine::Transform& frame = next->transform();
+            const engine::Quaternion rotation = frame.rotation();
+            _probedCentre = frame.position() + rotation * next->TriggerCenter();
+            _probedInverseRotation = engine::Quat::Inverse(rotation);
+            _probedHalfSize = next->TriggerSize() * 0.5f;
+            _insideProbed = InsideProbed(position);
+        }
         return;
     }
     if (next == nullptr) {
         return;
     }
-    const bool inside = InsideTrigger(*next, position);
+    const bool inside = InsideProbed(position);
     const bool entered = inside && !_insideProbed;
     _insideProbed = inside;
     if (entered) {
         competitor->HitCheckpoint(*next);
     }
+}
+
+void RouteTestDriver::RemapReferences(const engine::ObjectRemap& remap) {
+    _ai = remap.Remap(_ai);
+    _competitor = remap.Remap(_competitor);
+    _syncedRoute = remap.Remap(_syncedRoute);
+    _probed = remap.Remap(_probed);
 }
 
 }  // namespace VOXA

@@ -13,14 +13,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 
 namespace VOXA {
 
+class AIController;
 class AIRoute;
 class CheckpointNode;
+class Competitor;
 
 class RouteTestDriver : public engine::Behaviour, public IVehicle, public IRigidbody {
 public:
@@ -33,9 +36,10 @@ public:
     float accelerationMps2 = 7.0f;
     float brakingMps2 = 12.0f;
 
-    // Seeds the driver's own random source and draws its pace.
+    // Seeds the driver's own random source and draws its pace; until then it rides at the base
+    // pace.
     void Configure(std::uint64_t seed);
-    float PaceKmh() const { return _paceKmh * _lapFactor; }
+    float PaceKmh() const { return (_paceKmh >= 0.0f ? _paceKmh : basePaceKmh) * _lapFactor; }
     float RouteDistance() const { return _routeDistance; }
     float LateralOffset() const { return _lateral; }
 
@@ -105,6 +109,7 @@ public:
 
     void Start() override { Initialize(); }
     void FixedUpdate() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
     struct RoutePoint {
@@ -112,14 +117,15 @@ private:
         engine::Vector3 direction{0.0f, 0.0f, 1.0f};
     };
 
-    AIRoute* Route() const;
+    AIRoute* Route();
     void Resync(const AIRoute& route);
     RoutePoint Sample(const AIRoute& route, float distance);
     float TargetSpeed(const AIRoute& route) const;
-    void ProbeCheckpoint();
+    void ProbeCheckpoint(const engine::Vector3& position);
+    bool InsideProbed(const engine::Vector3& position) const;
 
     engine::Random _random{1};
-    float _paceKmh = 140.0f;
+    float _paceKmh = -1.0f;  // not drawn yet
     float _lapFactor = 1.0f;
     float _speed = 0.0f;  // m/s
     float _routeDistance = 0.0f;
@@ -128,7 +134,15 @@ private:
     std::size_t _segment = 0;
     bool _resync = true;
     engine::Ref<AIRoute> _syncedRoute;
+    // Looked up once: the rider whose route is followed and the record that counts passes.
+    engine::Ref<AIController> _ai;
+    engine::Ref<Competitor> _competitor;
+    // The next checkpoint's trigger box in world space, taken when it became the next one
+    // (checkpoints do not move during a race).
     engine::Ref<CheckpointNode> _probed;
+    engine::Vector3 _probedCentre{};
+    engine::Quaternion _probedInverseRotation = engine::Quat::Identity;
+    engine::Vector3 _probedHalfSize{};
     bool _insideProbed = false;
 
     bool _hasControl = false;
