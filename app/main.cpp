@@ -36,6 +36,8 @@ int RunHeadlessRace(const app::CommandLine& options) {
     race.laps = options.laps;
     race.opponents = options.opponents;
     race.seed = options.seed;
+    // Only the level raced is read.
+    race.levelsFolder = BIKERACE_LEVELS_DIR;
     VOXA::HeadlessRace::EventSink events;
     if (options.events) {
         events = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
@@ -63,13 +65,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    if (options.race) {
+        return RunHeadlessRace(options);
+    }
     // The level templates built from content/circuits, as "Level/Level_{n}".
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
     if (!options.headless) {
         std::puts("bikerace: the windowed game is not built yet; running the headless runner");
-    }
-    if (options.race) {
-        return RunHeadlessRace(options);
     }
     return RunHeadless(options);
 }

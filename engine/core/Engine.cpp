@@ -104,8 +104,10 @@ void Engine::Frame() {
     time_.deltaTime = std::min(unscaled, time_.maximumDeltaTime) * time_.timeScale;
     ++time_.frameCount;
 
-    for (auto& entry : systems_) {
-        entry.system->OnFrameStart();
+    // Index loops over the systems: a system's step may add another (a UI callback making
+    // the first tween), which a range-for would not survive.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i].system->OnFrameStart();
     }
     MainThread::RunPending();
     RunStarts();
@@ -118,8 +120,8 @@ void Engine::Frame() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunLoop(Component::FixedUpdateLoop);
-        for (auto& entry : systems_) {
-            entry.system->OnFixedStep(static_cast<float>(time_.fixedDeltaTime));
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
+            systems_[i].system->OnFixedStep(static_cast<float>(time_.fixedDeltaTime));
         }
         scheduler_.ResumeAfterFixedStep();
         time_.inFixedStep = false;
@@ -132,8 +134,8 @@ void Engine::Frame() {
     scheduler_.ResumeAfterUpdate();
     RunLoop(Component::LateUpdateLoop);
 
-    for (auto& entry : systems_) {
-        entry.system->OnRender();
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i].system->OnRender();
     }
     scheduler_.ResumeAtEndOfFrame();
     inFrame_ = false;
@@ -146,8 +148,8 @@ void Engine::Frame() {
     scenes_->RunPendingLoads();
     scenes_->AdvanceAsync();
     DestroyDue(false);
-    for (auto& entry : systems_) {
-        entry.system->OnFrameEnd();
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i].system->OnFrameEnd();
     }
 }
 

@@ -12,12 +12,28 @@
 #include "engine/core/SceneManagerState.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t NextPoseStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+Transform::Transform() : poseStamp_(NextPoseStamp()) {}
 
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      poseStamp_(NextPoseStamp()) {}
+
+void Transform::MarkChanged() {
+    hasChanged = true;
+    poseStamp_ = NextPoseStamp();
+}
 
 Transform& Transform::root() {
     Transform* at = this;
@@ -101,7 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               parentScale.y != 0.0f ? worldScale.y / parentScale.y : 0.0f,
                               parentScale.z != 0.0f ? worldScale.z / parentScale.z : 0.0f));
     }
-    hasChanged = true;
+    MarkChanged();
 
     const bool nowActive = self.activeInHierarchy();
     if (self.IsLive() && wasActive != nowActive) {
@@ -177,15 +193,15 @@ Transform* Transform::FindDeep(std::string_view name) const {
 
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
-    hasChanged = true;
+    MarkChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = glm::normalize(rotation);
-    hasChanged = true;
+    MarkChanged();
 }
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
-    hasChanged = true;
+    MarkChanged();
 }
 Vector3 Transform::localEulerAngles() const {
     return Quat::EulerAngles(localRotation_);

@@ -2,6 +2,7 @@
 // The position, rotation and scale of a game object, and its place in the hierarchy. Every game
 // object has exactly one; children are owned through it, in sibling order. World values are
 // derived from the parent chain on demand.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,10 @@ public:
 
     // Set whenever the pose changes; whoever reads it clears it.
     bool hasChanged = false;
+    // Run-wide counter value of this transform's last local pose, scale or parent change. A
+    // system that caches world poses (physics) compares the largest stamp along the parent
+    // chain with the one it saw, without clearing anything game code reads.
+    std::uint64_t poseStamp() const { return poseStamp_; }
 
 private:
     friend class GameObject;
@@ -85,15 +90,17 @@ private:
     friend class RoutineScheduler;
     friend class Behaviour;
 
-    Transform() = default;
+    Transform();
     Transform(const Transform& other);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
+    void MarkChanged();
 
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = Quat::Identity;
     Vector3 localScale_{1.0f};
+    std::uint64_t poseStamp_ = 0;
 };
 
 }  // namespace engine

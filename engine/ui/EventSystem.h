@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RaycastResult.h"
 

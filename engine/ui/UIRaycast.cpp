@@ -1,6 +1,8 @@
 #include "engine/ui/UIRaycast.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/IRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -119,11 +122,38 @@ private:
 
 std::vector<RaycastResult> RaycastUI(const Vector2& screenPoint) {
     Collector collector(screenPoint);
-    if (Engine::Exists()) {
-        Engine::Instance().ForEachRoot([&](GameObject& root) {
-            collector.Visit(root, -1);
-            return true;
-        });
+    UISystem* ui = UISystem::Find();
+    if (!ui) {
+        return collector.Results();
+    }
+    // Only the trees under root canvases can be hit; walk those in hierarchy order (scenes in
+    // load order, then sibling order down to the canvas) instead of the whole world.
+    std::unordered_map<const GameObject*, int> rootOrder;
+    int roots = 0;
+    Engine::Instance().ForEachRoot([&](GameObject& root) {
+        rootOrder[&root] = roots++;
+        return true;
+    });
+    std::vector<std::pair<std::vector<int>, Canvas*>> canvases;
+    for (Component* component : ui->Registered(UISystem::Kind::Canvas)) {
+        auto* canvas = static_cast<Canvas*>(component);
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) {
+            continue;
+        }
+        std::vector<int> path;
+        const Transform* at = &canvas->transform();
+        for (; at->parent(); at = at->parent()) {
+            path.push_back(at->GetSiblingIndex());
+        }
+        const auto found = rootOrder.find(&at->gameObject());
+        path.push_back(found == rootOrder.end() ? roots : found->second);
+        std::reverse(path.begin(), path.end());
+        canvases.emplace_back(std::move(path), canvas);
+    }
+    std::sort(canvases.begin(), canvases.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [path, canvas] : canvases) {
+        collector.Visit(canvas->gameObject(), -1);
     }
     return collector.Results();
 }

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/TriangleMesh.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
@@ -56,6 +59,13 @@ void AddRoad(const LevelRoad& road, GameObject& environment) {
         surface.mesh = std::shared_ptr<const RoadSurfaceMesh>(mesh, &surfaceMesh);
         surface.groundType = surfaceMesh.groundType;
         surface.collides = surfaceMesh.collides;
+        if (surfaceMesh.collides) {
+            // The road's static collider, one per surface so a contact tells its ground.
+            auto collision = std::make_shared<engine::TriangleMesh>();
+            collision->vertices = surfaceMesh.vertices;
+            collision->triangles = surfaceMesh.triangles;
+            surfaceObject.AddComponent<engine::MeshCollider>().SetSharedMesh(std::move(collision));
+        }
     }
     // The minimap draws a copy of the asphalt from below the road, on its own layer.
     if (const RoadSurfaceMesh* asphalt = mesh->Find("Road")) {
@@ -74,7 +84,8 @@ void AddCheckpointRoute(const LevelTemplate& level, GameObject& track) {
     auto& route = routeObject.AddComponent<VOXA::CheckpointRoute>();
     route.loop = level.checkpointLoop;
     for (const TemplateRecommendZone& zone : level.recommendZones) {
-        route.recommendZones.push_back({zone.startDistance, zone.endDistance, zone.type});
+        route.recommendZones.push_back({zone.startDistance, zone.endDistance,
+                                        static_cast<VOXA::RecommendZoneType>(zone.type)});
     }
     for (const TemplateCheckpoint& checkpoint : level.checkpoints) {
         GameObject& nodeObject = MakePose(checkpoint, routeObject);
@@ -137,7 +148,7 @@ void AddGrids(const LevelTemplate& level, GameObject& track) {
     for (const TemplateGrid& data : level.grids) {
         GameObject& gridObject = MakeChild(data.name, track);
         gridObject.AddComponent<VOXA::RaceGrid>().gridType =
-            static_cast<VOXA::pending::RaceStartMode>(data.gridType);
+            static_cast<VOXA::RaceStartMode>(data.gridType);
         for (const TemplateGridSlot& slot : data.slots) {
             MakePose(slot, gridObject).transform().SetLocalScale(slot.scale);
         }
@@ -159,6 +170,7 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root) {
     MakeChild("TrackObjectsEnabler", scene);
     GameObject& respawn = MakePose(level.respawnTrigger, scene);
     respawn.transform().SetLocalScale(level.respawnTrigger.scale);
+    respawn.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
     GameObject& intro = MakeChild("IntroCameraSequence", scene);
     for (const TemplatePose& shot : level.introShots) {
         MakePose(shot, intro);

@@ -6,7 +6,8 @@
 //     Scene / TrackObjectsEnabler, RespawnTrigger, IntroCameraSequence (its shots)
 //     [VOXA] / Track / Route [Checkpoint], Route [AI] (and one per branch), Route [Camera],
 //                      Grid [Standing Start], Grid [Rolling Start]
-// The routes are set up once assembled.
+// Each road surface that collides carries a static mesh collider of its triangles; the respawn
+// plane is a trigger box. The routes are set up once assembled.
 #include "engine/core/GameObject.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
 

@@ -11,9 +11,8 @@
 
 namespace {
 
-bool IsLive(const engine::Ref<IScrollView>& view) {
-    const auto* component = dynamic_cast<const engine::Component*>(view.get());
-    return component && component->gameObject().activeInHierarchy();
+bool IsLive(const engine::Ref<engine::ScrollRect>& view) {
+    return view && view->gameObject().activeInHierarchy();
 }
 
 engine::Vector2 Between(const engine::Vector2& from, const engine::Vector2& to, float share) {
@@ -23,7 +22,7 @@ engine::Vector2 Between(const engine::Vector2& from, const engine::Vector2& to, 
 }  // namespace
 
 engine::Vector2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(
-    const IScrollView& scrollView, const engine::Vector2& focusPoint) {
+    const engine::ScrollRect& scrollView, const engine::Vector2& focusPoint) {
     engine::Vector2 position = scrollView.normalizedPosition();
     const engine::RectTransform* content = scrollView.content();
     if (!content) {
@@ -37,11 +36,11 @@ engine::Vector2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(
     const engine::Vector2 size = content->rect().size();
     const float width = size.x * scale.x;
     const float height = size.y * scale.y;
-    if (scrollView.horizontal() && width > visible.x) {
+    if (scrollView.horizontal && width > visible.x) {
         position.x = std::clamp((focusPoint.x * scale.x - visible.x * 0.5f) / (width - visible.x),
                                 0.0f, 1.0f);
     }
-    if (scrollView.vertical() && height > visible.y) {
+    if (scrollView.vertical && height > visible.y) {
         position.y = std::clamp((focusPoint.y * scale.y - visible.y * 0.5f) / (height - visible.y),
                                 0.0f, 1.0f);
     }
@@ -49,7 +48,7 @@ engine::Vector2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(
 }
 
 engine::Vector2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(
-    const IScrollView* scrollView, const engine::RectTransform* item) {
+    const engine::ScrollRect* scrollView, const engine::RectTransform* item) {
     if (!scrollView || !item || !scrollView->content()) {
         return {0.0f, 0.0f};
     }
@@ -63,7 +62,7 @@ engine::Vector2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(
 }
 
 engine::Task<> ScrollViewFocusFunctions::LerpToScrollPositionAsync(
-    engine::Ref<IScrollView> scrollView, engine::Vector2 targetNormalizedPos, float speed) {
+    engine::Ref<engine::ScrollRect> scrollView, engine::Vector2 targetNormalizedPos, float speed) {
     if (!scrollView) {
         --runningLerpTask;
         co_return;
@@ -89,9 +88,9 @@ engine::Task<> ScrollViewFocusFunctions::LerpToScrollPositionAsync(
     --runningLerpTask;
 }
 
-engine::Task<> ScrollViewFocusFunctions::FocusOnItemAsync(engine::Ref<IScrollView> scrollView,
-                                                          engine::Ref<engine::RectTransform> item,
-                                                          float speed, bool reloadCanvas) {
+engine::Task<> ScrollViewFocusFunctions::FocusOnItemAsync(
+    engine::Ref<engine::ScrollRect> scrollView, engine::Ref<engine::RectTransform> item,
+    float speed, bool reloadCanvas) {
     if (runningLerpTask > 0) {
         cancelOutPreviousTask = true;
     }
@@ -109,9 +108,8 @@ engine::Task<> ScrollViewFocusFunctions::FocusOnItemAsync(engine::Ref<IScrollVie
     co_await LerpToScrollPositionAsync(scrollView, target, speed);
 }
 
-engine::Task<> ScrollViewFocusFunctions::FocusAtPointAsync(engine::Ref<IScrollView> scrollView,
-                                                           engine::Vector2 focusPoint,
-                                                           float speed) {
+engine::Task<> ScrollViewFocusFunctions::FocusAtPointAsync(
+    engine::Ref<engine::ScrollRect> scrollView, engine::Vector2 focusPoint, float speed) {
     if (runningLerpTask > 0) {
         cancelOutPreviousTask = true;
     }
@@ -125,7 +123,7 @@ engine::Task<> ScrollViewFocusFunctions::FocusAtPointAsync(engine::Ref<IScrollVi
 }
 
 engine::Routine ScrollViewFocusFunctions::LerpToScrollPositionCoroutine(
-    engine::Ref<IScrollView> scrollView, engine::Vector2 targetNormalizedPos, float speed) {
+    engine::Ref<engine::ScrollRect> scrollView, engine::Vector2 targetNormalizedPos, float speed) {
     if (!scrollView) {
         co_return;
     }
@@ -145,14 +143,14 @@ engine::Routine ScrollViewFocusFunctions::LerpToScrollPositionCoroutine(
 }
 
 engine::Routine ScrollViewFocusFunctions::FocusOnItemCoroutine(
-    engine::Ref<IScrollView> scrollView, engine::Ref<engine::RectTransform> item, float speed) {
+    engine::Ref<engine::ScrollRect> scrollView, engine::Ref<engine::RectTransform> item,
+    float speed) {
     const engine::Vector2 target = CalculateFocusedScrollPosition(scrollView.get(), item.get());
     co_await LerpToScrollPositionCoroutine(scrollView, target, speed);
 }
 
-engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(engine::Ref<IScrollView> scrollView,
-                                                                engine::Vector2 focusPoint,
-                                                                float speed) {
+engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(
+    engine::Ref<engine::ScrollRect> scrollView, engine::Vector2 focusPoint, float speed) {
     if (!scrollView) {
         co_return;
     }

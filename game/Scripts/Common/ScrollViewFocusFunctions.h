@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/math/Vector.h"
-#include "game/Scripts/Common/IScrollView.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 class Behaviour;
@@ -20,28 +20,28 @@ public:
     static inline int runningLerpTask = 0;
 
     // focusPoint is in content coordinates measured from the content's lower-left corner.
-    static engine::Vector2 CalculateFocusedScrollPosition(const IScrollView& scrollView,
+    static engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
                                                           const engine::Vector2& focusPoint);
     // (0, 0) when the scroll view or the item is missing.
-    static engine::Vector2 CalculateFocusedScrollPosition(const IScrollView* scrollView,
+    static engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect* scrollView,
                                                           const engine::RectTransform* item);
 
-    static engine::Task<> FocusOnItemAsync(engine::Ref<IScrollView> scrollView,
+    static engine::Task<> FocusOnItemAsync(engine::Ref<engine::ScrollRect> scrollView,
                                            engine::Ref<engine::RectTransform> item, float speed,
                                            bool reloadCanvas);
-    static engine::Task<> FocusAtPointAsync(engine::Ref<IScrollView> scrollView,
+    static engine::Task<> FocusAtPointAsync(engine::Ref<engine::ScrollRect> scrollView,
                                             engine::Vector2 focusPoint, float speed);
-    static engine::Task<> LerpToScrollPositionAsync(engine::Ref<IScrollView> scrollView,
+    static engine::Task<> LerpToScrollPositionAsync(engine::Ref<engine::ScrollRect> scrollView,
                                                     engine::Vector2 targetNormalizedPos,
                                                     float speed);
 
     // The same glides as routines, without the count and the cancel flag.
-    static engine::Routine FocusOnItemCoroutine(engine::Ref<IScrollView> scrollView,
+    static engine::Routine FocusOnItemCoroutine(engine::Ref<engine::ScrollRect> scrollView,
                                                 engine::Ref<engine::RectTransform> item,
                                                 float speed);
-    static engine::Routine FocusAtPointCoroutine(engine::Ref<IScrollView> scrollView,
+    static engine::Routine FocusAtPointCoroutine(engine::Ref<engine::ScrollRect> scrollView,
                                                  engine::Vector2 focusPoint, float speed);
-    static engine::Routine LerpToScrollPositionCoroutine(engine::Ref<IScrollView> scrollView,
+    static engine::Routine LerpToScrollPositionCoroutine(engine::Ref<engine::ScrollRect> scrollView,
                                                          engine::Vector2 targetNormalizedPos,
                                                          float speed);
 

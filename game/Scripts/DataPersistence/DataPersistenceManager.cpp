@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/DataPersistence/SaveTimeStamps.h"
 #include "game/Scripts/Manager/DataManager.h"
@@ -73,7 +74,7 @@ void DataPersistenceManager::NewUserData() {
         const auto bike = data->GetItemById<Data::Model::Bike>(bikeId);
         if (const auto definition = bike ? data->GetDefinitionByBikeID(bikeId) : nullptr) {
             UserBikeData owned(bikeId);
-            owned.DefinitionID = definition->ID;
+            owned.DefinitionID = definition->ID();
             owned.IsUnlocked = true;
             if (const auto skin = bike->DefaultBodyMaterial.get()) {
                 owned.OwnedSkinIDs = {skin->id()};

@@ -5,6 +5,10 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
@@ -23,7 +27,23 @@ engine::Ref<DataManager>& instanceRef() {
 
 constexpr int kNeutralRarityId = 3002;  // its background serves items without a rarity
 
+constexpr VOXA::ModeType kModes[] = {VOXA::ModeType::Campaign, VOXA::ModeType::KnockOut};
+
+std::string ModeName(VOXA::ModeType mode) {
+    return mode == VOXA::ModeType::KnockOut ? "KnockOut" : "Campaign";
+}
+
 }  // namespace
+
+std::string_view DataManager::PackagedSessionPath(VOXA::ModeType mode) {
+    switch (mode) {
+        case VOXA::ModeType::Campaign:
+            return "VOXA/Sessions/Campaign.json";
+        case VOXA::ModeType::KnockOut:
+            return "VOXA/Sessions/KnockOut.json";
+    }
+    return {};
+}
 
 DataManager* DataManager::Instance() {
     return instanceRef().get();
@@ -31,6 +51,7 @@ DataManager* DataManager::Instance() {
 
 void DataManager::Awake() {
     instanceRef() = engine::Ref<DataManager>(this);
+    UsePackagedSessions();
     Data::SheetAsset::RegisterResource();
     Data::Config::UpgradeConfig::RegisterResource();
     // The cash counter shows the icon of the resource it counts.
@@ -43,6 +64,29 @@ void DataManager::Awake() {
         }
         return row->ResourceIcon;
     };
+}
+
+void DataManager::UsePackagedSessions() {
+    for (const VOXA::ModeType mode : kModes) {
+        if (const auto assigned = sessions.find(mode);
+            assigned != sessions.end() && assigned->second) {
+            continue;
+        }
+        // The kit warns about a missing or broken file itself; the mode then stays unassigned.
+        auto session = VOXA::KitAssets::Load<VOXA::RaceSession>(PackagedSessionPath(mode));
+        if (!session) {
+            sessions.erase(mode);
+            continue;
+        }
+        // The race reads its rules' mode from the session, so a mismatch would run the other
+        // mode's rules; kept (it is the only session there is) but reported.
+        if (session->modeType != mode) {
+            engine::Log::Warning("The race session \"" + session->ID() + "\" used for the " +
+                                 ModeName(mode) + " mode is a " + ModeName(session->modeType) +
+                                 " session");
+        }
+        sessions[mode] = std::move(session);
+    }
 }
 
 engine::Task<> DataManager::LoadData() {
@@ -65,8 +109,12 @@ engine::Task<> DataManager::LoadData() {
     Register();
     _upgradeConfig = engine::Resources::Load<Data::Config::UpgradeConfig>(
         Data::Config::UpgradeConfig::kResourcePath);
-    const auto campaign = sessions.find(RaceKitLink::ModeType::Campaign);
-    RaceKitLink::SetSelectedSession(campaign == sessions.end() ? nullptr : campaign->second);
+    const auto campaign = sessions.find(VOXA::ModeType::Campaign);
+    VOXA::VOXACore::runtimeData.SelectedSession =
+        campaign == sessions.end() ? nullptr : campaign->second;
+    if (!VOXA::VOXACore::runtimeData.SelectedSession) {
+        engine::Log::Error("No race session is set for the Campaign mode; no session is selected");
+    }
     NotificationCenter::Instance().Post(NT::LoadDataCompleted);
 }
 
@@ -256,13 +304,33 @@ std::vector<DataManager::RowPtr<Data::Model::BikeSkin>> DataManager::GetBikeSkin
     return found;
 }
 
-RaceKitLink::VehiclePtr DataManager::GetDefinitionByBikeID(int id) const {
-    for (const auto& bike : shopBikes) {
-        if (bike->id() == id) {
-            return RaceKitLink::FindVehicle(bike->DefinitionID);
+std::shared_ptr<VOXA::VehicleDefinition> DataManager::GetDefinitionByBikeID(int id) const {
+    const auto bike = std::find_if(shopBikes.begin(), shopBikes.end(),
+                                   [id](const auto& row) { return row->id() == id; });
+    if (bike == shopBikes.end()) {
+        engine::Log::Error("GetDefinitionByBikeID: no bike row has the id " + std::to_string(id));
+        return nullptr;
+    }
+    const std::string& definitionId = (*bike)->DefinitionID;
+    // A blank ID is an unassigned one: it names no vehicle, even one whose own ID is blank.
+    if (definitionId.empty()) {
+        engine::Log::Error("GetDefinitionByBikeID: bike " + std::to_string(id) +
+                           " has no DefinitionID");
+        return nullptr;
+    }
+    const VOXA::VOXACore* core = VOXA::VOXACore::Instance();
+    if (core == nullptr) {
+        engine::Log::Error("GetDefinitionByBikeID: the racing kit's settings are missing; bike " +
+                           std::to_string(id) + " has no vehicle definition");
+        return nullptr;
+    }
+    for (const auto& vehicle : core->ContentSettings().vehicles) {
+        if (vehicle && vehicle->ID() == definitionId) {
+            return vehicle;
         }
     }
-    engine::Log::Error("GetDefinitionByBikeID: no bike row has the id " + std::to_string(id));
+    engine::Log::Error("GetDefinitionByBikeID: the racing kit has no vehicle with the ID \"" +
+                       definitionId + "\" of bike " + std::to_string(id));
     return nullptr;
 }
 

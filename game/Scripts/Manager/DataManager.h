@@ -3,11 +3,13 @@
 // the baked container from the resources at "Data/_Container", builds one list per sheet and one
 // registry of every row by id (the first row of an id wins, in the sheet order Resource, Bike,
 // Rarity, Level, Season, BikeSkin, DailyReward, RiderPart, ShopProduct, Notify), loads the
-// upgrade configuration, preselects the campaign session and posts "LoadDataCompleted". Rows
-// are read-only and shared; lookups that miss give none. One instance for the whole run.
+// upgrade configuration, preselects the campaign session in the racing kit's selection and posts
+// "LoadDataCompleted". Rows are read-only and shared; lookups that miss give none. One instance
+// for the whole run.
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,10 +23,15 @@
 #include "game/Data/Model/UpgradeBikeType.h"
 #include "game/Data/SheetAsset.h"
 #include "game/Data/SheetContainer.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceEnums.h"
 #include "game/Scripts/DataPersistence/SerializableDictionary.h"
-#include "game/Scripts/Manager/RaceKitLink.h"
 
 class UserBikeData;
+
+namespace VOXA {
+struct RaceSession;
+struct VehicleDefinition;
+}  // namespace VOXA
 
 class DataManager final : public engine::Component {
 public:
@@ -37,14 +44,17 @@ public:
     // The current instance (the latest to wake), or none.
     static DataManager* Instance();
 
+    // Makes this the instance and gives every mode the scene left without a session the
+    // racing kit's packaged session of that mode (PackagedSessionPath).
     void Awake() override;
 
     // ---- Loading ----
     engine::Task<> LoadData();
 
     // ---- Scene settings ----
-    // The race session used for each mode.
-    SerializableDictionary<RaceKitLink::ModeType, RaceKitLink::SessionPtr> sessions;
+    // The race session used for each mode: the kit's shared session asset, which the game flow
+    // fills before each race (the race itself runs on a copy).
+    SerializableDictionary<VOXA::ModeType, std::shared_ptr<VOXA::RaceSession>> sessions;
     Data::Config::GeneralConfig generalConfig;
 
     // ---- Lists (in sheet order unless noted), public as the screens read them ----
@@ -89,7 +99,9 @@ public:
     // ---- Bikes ----
     int GetBikeBaseStatByType(int id, UpgradeBikeType type) const;
     std::vector<RowPtr<Data::Model::BikeSkin>> GetBikeSkins(int bikeID) const;
-    RaceKitLink::VehiclePtr GetDefinitionByBikeID(int id) const;
+    // The first vehicle of the kit's content catalogue whose ID is the bike row's DefinitionID;
+    // none, with a log line, when the row or the vehicle is missing.
+    std::shared_ptr<VOXA::VehicleDefinition> GetDefinitionByBikeID(int id) const;
     Data::Model::AssetPath GetUpgradeSprite(UpgradeBikeType type) const;
     Data::Model::AssetPath GetCashIcon() const;
     Data::Model::AssetPath GetBgLoading() const;
@@ -123,10 +135,15 @@ public:
     engine::Color GetEars(int index) const;
     engine::Color GetCar() const;
 
+    // The kit asset that serves as a mode's session when the scene names none (empty for a
+    // value that is no mode).
+    static std::string_view PackagedSessionPath(VOXA::ModeType mode);
+
     const std::shared_ptr<Data::SheetContainer>& container() const { return container_; }
     bool isLoaded() const { return container_ != nullptr; }
 
 private:
+    void UsePackagedSessions();
     void FillLists();
     void Register();
     ItemPtr Lookup(int id) const;

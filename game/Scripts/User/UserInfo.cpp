@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "engine/core/PlayerPrefs.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/UIResourceSource.h"
 #include "game/Scripts/DataPersistence/UserData.h"
 #include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
-#include "game/Scripts/Manager/RaceKitLink.h"
 
 namespace {
 
@@ -21,6 +21,26 @@ constexpr int kCashResourceId = 1000;
 std::unique_ptr<UserInfo>& instanceSlot() {
     static std::unique_ptr<UserInfo> instance;
     return instance;
+}
+
+// Hands the profile's control scheme to the kit's input settings, which the on-screen controls
+// read. A value that names no scheme (a damaged profile) gives the touch controls.
+void ApplyControlTypeToKit(int type) {
+    VOXA::VOXACore* core = VOXA::VOXACore::Instance();
+    if (core == nullptr) {
+        engine::Log::Error("Control type " + std::to_string(type) +
+                           " not applied: the racing kit's settings are missing");
+        return;
+    }
+    auto scheme = VOXA::MobileControlType::Touch;
+    if (type >= static_cast<int>(VOXA::MobileControlType::Touch) &&
+        type <= static_cast<int>(VOXA::MobileControlType::Tilt)) {
+        scheme = static_cast<VOXA::MobileControlType>(type);
+    } else {
+        engine::Log::Warning("Unknown control type " + std::to_string(type) +
+                             "; the touch controls are used");
+    }
+    core->InputSettings().mobileControlType = scheme;
 }
 
 void ShowOne(int id) {
@@ -84,7 +104,7 @@ void UserInfo::LoadData(const UserData& data) {
     _cash = data.Cash;  // without a post: nothing listens for a load
     adInterInfo = data.AdInterInfo;
     adInterInfo.adInterPerSession = 0;
-    RaceKitLink::SetMobileControlType(controlType);
+    ApplyControlTypeToKit(controlType);
 }
 
 void UserInfo::SaveData(UserData& data) {
@@ -121,7 +141,7 @@ void UserInfo::SetRemoveAds(bool value) {
 
 void UserInfo::SetControlType(int type) {
     controlType = type;
-    RaceKitLink::SetMobileControlType(type);
+    ApplyControlTypeToKit(type);
 }
 
 void UserInfo::AddRewardItem(const Data::Model::RewardItem& reward) {
@@ -213,7 +233,9 @@ void UserInfo::SetCurrentBike(int bikeID) {
     }
     currentBikeID = bikeID;
     const DataManager* data = DataManager::Instance();
-    RaceKitLink::SetSelectedVehicle(data ? data->GetDefinitionByBikeID(bikeID) : nullptr);
+    // Empty when the kit has no definition of the bike (the lookup logs why).
+    VOXA::VOXACore::runtimeData.SelectedVehicle =
+        data ? data->GetDefinitionByBikeID(bikeID) : nullptr;
 }
 
 bool UserInfo::IsOwnedBike(int bikeID) const {

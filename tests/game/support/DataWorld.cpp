@@ -10,7 +10,6 @@
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
-#include "game/Scripts/Manager/RaceKitLink.h"
 #include "game/Scripts/User/UserInfo.h"
 
 namespace game_test {
@@ -235,7 +234,7 @@ DataWorld::DataWorld() {
     engine::Resources::Clear();
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
     UserInfo::ResetForTests();
-    RaceKitLink::ResetForTests();
+    kit.UseCodeHub().contentSettings->vehicles = {Vehicle("bike_a"), Vehicle("bike_b")};
     Subscribe();
     GameServiceLink::SetMetricHook(
         [this](std::string_view metric) { metrics.emplace_back(metric); });
@@ -251,8 +250,17 @@ DataWorld::~DataWorld() {
     GameServiceLink::SetMetricHook({});
     GameServiceLink::SetShowRewardsHook({});
     UserInfo::ResetForTests();
-    RaceKitLink::ResetForTests();
     engine::Resources::Clear();
+}
+
+std::vector<std::shared_ptr<VOXA::VehicleDefinition>>& DataWorld::vehicles() {
+    return VOXA::VOXACore::Instance()->ContentSettings().vehicles;
+}
+
+std::shared_ptr<VOXA::VehicleDefinition> DataWorld::Vehicle(const std::string& id) {
+    auto vehicle = std::make_shared<VOXA::VehicleDefinition>();
+    vehicle->id.value = id;
+    return vehicle;
 }
 
 engine::Task<> DataWorld::RunLoad() {
@@ -281,6 +289,7 @@ DataManager& DataWorld::LoadSheets(const TestSheets& sheets) {
 }
 
 DataManager& DataWorld::LoadBakedSheets() {
+    VOXA::VOXACore::SetInstance(nullptr);  // the packaged hub loads on first use
     engine::Resources::Clear();
     engine::Resources::Register<Data::SheetAsset>(Data::SheetAsset::kResourcePath, [] {
         return Data::SheetAsset::ReadFile(BakedContainerFile());

@@ -1,15 +1,20 @@
 #pragma once
-// A running engine with the game's data layer ready to test: the profile, the kit stand-ins
+// A running engine with the game's data layer ready to test: the profile, the racing kit's state
 // and the resource registry start empty; the data layer's bus posts, metrics and reward popups
-// are recorded.
-// LoadSheets bakes a container made in the test (TestSheets) or the game's own baked sheets.
+// are recorded. The kit's settings hub is made in code, its vehicle catalogue holding one
+// definition for each bike of TestSheets::Small ("bike_a", "bike_b"); the packaged sessions
+// are the kit's own content.
+// LoadSheets bakes a container made in the test (TestSheets); LoadBakedSheets takes the game's
+// own baked sheets together with the kit's packaged settings hub.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Json.h"
 #include "game/Data/Model/RewardItem.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
 #include "game/Scripts/Manager/DataManager.h"
+#include "support/KitWorld.h"
 #include "support/TestWorld.h"
 
 namespace game_test {
@@ -39,7 +44,8 @@ public:
     DataWorld();
     ~DataWorld();
 
-    testing_support::TestWorld world;
+    testing_support::KitWorld kit;
+    testing_support::TestWorld& world = kit.world;
     std::vector<std::string> posts;  // "Subject" or "Subject{key=value,...}"
     std::vector<std::string> metrics;
     std::vector<std::vector<Data::Model::RewardItem>> shownRewards;
@@ -51,6 +57,10 @@ public:
     engine::Task<> RunLoad();
 
     DataManager& data() { return *data_; }
+    // The code hub's vehicle catalogue (the content settings' vehicles), to change in a test.
+    std::vector<std::shared_ptr<VOXA::VehicleDefinition>>& vehicles();
+    // A vehicle definition with that ID.
+    static std::shared_ptr<VOXA::VehicleDefinition> Vehicle(const std::string& id);
     bool Posted(const std::string& post) const;
 
 private:

@@ -8,6 +8,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
 #include "support/TestBody.h"
 #include "support/TestVehicle.h"
@@ -101,6 +102,8 @@ std::shared_ptr<VOXA::RaceSession> RaceWorld::Session(int opponents, int laps,
 
 void RaceWorld::Initialize(const std::shared_ptr<VOXA::RaceSession>& session, VOXA::Track& track) {
     VOXA::VOXACore::runtimeData.SelectedSession = session;
+    // As the race screen does: the level's track carries the session's track item.
+    track.definition = session->track;
     manager.InitializeRace(session, &track);
 }
 

@@ -72,7 +72,8 @@ public:
     // default lap-based rule set, a session and a track definition with IDs.
     std::shared_ptr<VOXA::RaceSession> Session(int opponents, int laps,
                                                engine::GameObject* templateObject = nullptr);
-    // Puts the session into the shared selection and initialises the race with it.
+    // Puts the session into the shared selection, gives the track the session's track item and
+    // initialises the race with them.
     void Initialize(const std::shared_ptr<VOXA::RaceSession>& session, VOXA::Track& track);
     // ShowCountdown, then both start calls of the countdown (with a frame before each, so the
     // positions are ranked as they are in a played countdown).

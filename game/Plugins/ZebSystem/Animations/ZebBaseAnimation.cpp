@@ -24,16 +24,17 @@ void ZebBaseAnimation::Reset(AnimType /*animType*/) {
     }
 }
 
-void ZebBaseAnimation::Update() {
-    if (m_State == AnimType::NO_ANIM) {
-        return;
-    }
-    const float elapsed = engine::Time::realtimeSinceStartup() - m_Time;
-    const float r = Share(elapsed, m_MaxTime);
-    SetAnchoredPosition(m_Start + (m_End - m_Start) * r);
-    if (elapsed >= m_MaxTime) {
-        m_State = AnimType::NO_ANIM;
-    }
+void ZebBaseAnimation::Step(float elapsed) {
+    SetAnchoredPosition(m_Start + (m_End - m_Start) * Share(elapsed, m_MaxTime));
+}
+
+void ZebBaseAnimation::Run() {
+    m_Tween.Kill();
+    m_Tween = engine::Tween::Number(0.0f, m_MaxTime, m_MaxTime, [this](float e) { Step(e); })
+                  .SetEase(engine::Ease::Linear)
+                  .SetUpdate(true)
+                  .SetTarget(*this)
+                  .OnComplete([this] { m_State = AnimType::NO_ANIM; });
 }
 
 void ZebBaseAnimation::Begin(AnimType kind, float duration) {

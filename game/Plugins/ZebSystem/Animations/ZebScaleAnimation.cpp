@@ -1,6 +1,5 @@
 #include "game/Plugins/ZebSystem/Animations/ZebScaleAnimation.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 void ZebScaleAnimation::Reset(AnimType animType) {
@@ -19,6 +18,7 @@ void ZebScaleAnimation::PlayShow() {
     m_BeforeEnd = engine::Vector3(1.15f, 1.15f, 1.0f);
     m_BeforeEndTime = 0.7f * m_MaxTime;
     m_Reposition = false;
+    Run();
 }
 
 void ZebScaleAnimation::PlayHide() {
@@ -28,9 +28,13 @@ void ZebScaleAnimation::PlayHide() {
     m_BeforeEnd = engine::Vector3(1.15f, 1.15f, 1.0f);
     m_BeforeEndTime = 0.3f * m_MaxTime;
     m_Reposition = false;
+    Run();
 }
 
 engine::Vector3 ZebScaleAnimation::ScaleAt(float elapsed) const {
+    if (elapsed >= m_MaxTime) {
+        return m_EndV3;  // also for a zero duration, which has no first phase to show
+    }
     if (elapsed <= m_BeforeEndTime) {
         return m_StartV3 + (m_BeforeEnd - m_StartV3) * Share(elapsed, m_BeforeEndTime);
     }
@@ -38,21 +42,10 @@ engine::Vector3 ZebScaleAnimation::ScaleAt(float elapsed) const {
            (m_EndV3 - m_BeforeEnd) * Share(elapsed - m_BeforeEndTime, m_MaxTime - m_BeforeEndTime);
 }
 
-void ZebScaleAnimation::StepScale() {
-    const float elapsed = engine::Time::realtimeSinceStartup() - m_Time;
-    transform().SetLocalScale(ScaleAt(elapsed));
-    if (elapsed >= m_MaxTime) {
-        m_State = AnimType::NO_ANIM;
-    }
-}
-
-void ZebScaleAnimation::Update() {
-    if (m_State == AnimType::NO_ANIM) {
-        return;
-    }
+void ZebScaleAnimation::Step(float elapsed) {
     if (!m_Reposition) {
         SetAnchoredPosition({0.0f, 0.0f});
         m_Reposition = true;
     }
-    StepScale();
+    transform().SetLocalScale(ScaleAt(elapsed));
 }

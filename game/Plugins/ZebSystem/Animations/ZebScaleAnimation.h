@@ -15,7 +15,6 @@ public:
     float m_BeforeEndTime = 0.0f;
     bool m_Reposition = false;
 
-    void Update() override;
     void Reset(AnimType animType) override;
     void PlayShow() override;
     void PlayHide() override;
@@ -23,5 +22,6 @@ public:
 protected:
     // The scale at elapsed seconds of the running pop.
     engine::Vector3 ScaleAt(float elapsed) const;
-    void StepScale();
+    // The first step brings the parked popup back to the centre; every step scales it.
+    void Step(float elapsed) override;
 };

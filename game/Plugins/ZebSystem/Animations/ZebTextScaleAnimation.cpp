@@ -13,6 +13,7 @@ void ZebTextScaleAnimation::PlayShow() {
     m_BeforeEnd = engine::Vector3(1.15f, 1.15f, 1.0f);
     m_BeforeEndTime = 0.7f * m_MaxTime;
     transform().SetLocalScale(m_StartV3);
+    Run();
 }
 
 void ZebTextScaleAnimation::PlayHide() {
@@ -21,13 +22,11 @@ void ZebTextScaleAnimation::PlayHide() {
     m_EndV3 = engine::Vector3(0.0f);
     m_BeforeEnd = engine::Vector3(1.15f, 1.15f, 1.0f);
     m_BeforeEndTime = 0.3f * m_MaxTime;
+    Run();
 }
 
-void ZebTextScaleAnimation::Update() {
-    if (m_State == AnimType::NO_ANIM) {
-        return;
-    }
-    StepScale();
+void ZebTextScaleAnimation::Step(float elapsed) {
+    transform().SetLocalScale(ScaleAt(elapsed));
 }
 
 void ZebTextScaleAnimation::OnEnable() {

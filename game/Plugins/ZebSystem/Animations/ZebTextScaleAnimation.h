@@ -5,9 +5,12 @@
 
 class ZebTextScaleAnimation : public ZebScaleAnimation {
 public:
-    void Update() override;
     void Reset(AnimType animType) override;
     void PlayShow() override;
     void PlayHide() override;
     void OnEnable() override;
+
+protected:
+    // Scales only: the element stays where it is.
+    void Step(float elapsed) override;
 };

@@ -11,10 +11,12 @@ void ZebVerticalSlideAnimation::PlayShow() {
     Begin(AnimType::SHOW, TimeShow());
     m_Start = {0.0f, EdgeY()};
     m_End = {0.0f, 0.0f};
+    Run();
 }
 
 void ZebVerticalSlideAnimation::PlayHide() {
     Begin(AnimType::HIDE, TimeHide());
     m_Start = {0.0f, 0.0f};
     m_End = {0.0f, EdgeY()};
+    Run();
 }

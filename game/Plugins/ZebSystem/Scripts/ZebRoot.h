@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebCameraPort.h"
 
 class ZebRoot : public engine::Behaviour {
@@ -15,7 +17,7 @@ public:
     void SetPreventLoadCallBack(bool prevent) { m_PreventLoadCallBack = prevent; }
 
     std::vector<engine::Ref<IZebCamera>>& cameras() { return m_Cameras; }
-    engine::Ref<engine::Component>& eventSystem() { return m_EventSystem; }
+    engine::Ref<engine::EventSystem>& eventSystem() { return m_EventSystem; }
 
     bool isClearFlag = true;
     // The clear flags each listed camera had when the scene woke, given back at layer 0.
@@ -26,5 +28,5 @@ public:
 private:
     bool m_PreventLoadCallBack = false;
     std::vector<engine::Ref<IZebCamera>> m_Cameras;
-    engine::Ref<engine::Component> m_EventSystem;
+    engine::Ref<engine::EventSystem> m_EventSystem;
 };

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -17,7 +22,7 @@
 
 namespace {
 
-using VOXA::pending::RaceStartMode;
+using VOXA::RaceStartMode;
 
 class LevelLibraryTest : public ::testing::Test {
 protected:
@@ -116,6 +121,50 @@ TEST_F(LevelLibraryTest, ALoadedLevelIsReadyForARace) {
     ASSERT_NE(cameras, nullptr);
     EXPECT_EQ(cameras->route.get(), ai);
     EXPECT_GE(cameras->cameras().size(), 6u);
+}
+
+TEST_F(LevelLibraryTest, TheRoadIsSolidWhereTheGridStandsAndARespawnPlaneLiesBelow) {
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    engine::GameObject& level =
+        engine::Instantiate(*engine::Resources::LoadTemplate("Level/Level_5"));
+    const auto data = engine::Resources::Load<LevelTemplate>("Level/Level_5");
+    engine::Transform* road = level.transform().Find("Scene/Track_mountain_pass/Road");
+    ASSERT_NE(road, nullptr);
+    for (const char* surface : {"Road", "Kerbs", "Verges", "Barriers"}) {
+        auto* collider = road->Find(surface)->gameObject().GetComponent<engine::MeshCollider>();
+        ASSERT_NE(collider, nullptr) << surface;
+        EXPECT_FALSE(collider->convex());
+        EXPECT_GT(collider->sharedMesh()->triangleCount(), 0);
+    }
+    EXPECT_EQ(level.transform()
+                  .Find("Scene/Track_mountain_pass/minimap")
+                  ->gameObject()
+                  .GetComponent<engine::MeshCollider>(),
+              nullptr);
+    engine::Physics::SyncTransforms();
+
+    // Every grid slot stands 0.1 m over asphalt.
+    for (const TemplateGridSlot& slot : data->grids[0].slots) {
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(slot.position + engine::Vector3{0.0f, 5.0f, 0.0f},
+                                             engine::Vec3::Down, hit, 20.0f))
+            << slot.name;
+        EXPECT_EQ(hit.collider->gameObject().name(), "Road") << slot.name;
+        EXPECT_NEAR(hit.distance, 5.1f, 0.05f) << slot.name;
+    }
+    // Through the road, the next thing down is the respawn plane, a trigger.
+    const engine::Vector3 above = data->startGrid.position + engine::Vector3{0.0f, 5.0f, 0.0f};
+    std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(
+        above, engine::Vec3::Down, 500.0f, engine::Physics::DefaultRaycastLayers,
+        engine::QueryTriggerInteraction::Collide);
+    std::sort(hits.begin(), hits.end(),
+              [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    ASSERT_GE(hits.size(), 2u);
+    const engine::Collider& plane = *hits.back().collider;
+    EXPECT_EQ(plane.gameObject().name(), "RespawnTrigger");
+    EXPECT_TRUE(plane.isTrigger());
+    // Its centre 50 m under the lowest road point, its top face half its thickness above that.
+    EXPECT_NEAR(hits.back().point.y, data->respawnTrigger.position.y + 10.0f, 0.01f);
 }
 
 TEST_F(LevelLibraryTest, FaultyTemplateFilesAreLeftOutWithALogLine) {

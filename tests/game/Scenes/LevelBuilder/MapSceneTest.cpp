@@ -51,9 +51,7 @@ TEST_F(MapSceneTest, BuildsTheCircuitUnderItselfReplacingWhatWasThere) {
     ASSERT_TRUE(data && data->track);
     EXPECT_NE(data->track->GetAIRoute(0), nullptr);
     EXPECT_GT(data->track->GetAIRoute(0)->Distance(), 1500.0f);
-    EXPECT_EQ(data->track->GetRaceGrid(VOXA::pending::RaceStartMode::StandingStart)
-                  ->GetPositions()
-                  .size(),
+    EXPECT_EQ(data->track->GetRaceGrid(VOXA::RaceStartMode::StandingStart)->GetPositions().size(),
               10u);
 
     test::TempFolder folder;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/UIResourceSource.h"
@@ -79,6 +81,27 @@ TEST_F(UIResourceTest, WithoutAProfileCashReadsZero) {
     UIResourceSource::Cash = nullptr;
     MakeCounter(false);
     EXPECT_EQ(label->text(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIResourceTest, TheAnimatedCounterCountsToTheNewAmountWhilePaused) {
+    engine::Time::SetTimeScale(0.0f);
+    cash = 1000;
+    UIResource& counter = MakeCounter(false);
+    counter.isAnim = true;
+    EXPECT_EQ(label->text(), "1,000");
+    world.Step();
+    SetCash(2500);
+    world.Step(1, 0.25);  // a third of the count, at the top of the pop
+    EXPECT_EQ(label->text(), "1500");
+    EXPECT_NEAR(counter.transform().localScale().x, 1.5f, 1e-3f);
+    world.Step(2, 0.375);
+    EXPECT_EQ(label->text(), "2,500");
+    EXPECT_NEAR(counter.transform().localScale().x, 1.0f, 1e-4f);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/Scripts/Manager/RaceKitLink.h"
 #include "game/Scripts/User/UserInfo.h"
 #include "game/support/DataWorld.h"
 
@@ -76,7 +75,7 @@ TEST_F(Persistence, AFreshInstallMakesSavesAndPushesANewProfile) {
 }
 
 TEST_F(Persistence, NewProfileWithoutAVehicleDefinitionHasNoBike) {
-    RaceKitLink::SetVehicleCatalogueForTests(std::vector<RaceKitLink::VehiclePtr>{});
+    w.vehicles().clear();
     manager->Initialize();
     EXPECT_TRUE(UserInfo::Instance().ownedBikeData.empty());
     EXPECT_EQ(UserInfo::Instance().currentBikeID, 1001);

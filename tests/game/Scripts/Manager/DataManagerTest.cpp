@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/Scripts/Manager/RaceKitLink.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scripts/User/UserInfo.h"
 #include "game/support/DataWorld.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,8 +27,8 @@ std::vector<int> Ids(const auto& rows) {
 
 TEST(DataManager, LoadFillsListsSelectsCampaignAndPostsCompletion) {
     DataWorld w;
-    const auto campaign = std::make_shared<RaceKitLink::RaceSession>();
-    w.data().sessions[RaceKitLink::ModeType::Campaign] = campaign;
+    const auto campaign = std::make_shared<VOXA::RaceSession>();
+    w.data().sessions[VOXA::ModeType::Campaign] = campaign;
     DataManager& data = w.LoadSheets(TestSheets::Small());
 
     EXPECT_EQ(DataManager::Instance(), &data);
@@ -37,7 +41,7 @@ TEST(DataManager, LoadFillsListsSelectsCampaignAndPostsCompletion) {
     EXPECT_EQ(data.CashAdReward(), 300);
     EXPECT_EQ(data.UnlockChallenge(), 16);
     EXPECT_EQ(data.UnlockDailyReward(), 3);
-    EXPECT_EQ(RaceKitLink::SelectedSession(), campaign);
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedSession, campaign);
     EXPECT_EQ(w.posts, (std::vector<std::string>{"LoadDataCompleted"}));
     EXPECT_TRUE(w.world.Logged("<color=red>Load Data </color>===============> "));
 }
@@ -184,16 +188,129 @@ TEST(DataManager, BikeQueries) {
     EXPECT_EQ(data.GetBikeBaseStatByType(9999, UpgradeBikeType::MaxSpeed), 0);
     EXPECT_EQ(Ids(data.GetBikeSkins(1002)), (std::vector<int>{2002, 2003}));
 
-    RaceKitLink::SetVehicleCatalogueForTests(std::vector<RaceKitLink::VehiclePtr>{
-        std::make_shared<RaceKitLink::VehicleDefinition>(RaceKitLink::VehicleDefinition{"x"}),
-        std::make_shared<RaceKitLink::VehicleDefinition>(
-            RaceKitLink::VehicleDefinition{"bike_b"})});
-    ASSERT_TRUE(data.GetDefinitionByBikeID(1002));
-    EXPECT_EQ(data.GetDefinitionByBikeID(1002)->ID, "bike_b");
-    EXPECT_FALSE(data.GetDefinitionByBikeID(1001));
-
     EXPECT_EQ(data.GetUpgradeSprite(UpgradeBikeType::Handling), "UI/Upgrade/Icon_Handling");
     EXPECT_EQ(data.GetCashIcon(), "UI/Icons/Cash");
+}
+
+// ---- The racing kit's sessions and vehicle catalogue ----
+
+struct ModeSession {
+    VOXA::ModeType mode;
+    const char* path;
+    const char* id;
+};
+
+TEST(DataManager, EachModeHasTheKitsPackagedSessionAndTheLoadSelectsCampaign) {
+    DataWorld w;
+    const ModeSession modes[] = {
+        {VOXA::ModeType::Campaign, "VOXA/Sessions/Campaign.json", "session_campaign"},
+        {VOXA::ModeType::KnockOut, "VOXA/Sessions/KnockOut.json", "session_knockout"}};
+    for (const ModeSession& expected : modes) {
+        SCOPED_TRACE(expected.id);
+        const auto found = w.data().sessions.find(expected.mode);
+        ASSERT_NE(found, w.data().sessions.end());
+        // The very asset the kit shares: what the game flow writes into it reaches the race.
+        EXPECT_EQ(found->second, VOXA::KitAssets::Load<VOXA::RaceSession>(expected.path));
+        ASSERT_TRUE(found->second);
+        EXPECT_EQ(found->second->ID(), expected.id);
+        EXPECT_EQ(found->second->modeType, expected.mode);
+    }
+    EXPECT_EQ(w.data().sessions.size(), 2u);
+    EXPECT_FALSE(w.world.Logged("[VOXA]")) << "the packaged sessions load cleanly";
+    EXPECT_FALSE(VOXA::VOXACore::runtimeData.SelectedSession) << "nothing selected before the load";
+
+    w.LoadSheets(TestSheets::Small());
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedSession,
+              w.data().sessions.at(VOXA::ModeType::Campaign));
+}
+
+TEST(DataManager, SessionsTheSceneAssignsAreKept) {
+    DataWorld w;
+    engine::GameObject& holder = engine::GameObject::Create("SceneDataManager");
+    holder.SetActive(false);  // as while a scene is being built: not awake yet
+    DataManager& data = holder.AddComponent<DataManager>();
+    const auto knockOut = std::make_shared<VOXA::RaceSession>();
+    knockOut->modeType = VOXA::ModeType::KnockOut;
+    data.sessions[VOXA::ModeType::KnockOut] = knockOut;
+    holder.SetActive(true);
+
+    EXPECT_EQ(DataManager::Instance(), &data);
+    EXPECT_EQ(data.sessions.at(VOXA::ModeType::KnockOut), knockOut);
+    EXPECT_EQ(data.sessions.at(VOXA::ModeType::Campaign),
+              VOXA::KitAssets::Load<VOXA::RaceSession>("VOXA/Sessions/Campaign.json"));
+}
+
+TEST(DataManager, APackagedSessionOfTheOtherModeIsKeptAndReported) {
+    DataWorld w;
+    auto campaignRules = std::make_shared<VOXA::RaceSession>();
+    campaignRules->id.value = "session_mixed";
+    VOXA::KitAssets::Add("VOXA/Sessions/KnockOut.json", campaignRules);
+    DataManager& data = engine::GameObject::Create("Other").AddComponent<DataManager>();
+    EXPECT_EQ(data.sessions.at(VOXA::ModeType::KnockOut), campaignRules);
+    EXPECT_TRUE(w.world.Logged(
+        "The race session \"session_mixed\" used for the KnockOut mode is a Campaign session"));
+}
+
+TEST(DataManager, WithoutACampaignSessionTheLoadSelectsNoneAndSaysSo) {
+    DataWorld w;
+    VOXA::VOXACore::runtimeData.SelectedSession = std::make_shared<VOXA::RaceSession>();
+    w.data().sessions.erase(VOXA::ModeType::Campaign);
+    w.LoadSheets(TestSheets::Small());
+    EXPECT_FALSE(VOXA::VOXACore::runtimeData.SelectedSession) << "no stale selection";
+    EXPECT_TRUE(w.world.Logged("No race session is set for the Campaign mode"));
+    EXPECT_TRUE(w.Posted("LoadDataCompleted")) << "the rest of the data is usable";
+}
+
+TEST(DataManager, DefinitionOfABikeIsTheKitsVehicleOfItsDefinitionID) {
+    DataWorld w;
+    DataManager& data = w.LoadSheets(TestSheets::Small());
+    const auto first = DataWorld::Vehicle("bike_b");
+    // An empty slot and a later vehicle of the same ID: the first match wins.
+    w.vehicles() = {DataWorld::Vehicle("x"), nullptr, first, DataWorld::Vehicle("bike_b")};
+
+    EXPECT_EQ(data.GetDefinitionByBikeID(1002), first);
+    EXPECT_FALSE(w.world.Logged("GetDefinitionByBikeID"));
+
+    struct Miss {
+        int bikeId;
+        const char* log;
+    };
+    const Miss misses[] = {
+        {1001,
+         "GetDefinitionByBikeID: the racing kit has no vehicle with the ID \"bike_a\" of "
+         "bike 1001"},
+        {9999, "GetDefinitionByBikeID: no bike row has the id 9999"},
+        {2001, "GetDefinitionByBikeID: no bike row has the id 2001"},  // a skin, not a bike
+    };
+    for (const Miss& miss : misses) {
+        SCOPED_TRACE(miss.bikeId);
+        EXPECT_FALSE(data.GetDefinitionByBikeID(miss.bikeId));
+        EXPECT_TRUE(w.world.Logged(miss.log));
+    }
+}
+
+TEST(DataManager, ABikeWithoutDefinitionIDMatchesNoVehicle) {
+    DataWorld w;
+    auto sheets = TestSheets::Small();
+    sheets.Add("Bike", {{"Id", "1003"}, {"DisplayIndex", 3}});  // DefinitionID left empty
+    DataManager& data = w.LoadSheets(sheets);
+    w.vehicles().push_back(DataWorld::Vehicle(""));
+    EXPECT_FALSE(data.GetDefinitionByBikeID(1003));
+    EXPECT_TRUE(w.world.Logged("GetDefinitionByBikeID: bike 1003 has no DefinitionID"));
+}
+
+TEST(DataManager, WithoutTheKitsSettingsNoBikeHasADefinition) {
+    DataWorld w;
+    DataManager& data = w.LoadSheets(TestSheets::Small());
+    const test::TempFolder empty;
+    engine::Resources::SetContentRoot(empty.path().string());
+    VOXA::KitAssets::Clear();
+    VOXA::VOXACore::SetInstance(nullptr);
+    EXPECT_FALSE(data.GetDefinitionByBikeID(1001));
+    engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    EXPECT_TRUE(w.world.Logged(
+        "GetDefinitionByBikeID: the racing kit's settings are missing; bike 1001 has no vehicle "
+        "definition"));
 }
 
 TEST(DataManager, RiderPartsByTypeAndRandomPick) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scripts/DataPersistence/UserData.h"
-#include "game/Scripts/Manager/RaceKitLink.h"
 #include "game/support/DataWorld.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,6 +33,15 @@ protected:
     }
     UserInfo& profile() { return UserInfo::Instance(); }
     const M::Bike& bike(int id) { return *w.data().GetItemById<M::Bike>(id); }
+    std::ptrdiff_t Count(const std::string& text) const {
+        const auto lines = w.world.logLines();
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    }
+    static VOXA::MobileControlType kitControls() {
+        return VOXA::VOXACore::Instance()->InputSettings().mobileControlType;
+    }
 
     DataWorld w;
 };
@@ -137,13 +151,13 @@ TEST_F(Profile, SetCurrentBikeOnlyMovesToAnOwnedBike) {
     profile().SetCurrentBike(1002);
     EXPECT_EQ(profile().selectedBikeID, 1002);
     EXPECT_EQ(profile().currentBikeID, 0);
-    EXPECT_FALSE(RaceKitLink::SelectedVehicle());
+    EXPECT_FALSE(VOXA::VOXACore::runtimeData.SelectedVehicle);
 
     profile().UnlockBike(bike(1002), false);
     profile().SetCurrentBike(1002);
     EXPECT_EQ(profile().currentBikeID, 1002);
-    ASSERT_TRUE(RaceKitLink::SelectedVehicle());
-    EXPECT_EQ(RaceKitLink::SelectedVehicle()->ID, "bike_b");
+    ASSERT_TRUE(VOXA::VOXACore::runtimeData.SelectedVehicle);
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedVehicle->ID(), "bike_b");
     EXPECT_EQ(profile().CurrentBike(), profile().GetBikeById(1002));
     EXPECT_EQ(profile().GetBikeByUid("bike_b"), profile().GetBikeById(1002));
     EXPECT_FALSE(profile().GetBikeByUid("BIKE_B"));
@@ -165,7 +179,71 @@ TEST_F(Profile, RemoveAdsAndControlTypeReachTheirStores) {
     EXPECT_TRUE(profile().RemoveAds);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("RemoveAds", -1), 1);
     profile().SetControlType(2);
-    EXPECT_EQ(RaceKitLink::MobileControlType(), 2);
+    EXPECT_EQ(profile().controlType, 2);
+    EXPECT_EQ(kitControls(), VOXA::MobileControlType::Tilt);
+}
+
+TEST_F(Profile, TheCurrentBikesDefinitionIsTheKitsSelectedVehicle) {
+    profile().UnlockBike(bike(1001), false);
+    profile().UnlockBike(bike(1002), false);
+    profile().SetCurrentBike(1001);
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedVehicle, w.vehicles()[0]) << "the catalogue's";
+    profile().SetCurrentBike(1002);
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedVehicle, w.vehicles()[1]);
+
+    // A bike the kit has no vehicle for leaves nothing selected, never the previous bike.
+    w.vehicles().erase(w.vehicles().begin());
+    profile().SetCurrentBike(1001);
+    EXPECT_EQ(profile().currentBikeID, 1001);
+    EXPECT_FALSE(VOXA::VOXACore::runtimeData.SelectedVehicle);
+    EXPECT_TRUE(
+        w.world.Logged("the racing kit has no vehicle with the ID \"bike_a\" of bike 1001"));
+}
+
+TEST_F(Profile, ControlTypeReachesTheKitsInputSettings) {
+    struct Case {
+        int type;
+        VOXA::MobileControlType expected;
+        bool warned;
+    };
+    const Case cases[] = {
+        {0, VOXA::MobileControlType::Touch, false}, {1, VOXA::MobileControlType::Wheel, false},
+        {2, VOXA::MobileControlType::Tilt, false},  {3, VOXA::MobileControlType::Touch, true},
+        {-1, VOXA::MobileControlType::Touch, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string warning =
+            "Unknown control type " + std::to_string(c.type) + "; the touch controls are used";
+        for (const bool throughLoad : {false, true}) {
+            SCOPED_TRACE(throughLoad ? "LoadData" : "SetControlType");
+            VOXA::VOXACore::Instance()->InputSettings().mobileControlType =
+                VOXA::MobileControlType::Wheel;
+            const auto warningsBefore = Count(warning);
+            if (throughLoad) {
+                UserData record;
+                record.ControlType = c.type;
+                profile().LoadData(record);
+            } else {
+                profile().SetControlType(c.type);
+            }
+            EXPECT_EQ(profile().controlType, c.type) << "the profile keeps what it was given";
+            EXPECT_EQ(kitControls(), c.expected);
+            EXPECT_EQ(Count(warning) - warningsBefore, c.warned ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(Profile, WithoutTheKitsSettingsTheControlTypeIsOnlyKept) {
+    const test::TempFolder empty;
+    engine::Resources::SetContentRoot(empty.path().string());
+    VOXA::KitAssets::Clear();
+    VOXA::VOXACore::SetInstance(nullptr);
+    profile().SetControlType(1);
+    engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    EXPECT_EQ(profile().controlType, 1);
+    EXPECT_TRUE(
+        w.world.Logged("Control type 1 not applied: the racing kit's settings are missing"));
 }
 
 TEST_F(Profile, LoadAndSaveHandOverEveryField) {
@@ -184,7 +262,7 @@ TEST_F(Profile, LoadAndSaveHandOverEveryField) {
     EXPECT_TRUE(w.posts.empty()) << "a load writes cash without a post";
     EXPECT_EQ(profile().level, 7);
     EXPECT_EQ(profile().adInterInfo, (AdInterInfo{5, 0, 2, 99})) << "per-session count reset";
-    EXPECT_EQ(RaceKitLink::MobileControlType(), 1);
+    EXPECT_EQ(kitControls(), VOXA::MobileControlType::Wheel);
     EXPECT_EQ(profile().selectedBikeID, 42) << "run-time fields untouched";
     ASSERT_TRUE(profile().DailyRewardInfo);
 

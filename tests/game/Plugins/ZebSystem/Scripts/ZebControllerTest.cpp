@@ -85,3 +85,30 @@ TEST_F(ZebControllerTest, ZebSingletonMakesANamedObjectWhenNoneIsLoaded) {
 
 }  // namespace
 }  // namespace zeb_test
+
+#include "game/Plugins/ZebSystem/Scripts/ZebEventSystemAutoDestroy.h"
+
+namespace zeb_test {
+namespace {
+
+TEST_F(ZebControllerTest, TheNewestEventSystemReplacesThePreviousOne) {
+    engine::SceneManager::RegisterScene("WithEvents", [](engine::Scene&) {
+        engine::GameObject::Create("EventSystem").AddComponent<ZebEventSystemAutoDestroy>();
+    });
+    engine::SceneManager::LoadScene("WithEvents", engine::LoadSceneMode::Additive);
+    ZebEventSystemAutoDestroy* first = ZebEventSystemAutoDestroy::instance.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject().scene(), &engine::SceneManager::persistentScene());
+    const engine::Ref<engine::GameObject> firstObject(first->gameObject());
+
+    engine::SceneManager::LoadScene("WithEvents", engine::LoadSceneMode::Additive);
+    ZebEventSystemAutoDestroy* second = ZebEventSystemAutoDestroy::instance.get();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(firstObject->activeSelf());
+    world.Step();
+    EXPECT_FALSE(firstObject);
+    EXPECT_EQ(engine::EventSystem::current(), second);
+}
+
+}  // namespace
+}  // namespace zeb_test

@@ -449,3 +449,67 @@ TEST(ZebApplicationTest, ASecondLoadOfARegisteredSceneIsDropped) {
 
 }  // namespace
 }  // namespace zeb_test
+
+namespace zeb_test {
+namespace {
+
+TEST_F(ZebSceneManagerTest, AsynchronousLoadsGiveTheSameStacks) {
+    ZebSceneManager& m = MakeManager([](ZebSceneManager& made) { made.m_IsLoadAsync = true; });
+    m.Screen("HomeScene");
+    m.AddScreen("GarageScene");
+    m.PopUp("SettingsPopup");
+    Settle(120);
+    EXPECT_EQ(m.CurrentStack(), (Stack{"HomeScene", "GarageScene"}));
+    EXPECT_EQ(m.PopupStack(), (Stack{"SettingsPopup"}));
+    EXPECT_EQ(Hooks("GarageScene").front(), "Awake");
+}
+
+TEST_F(ZebSceneManagerTest, DestroyingScenesExplainsWhatItRefuses) {
+    ZebSceneManager& m = MakeManager();
+    m.Screen("HomeScene");
+    m.AddScreen("GarageScene");
+    m.PopUp("SettingsPopup");
+    Settle(120);
+    m.DestroyScenesFrom("ShopScene");
+    EXPECT_TRUE(world.Logged("No exist scene to destroy: ShopScene"));
+    m.DestroyScenesFrom("SettingsPopup");
+    EXPECT_TRUE(world.Logged("This pop up is active now: SettingsPopup"));
+    m.DestroyScenesFrom("GarageScene");
+    EXPECT_TRUE(world.Logged("Can't destroy this scene. It's in an active stack: GarageScene"));
+    EXPECT_NE(m.GetRoot("GarageScene"), nullptr);
+
+    // A cached stack can go: its scenes are destroyed from the top down to the name.
+    m.Close();
+    m.Screen("SurveyScene");
+    Settle();
+    m.DestroyScenesFrom("HomeScene");
+    world.Step();
+    EXPECT_EQ(m.GetRoot("HomeScene"), nullptr);
+    EXPECT_EQ(m.GetRoot("GarageScene"), nullptr);
+    EXPECT_NE(m.GetRoot("SettingsPopup"), nullptr);  // cached, on no stack
+    m.Screen("HomeScene");                           // loads again from scratch
+    Settle();
+    EXPECT_EQ(m.CurrentStack(), (Stack{"HomeScene"}));
+    EXPECT_TRUE(m.IsSceneActive("HomeScene"));
+}
+
+TEST_F(ZebSceneManagerTest, PreloadedScenesOpenWithoutALoad) {
+    ZebSceneManager& m = MakeManager();
+    m.Screen("HomeScene");
+    Settle();
+    int loaded = 0;
+    m.PreLoadScene("ShopScene", [&](engine::GameObject& root) {
+        ++loaded;
+        EXPECT_FALSE(root.activeSelf());
+    });
+    Settle();
+    EXPECT_EQ(loaded, 1);
+    lines.clear();
+    m.AddScreen("ShopScene");
+    Settle();
+    EXPECT_EQ(Hooks("ShopScene").front(), "OnEnable");  // woke at the preload already
+    EXPECT_EQ(m.CurrentStack(), (Stack{"HomeScene", "ShopScene"}));
+}
+
+}  // namespace
+}  // namespace zeb_test

@@ -8,19 +8,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 
 namespace VOXA {
-namespace {
-
-template <class T>
-const TrackDefinition* DefinitionOf(const T& candidate) {
-    if constexpr (requires { candidate.definition; }) {
-        return candidate.definition.get();
-    } else {
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 void RaceInitializer::Start() {
     if (autoFindTrack) {
         const std::vector<VOXA::Track*> tracks = engine::FindObjectsOfType<VOXA::Track>();
@@ -30,7 +17,7 @@ void RaceInitializer::Start() {
         const TrackDefinition* selected = VOXACore::runtimeData.SelectedTrack.get();
         track = tracks.front();
         for (VOXA::Track* candidate : tracks) {
-            if (selected != nullptr && DefinitionOf(*candidate) == selected) {
+            if (selected != nullptr && candidate->definition.get() == selected) {
                 track = candidate;
                 break;
             }

@@ -23,7 +23,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSpawner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
@@ -68,16 +67,6 @@ T& GetOrAdd(engine::GameObject& object) {
 void DestroyObjectOf(engine::Component* component) {
     if (component != nullptr) {
         engine::Destroy(component->gameObject());
-    }
-}
-
-// A track that carries its content item has it as `definition`.
-template <class T>
-std::shared_ptr<TrackDefinition> DefinitionOf(const T& track) {
-    if constexpr (requires { track.definition; }) {
-        return track.definition;
-    } else {
-        return nullptr;
     }
 }
 
@@ -718,28 +707,17 @@ void RaceManager::OnLapCompleted(Competitor& competitor) {
     }
 }
 
-std::shared_ptr<TrackDefinition> RaceManager::RecordTrack() const {
-    if (const VOXA::Track* track = _track.get()) {
-        if (auto definition = DefinitionOf(*track)) {
-            return definition;
-        }
-    }
-    // Until tracks carry their content item, the session's track names it.
-    return _session ? _session->track : nullptr;
-}
-
 void RaceManager::SaveTrackRecord(Competitor& competitor) {
-    const std::shared_ptr<TrackDefinition> definition = RecordTrack();
+    const VOXA::Track* track = _track.get();
+    const TrackDefinition* definition = track ? track->definition.get() : nullptr;
     const float bestLap = competitor.GetBestLapTime();
     // A lap event without a completed lap (a final-lap expiry) has no time to record.
-    if (!definition || !std::isfinite(bestLap)) {
+    if (definition == nullptr || !std::isfinite(bestLap)) {
         return;
     }
-    auto& bestLaps = SaveData::Instance().bestLaps;
-    const auto stored = bestLaps.find(definition->ID());
-    const float best = stored == bestLaps.end() ? 0.0f : stored->second;
+    const float best = track->GetBestLap();
     if (best == 0.0f || best > bestLap) {
-        bestLaps[definition->ID()] = bestLap;
+        definition->SaveBestLap(bestLap);
         VOXAEvents::OnSetNewBestLapTime.Invoke(competitor);
     }
 }

@@ -28,7 +28,6 @@ class Timer;
 class Track;
 class VOXAEntity;
 struct RaceSession;
-struct TrackDefinition;
 
 class RaceManager : public Singleton<RaceManager> {
 public:
@@ -91,7 +90,6 @@ private:
     void OnLapCompleted(Competitor& competitor);
     void OnSessionTimerElapsed();
     void SaveTrackRecord(Competitor& competitor);
-    std::shared_ptr<TrackDefinition> RecordTrack() const;
     void StopCompetitorTimer(const Competitor& competitor);
 
     RaceState _currentState = RaceState::PreRace;

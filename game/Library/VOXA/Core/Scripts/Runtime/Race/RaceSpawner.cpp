@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -46,9 +45,6 @@ const char* StartModeName(RaceStartMode mode) {
     return mode == RaceStartMode::RollingStart ? "RollingStart" : "StandingStart";
 }
 
-// The track's grids are typed by the track's own start-mode enumeration.
-using GridType = decltype(std::declval<RaceGrid&>().gridType);
-
 }  // namespace
 
 void RaceSpawner::OnEnable() {
@@ -77,8 +73,7 @@ void RaceSpawner::OnRaceInitialized() {
 void RaceSpawner::Setup(RaceSession& session) {
     const RaceManager* manager = RaceManager::Instance();
     _track = manager ? manager->Track() : nullptr;
-    RaceGrid* grid =
-        _track ? _track->GetRaceGrid(static_cast<GridType>(session.startMode)) : nullptr;
+    RaceGrid* grid = _track ? _track->GetRaceGrid(session.startMode) : nullptr;
     if (grid == nullptr) {
         const std::string mode = StartModeName(session.startMode);
         Logger::LogWarning(*this, "No starting grid [" + mode +

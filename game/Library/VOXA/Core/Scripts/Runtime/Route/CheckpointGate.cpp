@@ -15,10 +15,10 @@ void Show(const engine::Ref<engine::GameObject>& visual, bool active) {
 }  // namespace
 
 CheckpointGate::View CheckpointGate::ViewFor(const CheckpointNode& next, bool nextIsFinal,
-                                             const CheckpointRaceRules& rules) {
+                                             const RaceSession* race) {
     View view;
-    const bool timeExtend = next.AllowTimeExtend(rules);
-    const bool speedtrap = next.AllowSpeedtrap(rules);
+    const bool timeExtend = next.AllowTimeExtend(race);
+    const bool speedtrap = next.AllowSpeedtrap(race);
     view.defaultVisual = !timeExtend && !speedtrap && !nextIsFinal;
     view.timeExtendVisual = timeExtend;
     view.speedtrapVisual = speedtrap;
@@ -30,13 +30,12 @@ CheckpointGate::View CheckpointGate::ViewFor(const CheckpointNode& next, bool ne
     return view;
 }
 
-void CheckpointGate::ShowAt(CheckpointNode& next, bool nextIsFinal,
-                            const CheckpointRaceRules& rules) {
+void CheckpointGate::ShowAt(CheckpointNode& next, bool nextIsFinal, const RaceSession* race) {
     engine::Transform& gate = transform();
     gate.SetParent(&next.transform(), false);
     gate.SetLocalPosition(engine::Vector3{});
     gate.SetLocalRotation(engine::Quat::Identity);
-    const View view = ViewFor(next, nextIsFinal, rules);
+    const View view = ViewFor(next, nextIsFinal, race);
     Show(defaultVisual, view.defaultVisual);
     Show(timeExtendVisual, view.timeExtendVisual);
     Show(speedtrapVisual, view.speedtrapVisual);

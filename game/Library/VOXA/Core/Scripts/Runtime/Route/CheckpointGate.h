@@ -20,11 +20,11 @@ public:
         bool arrow = false;
         CheckpointNode* arrowTarget = nullptr;
     };
-    static View ViewFor(const CheckpointNode& next, bool nextIsFinal,
-                        const CheckpointRaceRules& rules);
+    // `race`: the session of the race in progress (see CheckpointNode::AllowTimeExtend).
+    static View ViewFor(const CheckpointNode& next, bool nextIsFinal, const RaceSession* race);
 
     // Spans the checkpoint (a child at zero offset and rotation) and shows its view.
-    void ShowAt(CheckpointNode& next, bool nextIsFinal, const CheckpointRaceRules& rules);
+    void ShowAt(CheckpointNode& next, bool nextIsFinal, const RaceSession* race);
     // Out of sight: far below the world origin.
     void Hide();
 

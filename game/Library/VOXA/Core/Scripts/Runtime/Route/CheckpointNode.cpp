@@ -1,9 +1,20 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
+
 namespace VOXA {
 
-void CheckpointNode::Setup() {
-    // The trigger collider is fitted here once physics colliders are available to the kit.
+void CheckpointNode::Setup(const RaceSession* /*session*/) {
+    auto* box = gameObject().GetComponent<engine::BoxCollider>();
+    if (!box) {
+        box = &gameObject().AddComponent<engine::BoxCollider>();
+    }
+    box->SetIsTrigger(true);
+    box->SetSize(TriggerSize());
+    box->SetCenter(TriggerCenter());
 }
 
 engine::Vector3 CheckpointNode::TriggerSize() const {
@@ -14,18 +25,19 @@ engine::Vector3 CheckpointNode::TriggerCenter() const {
     return {(rightWidth - leftWidth) * 0.5f, 0.0f, 0.0f};
 }
 
-bool CheckpointNode::AllowTimeExtend(const CheckpointRaceRules& rules) const {
-    if (!rules.raceInitialized) {
+bool CheckpointNode::AllowTimeExtend(const RaceSession* race) const {
+    if (!race) {
         return IsTimeExtend();
     }
-    return IsTimeExtend() && rules.separateTimers;
+    return IsTimeExtend() && race->UseSeparateTimers();
 }
 
-bool CheckpointNode::AllowSpeedtrap(const CheckpointRaceRules& rules) const {
-    if (!rules.raceInitialized) {
+bool CheckpointNode::AllowSpeedtrap(const RaceSession* race) const {
+    if (!race) {
         return IsSpeedtrap();
     }
-    return IsSpeedtrap() && rules.rankedByTotalSpeed;
+    return IsSpeedtrap() && race->raceType &&
+           race->raceType->positioningMode == RacePositioningMode::TotalSpeed;
 }
 
 CheckpointNode* CheckpointNode::NextCheckpoint() const {

@@ -8,12 +8,7 @@
 
 namespace VOXA {
 
-// What a checkpoint's time-extension and speed-trap flags depend on during a race.
-struct CheckpointRaceRules {
-    bool raceInitialized = false;
-    bool separateTimers = false;      // the session runs one timer per competitor
-    bool rankedByTotalSpeed = false;  // the session's race type ranks by total speed
-};
+struct RaceSession;
 
 class CheckpointNode : public RouteNode {
 public:
@@ -21,8 +16,9 @@ public:
     static constexpr float kTriggerHeight = 20.0f;
     static constexpr float kTriggerDepth = 5.0f;
 
-    // Sizes the trigger for this race (the session is not consulted).
-    void Setup();
+    // Gives the node its trigger box for this race, re-using one that is there (the session is
+    // not consulted).
+    void Setup(const RaceSession* session = nullptr);
     void SetType(CheckpointType flags) { type = flags; }
 
     // Width across (left + right), height, depth along the track.
@@ -36,10 +32,12 @@ public:
     bool IsArrow() const { return HasFlag(type, CheckpointType::Arrow); }
     float TimeExtend() const { return timeExtend; }
 
-    // Outside a race the flag alone; in a race only with per-competitor timers.
-    bool AllowTimeExtend(const CheckpointRaceRules& rules) const;
-    // Outside a race the flag alone; in a race only when positions rank by total speed.
-    bool AllowSpeedtrap(const CheckpointRaceRules& rules) const;
+    // `race` is the session of the race in progress, none outside a race (in the menus).
+    // Outside a race the flag alone; in a race only when the session runs one timer per
+    // competitor.
+    bool AllowTimeExtend(const RaceSession* race) const;
+    // Outside a race the flag alone; in a race only when its rule set ranks by total speed.
+    bool AllowSpeedtrap(const RaceSession* race) const;
 
     CheckpointNode* NextCheckpoint() const;
     CheckpointNode* PreviousCheckpoint() const;

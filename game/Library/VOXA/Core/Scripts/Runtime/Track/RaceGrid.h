@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Track/PendingRaceData.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceEnums.h"
 
 namespace VOXA {
 
@@ -15,7 +15,7 @@ public:
     // the current call.
     std::vector<engine::Transform*> GetPositions() const;
 
-    pending::RaceStartMode gridType = pending::RaceStartMode::StandingStart;
+    RaceStartMode gridType = RaceStartMode::StandingStart;
 };
 
 }  // namespace VOXA

@@ -37,7 +37,7 @@ AIRoute* Track::GetAIRoute(int index) const {
     return routes[static_cast<std::size_t>(index)];
 }
 
-RaceGrid* Track::GetRaceGrid(pending::RaceStartMode type) const {
+RaceGrid* Track::GetRaceGrid(RaceStartMode type) const {
     for (RaceGrid* grid : gameObject().GetComponentsInChildren<RaceGrid>()) {
         if (grid->gridType == type) {
             return grid;
@@ -49,6 +49,10 @@ RaceGrid* Track::GetRaceGrid(pending::RaceStartMode type) const {
 bool Track::IsPointToPoint() {
     const VOXA::CheckpointRoute* route = CheckpointRoute();
     return route && !route->loop;
+}
+
+float Track::GetBestLap() const {
+    return definition ? definition->LoadBestLap() : 0.0f;
 }
 
 void Track::RemapReferences(const engine::ObjectRemap& remap) {

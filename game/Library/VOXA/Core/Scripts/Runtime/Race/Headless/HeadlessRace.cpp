@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/physics/MeshCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
@@ -34,8 +35,10 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
+#include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
+#include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 
 namespace VOXA {
 namespace {
@@ -114,22 +117,46 @@ engine::Json ToJson(const RacerResult& result) {
     return racer;
 }
 
-// The track of the race: the level's, made from its template under the race screen's object,
-// or the round test circuit.
-Track* MakeTrack(int level, engine::GameObject& host, std::string& name) {
+// The track of the race: the level's, made under the race screen's object from its template
+// file or its registered template, or the round test circuit.
+Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, std::string& name,
+                 std::string& error) {
+    const int level = options.level;
     if (level == 0) {
         name = "TestCircuit";
         return &TestCircuit::Build({}, &host.transform());
     }
-    const engine::GameObject* stored =
-        engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level));
-    if (stored == nullptr) {
+    engine::GameObject* made = nullptr;
+    if (!options.levelsFolder.empty()) {
+        std::string problem;
+        const std::optional<LevelTemplate> data =
+            LoadLevelTemplateFile(options.levelsFolder / LevelTemplateFileName(level), problem);
+        if (!data) {
+            error = problem;
+            return nullptr;
+        }
+        made = &engine::GameObject::Create("Level_" + std::to_string(level));
+        made->transform().SetParent(&host.transform());
+        AssembleLevel(*data, *made);
+    } else if (const engine::GameObject* stored =
+                   engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
+        made = &engine::Instantiate(*stored, &host.transform());
+        made->SetName(stored->name());
+    } else {
+        error = "level " + std::to_string(level) + " has no track";
         return nullptr;
     }
-    engine::GameObject& made = engine::Instantiate(*stored, &host.transform());
-    const auto* data = made.GetComponent<LevelData>();
-    name = stored->name();
-    return data ? data->track.get() : nullptr;
+    name = made->name();
+    // Before the first physics step, so nothing is built for them.
+    for (engine::MeshCollider* road : made->GetComponentsInChildren<engine::MeshCollider>(true)) {
+        engine::DestroyImmediate(*road);
+    }
+    const auto* data = made->GetComponent<LevelData>();
+    Track* track = data ? data->track.get() : nullptr;
+    if (track == nullptr) {
+        error = "level " + std::to_string(level) + " has no track";
+    }
+    return track;
 }
 
 // What the game-flow service writes into the shared session from the level: laps, the
@@ -201,9 +228,8 @@ HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const E
 
     engine::GameObject& host = engine::GameObject::Create("GameScene");
     std::string trackName;
-    Track* track = MakeTrack(options.level, host, trackName);
+    Track* track = MakeTrack(options, host, trackName, result.error);
     if (track == nullptr) {
-        result.error = "level " + std::to_string(options.level) + " has no track";
         engine::DestroyImmediate(host);
         return result;
     }
@@ -223,6 +249,8 @@ HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const E
     const std::shared_ptr<RaceSession> session = FillSession(options, *core);
     VOXACore::runtimeData.SelectedSession = session;
     VOXACore::runtimeData.SelectedTrack = session->track;
+    // As the race screen does with the level it made: the track is the session's.
+    track->definition = session->track;
 
     // Each racer's result, in finishing order of the events.
     std::map<int, RacerResult> results;  // by entity-set order

@@ -4,9 +4,11 @@
 // laps, opponents and the player's entrant, the level's track) is done here in place of the
 // game-flow service and the race screen; the race core does the rest through the countdown.
 // Every racer rides a RouteTestDriver along the track's AI route; each catalogue vehicle with
-// no template of its own gets a headless template under its path. Same options, same seed:
-// the same result, byte for byte.
+// no template of its own gets a headless template under its path. No body rides on the road,
+// so the level's road colliders are left out (they would only cost memory and physics steps).
+// Same options, same seed: the same result, byte for byte.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,6 +21,9 @@ struct HeadlessRaceOptions {
     ModeType mode = ModeType::Campaign;
     // The level template "Level/Level_{level}"; 0 is the round test circuit.
     int level = 1;
+    // When set, the level is read from its template file in this folder (only that one);
+    // otherwise it is the registered resource.
+    std::filesystem::path levelsFolder;
     int laps = 3;
     int opponents = 7;
     std::uint32_t seed = 1;

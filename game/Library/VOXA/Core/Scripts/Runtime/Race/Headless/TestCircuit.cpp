@@ -16,8 +16,6 @@
 namespace VOXA {
 namespace {
 
-using GridType = decltype(std::declval<RaceGrid&>().gridType);
-
 // The point at `angle` (radians, 0 at the start line) and the direction of travel there.
 engine::Vector3 OnCircle(float radius, float angle) {
     return {radius * std::sin(angle), 0.0f, -radius * std::cos(angle)};
@@ -52,7 +50,7 @@ void LayNodes(engine::GameObject& routeObject, Route& route, int count, float ra
     route.Setup();
 }
 
-void LayGrid(engine::GameObject& trackObject, const std::string& name, GridType type,
+void LayGrid(engine::GameObject& trackObject, const std::string& name, RaceStartMode type,
              const TestCircuitOptions& options, float setBack) {
     engine::GameObject& gridObject = Child(name, trackObject);
     gridObject.AddComponent<RaceGrid>().gridType = type;
@@ -103,8 +101,8 @@ Track& TestCircuit::Build(const TestCircuitOptions& options, engine::Transform* 
                          node.rightWidth = options.checkpointHalfWidth;
                      });
 
-    LayGrid(trackObject, "Grid [Standing Start]", static_cast<GridType>(0), options, 0.0f);
-    LayGrid(trackObject, "Grid [Rolling Start]", static_cast<GridType>(1), options, 60.0f);
+    LayGrid(trackObject, "Grid [Standing Start]", RaceStartMode::StandingStart, options, 0.0f);
+    LayGrid(trackObject, "Grid [Rolling Start]", RaceStartMode::RollingStart, options, 60.0f);
     return track;
 }
 

@@ -4,15 +4,19 @@
 #include "RouteBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointGate.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointRoute.h"
-#include "support/TestWorld.h"
+#include "support/KitWorld.h"
 
 namespace {
 
 using VOXA::CheckpointNode;
-using VOXA::CheckpointRaceRules;
 using VOXA::CheckpointRoute;
 using VOXA::CheckpointType;
 
@@ -21,7 +25,17 @@ protected:
     CheckpointRoute& Loop() {
         return route_test::MakeRoute<CheckpointRoute, CheckpointNode>(route_test::Square(), true);
     }
-    testing_support::TestWorld world;
+    // A race session with the given rules, as the race in progress.
+    static std::shared_ptr<VOXA::RaceSession> Race(VOXA::RaceTimerMode timers,
+                                                   VOXA::RacePositioningMode ranking) {
+        auto session = std::make_shared<VOXA::RaceSession>();
+        session->raceType = std::make_shared<VOXA::RaceType>();
+        session->raceType->raceDurationMode = VOXA::RaceDurationMode::TimeBased;
+        session->raceType->timerMode = timers;
+        session->raceType->positioningMode = ranking;
+        return session;
+    }
+    testing_support::KitWorld kit;
 };
 
 TEST_F(CheckpointTest, TriggerSpansFromTheLeftEdgeToTheRightEdge) {
@@ -48,6 +62,24 @@ TEST_F(CheckpointTest, TriggerSpansFromTheLeftEdgeToTheRightEdge) {
     }
 }
 
+TEST_F(CheckpointTest, SetupFitsOneTriggerBoxReusingAnExistingOne) {
+    engine::GameObject& object = engine::GameObject::Create("CP");
+    auto& node = object.AddComponent<CheckpointNode>();
+    node.leftWidth = 4.0f;
+    node.rightWidth = 10.0f;
+    node.Setup();
+    auto* box = object.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(box->size(), (engine::Vector3{14.0f, 20.0f, 5.0f}));
+    EXPECT_EQ(box->center(), (engine::Vector3{3.0f, 0.0f, 0.0f}));
+    node.rightWidth = 4.0f;
+    node.Setup();
+    EXPECT_EQ(object.GetComponents<engine::BoxCollider>().size(), 1u);
+    EXPECT_EQ(box->size().x, 8.0f);
+    EXPECT_EQ(box->center().x, 0.0f);
+}
+
 TEST_F(CheckpointTest, FlagsAreBitsOfOneSet) {
     engine::GameObject& object = engine::GameObject::Create("CP");
     auto& node = object.AddComponent<CheckpointNode>();
@@ -67,24 +99,31 @@ TEST_F(CheckpointTest, TimeExtensionsAndSpeedTrapsCountOnlyUnderTheirRules) {
     engine::GameObject& object = engine::GameObject::Create("CP");
     auto& node = object.AddComponent<CheckpointNode>();
     node.SetType(CheckpointType::TimeExtend | CheckpointType::Speedtrap);
+    using Timers = VOXA::RaceTimerMode;
+    using Ranking = VOXA::RacePositioningMode;
+    const auto shared = Race(Timers::Global, Ranking::Distance);
+    const auto separate = Race(Timers::PerCompetitor, Ranking::Distance);
+    const auto bySpeed = Race(Timers::Global, Ranking::TotalSpeed);
+    const auto noRules = std::make_shared<VOXA::RaceSession>();
     struct Case {
-        CheckpointRaceRules rules;
+        const VOXA::RaceSession* race;
         bool timeExtend;
         bool speedtrap;
     };
     const Case cases[] = {
-        {{false, false, false}, true, true},   // in the menus: the flags alone
-        {{true, false, false}, false, false},  // one shared timer, ranked by distance
-        {{true, true, false}, true, false},    // separate timers
-        {{true, false, true}, false, true},    // ranked by total speed
+        {nullptr, true, true},          // in the menus: the flags alone
+        {shared.get(), false, false},   // one shared timer, ranked by distance
+        {separate.get(), true, false},  // one timer per competitor
+        {bySpeed.get(), false, true},   // ranked by total speed
+        {noRules.get(), false, false},  // a session without rule set answers no
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(node.AllowTimeExtend(c.rules), c.timeExtend);
-        EXPECT_EQ(node.AllowSpeedtrap(c.rules), c.speedtrap);
+        EXPECT_EQ(node.AllowTimeExtend(c.race), c.timeExtend);
+        EXPECT_EQ(node.AllowSpeedtrap(c.race), c.speedtrap);
     }
     node.SetType(CheckpointType::None);
-    EXPECT_FALSE(node.AllowTimeExtend({true, true, true}));
-    EXPECT_FALSE(node.AllowSpeedtrap({true, true, true}));
+    EXPECT_FALSE(node.AllowTimeExtend(nullptr));
+    EXPECT_FALSE(node.AllowSpeedtrap(bySpeed.get()));
 }
 
 TEST_F(CheckpointTest, SetupCollectsActiveCheckpointsInHierarchyOrder) {
@@ -100,11 +139,13 @@ TEST_F(CheckpointTest, SetupCollectsActiveCheckpointsInHierarchyOrder) {
 
 TEST_F(CheckpointTest, RecommendZonesHoldStrictlyAndTheFirstListedWins) {
     CheckpointRoute& route = Loop();
-    route.recommendZones = {{10, 20, 1}, {15, 30, 4}};
+    const auto brake = static_cast<VOXA::RecommendZoneType>(1);
+    const auto right = static_cast<VOXA::RecommendZoneType>(4);
+    route.recommendZones = {{10, 20, brake}, {15, 30, right}};
     EXPECT_EQ(route.GetRecommendZone(10.0f), nullptr);
-    EXPECT_EQ(route.GetRecommendZone(12.0f)->type, 1);
-    EXPECT_EQ(route.GetRecommendZone(18.0f)->type, 1);
-    EXPECT_EQ(route.GetRecommendZone(20.0f)->type, 4);
+    EXPECT_EQ(route.GetRecommendZone(12.0f)->type, brake);
+    EXPECT_EQ(route.GetRecommendZone(18.0f)->type, brake);
+    EXPECT_EQ(route.GetRecommendZone(20.0f)->type, right);
     EXPECT_EQ(route.GetRecommendZone(30.0f), nullptr);
 }
 
@@ -134,7 +175,7 @@ protected:
 
 TEST_F(CheckpointGateTest, DressesForThePlainTimeExtendAndFinalCheckpoint) {
     CheckpointNode& next = Node(1);
-    gate.ShowAt(next, false, {});
+    gate.ShowAt(next, false, nullptr);
     EXPECT_EQ(gate.transform().parent(), &next.transform());
     EXPECT_EQ(gate.transform().position(), next.transform().position());
     EXPECT_TRUE(gate.defaultVisual->activeSelf());
@@ -142,12 +183,13 @@ TEST_F(CheckpointGateTest, DressesForThePlainTimeExtendAndFinalCheckpoint) {
     EXPECT_FALSE(gate.arrowPointer->activeSelf());
 
     next.SetType(CheckpointType::TimeExtend);
-    gate.ShowAt(next, false, {});
+    gate.ShowAt(next, false, nullptr);
     EXPECT_FALSE(gate.defaultVisual->activeSelf());
     EXPECT_TRUE(gate.timeExtendVisual->activeSelf());
 
     // In a race with one shared timer the extension does not apply.
-    gate.ShowAt(next, false, {true, false, false});
+    const auto race = Race(VOXA::RaceTimerMode::Global, VOXA::RacePositioningMode::Distance);
+    gate.ShowAt(next, false, race.get());
     EXPECT_TRUE(gate.defaultVisual->activeSelf());
     EXPECT_FALSE(gate.timeExtendVisual->activeSelf());
 }
@@ -155,11 +197,11 @@ TEST_F(CheckpointGateTest, DressesForThePlainTimeExtendAndFinalCheckpoint) {
 TEST_F(CheckpointGateTest, ArrowPointsPastTheNextCheckpointUnlessItIsTheLast) {
     CheckpointNode& next = Node(2);
     next.SetType(CheckpointType::Arrow);
-    const VOXA::CheckpointGate::View view = VOXA::CheckpointGate::ViewFor(next, false, {});
+    const VOXA::CheckpointGate::View view = VOXA::CheckpointGate::ViewFor(next, false, nullptr);
     EXPECT_TRUE(view.arrow);
     EXPECT_EQ(view.arrowTarget, &Node(3));
 
-    gate.ShowAt(next, true, {});
+    gate.ShowAt(next, true, nullptr);
     EXPECT_TRUE(gate.finishVisual->activeSelf());
     EXPECT_FALSE(gate.defaultVisual->activeSelf());
     EXPECT_FALSE(gate.timeExtendVisual->activeSelf());
@@ -167,10 +209,81 @@ TEST_F(CheckpointGateTest, ArrowPointsPastTheNextCheckpointUnlessItIsTheLast) {
 }
 
 TEST_F(CheckpointGateTest, HidingMovesTheGateFarBelowTheOrigin) {
-    gate.ShowAt(Node(1), false, {});
+    gate.ShowAt(Node(1), false, nullptr);
     gate.Hide();
     EXPECT_FLOAT_EQ(gate.transform().position().y, -10000.0f);
     EXPECT_FLOAT_EQ(gate.transform().position().x, 0.0f);
+}
+
+class CheckpointRouteGateTest : public CheckpointTest {
+protected:
+    // A gate template with one visual, named in the race settings.
+    VOXA::VOXARaceSettings& GateSettings(bool show) {
+        VOXA::VOXACore& hub = kit.UseCodeHub();
+        engine::GameObject& made = engine::GameObject::CreateTemplate("Gate");
+        made.AddComponent<VOXA::CheckpointGate>();
+        hub.raceSettings->checkpointGate = VOXA::PrefabReference(made);
+        hub.raceSettings->showCheckpointGates = show;
+        return *hub.raceSettings;
+    }
+    static engine::GameObject* RuntimeObject(const std::string& name) {
+        return engine::GameObject::Find(
+            std::string(VOXA::Helpers::GeneralHelper::kDynamicParentName) + "/" + name);
+    }
+};
+
+TEST_F(CheckpointRouteGateTest, OneHiddenGateIsMadePerRaceUnderTheRuntimeRoot) {
+    GateSettings(true);
+    CheckpointRoute& route = Loop();
+    route.SetupCheckpoints();
+    VOXA::CheckpointGate* gate = route.checkpointGate();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->gameObject().name(), "Gate(Clone)");
+    EXPECT_EQ(RuntimeObject("Gate(Clone)"), &gate->gameObject());
+    EXPECT_FLOAT_EQ(gate->transform().position().y, -10000.0f);
+
+    // A second set-up replaces the gate rather than leaving the first behind.
+    route.SetupCheckpoints();
+    kit.world.Step();
+    EXPECT_NE(route.checkpointGate(), nullptr);
+    EXPECT_EQ(route.checkpointGate()->transform().parent()->childCount(), 1);
+}
+
+TEST_F(CheckpointRouteGateTest, TheGateHidesAroundTheRaceAndGoesWithIt) {
+    GateSettings(true);
+    CheckpointRoute& route = Loop();
+    route.SetupCheckpoints();
+    VOXA::CheckpointGate& gate = *route.checkpointGate();
+    gate.ShowAt(static_cast<CheckpointNode&>(*route.GetNode(1)), false, nullptr);
+    VOXA::VOXAEvents::OnRaceStateChanged.Invoke(VOXA::RaceState::Racing);
+    EXPECT_FLOAT_EQ(gate.transform().position().x, 10.0f);
+    VOXA::VOXAEvents::OnRaceStateChanged.Invoke(VOXA::RaceState::PostRace);
+    EXPECT_FLOAT_EQ(gate.transform().position().y, -10000.0f);
+
+    engine::Ref<engine::GameObject> gateObject(gate.gameObject());
+    VOXA::VOXAEvents::OnRaceDeInitialized.Invoke();
+    kit.world.Step();
+    EXPECT_FALSE(gateObject);
+    EXPECT_EQ(route.checkpointGate(), nullptr);
+
+    // Disabled, the route no longer follows the race.
+    route.SetupCheckpoints();
+    route.SetEnabled(false);
+    VOXA::VOXAEvents::OnRaceDeInitialized.Invoke();
+    kit.world.Step();
+    EXPECT_NE(route.checkpointGate(), nullptr);
+}
+
+TEST_F(CheckpointRouteGateTest, NoGateWhenSwitchedOffOrWithoutATemplate) {
+    GateSettings(false);
+    CheckpointRoute& route = Loop();
+    route.SetupCheckpoints();
+    EXPECT_EQ(route.checkpointGate(), nullptr);
+    VOXA::VOXARaceSettings& settings = GateSettings(true);
+    settings.checkpointGate = VOXA::PrefabReference("prefab/NoSuchGate");
+    route.SetupCheckpoints();
+    EXPECT_EQ(route.checkpointGate(), nullptr);
+    EXPECT_EQ(route.TotalCheckpointCount(), 4);
 }
 
 }  // namespace

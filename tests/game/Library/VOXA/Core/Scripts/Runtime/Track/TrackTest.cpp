@@ -8,12 +8,13 @@
 #include "engine/core/Transform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/RaceGrid.h"
-#include "support/TestWorld.h"
+#include "support/KitWorld.h"
 
 namespace {
 
-using VOXA::pending::RaceStartMode;
+using VOXA::RaceStartMode;
 
 class TrackTest : public ::testing::Test {
 protected:
@@ -33,7 +34,7 @@ protected:
         return route;
     }
 
-    testing_support::TestWorld world;
+    testing_support::KitWorld kit;
     engine::GameObject& trackObject;
     VOXA::Track& track;
 };
@@ -85,6 +86,25 @@ TEST_F(TrackTest, PointToPointOnlyWithAnOpenCheckpointRoute) {
     EXPECT_TRUE(track.IsPointToPoint());
     track.Setup();
     EXPECT_EQ(route.TotalCheckpointCount(), 4);
+}
+
+TEST_F(TrackTest, BestLapsAreKeptPerTrackInTheSaveRecord) {
+    EXPECT_FLOAT_EQ(track.GetBestLap(), 0.0f);  // no definition
+    auto harbour = std::make_shared<VOXA::TrackDefinition>();
+    harbour->id.value = "harbour_loop";
+    auto canyon = std::make_shared<VOXA::TrackDefinition>();
+    canyon->id.value = "canyon_raceway";
+    track.definition = harbour;
+    EXPECT_FLOAT_EQ(track.GetBestLap(), 0.0f);  // no record yet
+    harbour->SaveBestLap(71.5f);
+    EXPECT_FLOAT_EQ(track.GetBestLap(), 71.5f);
+    harbour->SaveBestLap(80.25f);  // replaced, whether better or not
+    EXPECT_FLOAT_EQ(harbour->LoadBestLap(), 80.25f);
+    EXPECT_FLOAT_EQ(canyon->LoadBestLap(), 0.0f);
+    EXPECT_FLOAT_EQ(VOXA::SaveData::Instance().bestLaps.at("harbour_loop"), 80.25f);
+    // A stored 0 reads as no record.
+    canyon->SaveBestLap(0.0f);
+    EXPECT_FLOAT_EQ(canyon->LoadBestLap(), 0.0f);
 }
 
 }  // namespace

@@ -151,6 +151,22 @@ TEST_F(HeadlessRaceTest, TheKnockOutClockEliminatesTheLastRiderEveryPeriod) {
     EXPECT_EQ(removed, 8);
 }
 
+TEST_F(HeadlessRaceTest, ALevelReadFromItsFileRacesAsTheRegisteredOne) {
+    HeadlessRaceOptions options;
+    options.level = 3;
+    options.laps = 1;
+    options.opponents = 3;
+    const auto registered = HeadlessRace::Run(options);
+    options.levelsFolder = BIKERACE_LEVELS_DIR;
+    const auto read = HeadlessRace::Run(options);
+    ASSERT_TRUE(registered.ok && read.ok) << read.error;
+    EXPECT_EQ(engine::DumpIndented(read.document), engine::DumpIndented(registered.document));
+    options.level = 42;
+    const auto missing = HeadlessRace::Run(options);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("Level_42.json"), std::string::npos) << missing.error;
+}
+
 TEST_F(HeadlessRaceTest, AMissingLevelIsReportedAndNothingIsLeft) {
     HeadlessRaceOptions options;
     options.level = 99;

@@ -1,0 +1,23 @@
+#include "engine/physics/BoxCollider.h"
+
+namespace engine {
+
+void BoxCollider::SetCenter(const Vector3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(const Vector3& size) {
+    size_ = size;
+    ShapeChanged();
+}
+
+Collider::Geometry BoxCollider::geometry() const {
+    Geometry geometry;
+    geometry.kind = Geometry::Kind::Box;
+    geometry.center = center_;
+    geometry.size = size_;
+    return geometry;
+}
+
+}  // namespace engine
