@@ -1,28 +1,26 @@
 #pragma once
-// A racer's size for the AI, the respawner and the slipstream: a box on an object under the
-// racer. Until the engine's box colliders reach the kit, the box is kept here as its size and
-// centre in the object's own axes (what the collider would hold).
+// A racer's size for the AI, the respawner and the slipstream: the box collider on an object
+// under the racer, found on first use on the same object. Without one the box reads as zero.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+
+namespace engine {
+class BoxCollider;
+}
 
 namespace VOXA {
 
-struct BoundingBoxShape {
-    engine::Vector3 size{};
-    engine::Vector3 center{};
-};
-
 class BoundingBox : public engine::Component {
 public:
-    const BoundingBoxShape& Box() const { return _collider; }
-    engine::Vector3 Size() const { return _collider.size; }
-    engine::Vector3 Center() const { return _collider.center; }
-    void SetBox(const engine::Vector3& size, const engine::Vector3& center) {
-        _collider = {size, center};
-    }
+    engine::BoxCollider* Box();
+    engine::Vector3 Size();
+    engine::Vector3 Center();
+
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
-    BoundingBoxShape _collider;
+    engine::Ref<engine::BoxCollider> _collider;
 };
 
 }  // namespace VOXA

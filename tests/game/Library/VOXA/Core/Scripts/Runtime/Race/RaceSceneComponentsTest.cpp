@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
@@ -118,11 +119,16 @@ TEST(DrawArrowTest, ARayWithTwoHeadStrokesBackFromItsTip) {
     EXPECT_EQ(drawn.size(), 3u);
 }
 
-TEST(BoundingBoxTest, ReportsTheBoxItHolds) {
+TEST(BoundingBoxTest, ReadsTheBoxColliderOnItsObjectAndZeroWithoutOne) {
     testing_support::TestWorld world;
-    auto& box = engine::GameObject::Create("Bounds").AddComponent<VOXA::BoundingBox>();
+    engine::GameObject& bounds = engine::GameObject::Create("Bounds");
+    auto& box = bounds.AddComponent<VOXA::BoundingBox>();
     EXPECT_EQ(box.Size(), (engine::Vector3{}));
-    box.SetBox({0.8f, 1.2f, 2.1f}, {0.0f, 0.6f, 0.1f});
+    EXPECT_EQ(box.Box(), nullptr);
+    auto& collider = bounds.AddComponent<engine::BoxCollider>();
+    collider.SetSize({0.8f, 1.2f, 2.1f});
+    collider.SetCenter({0.0f, 0.6f, 0.1f});
+    EXPECT_EQ(box.Box(), &collider);
     EXPECT_EQ(box.Size(), (engine::Vector3{0.8f, 1.2f, 2.1f}));
     EXPECT_EQ(box.Center(), (engine::Vector3{0.0f, 0.6f, 0.1f}));
 }
