@@ -12,6 +12,13 @@ struct CommandLine {
     bool headless = false;
     int frames = 600;
     std::uint32_t seed = 1;
+    // --race: a whole race instead of a number of frames.
+    bool race = false;
+    bool knockout = false;
+    int level = 1;
+    int laps = 3;
+    int opponents = 7;
+    bool events = false;
     std::string error;
 };
 
