@@ -61,13 +61,38 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.seed = *seed;
+        } else if (argument == "--race") {
+            line.race = true;
+        } else if (argument == "--events") {
+            line.events = true;
+        } else if (argument == "--mode" && hasValue) {
+            const std::string& mode = arguments[++i];
+            if (mode != "campaign" && mode != "knockout") {
+                line.error = "--mode takes campaign or knockout";
+                return line;
+            }
+            line.knockout = mode == "knockout";
         } else if (argument == "--level" && hasValue) {
             const auto level = ParseNumber<int>(arguments[++i]);
-            if (!level || *level < 0 || *level > 999) {
-                line.error = "--level takes a level number from 1 to 999 (0: the sample circuit)";
+            if (!level || *level < 0) {
+                line.error = "--level takes a level number (0 is the round test circuit)";
                 return line;
             }
             line.level = *level;
+        } else if (argument == "--laps" && hasValue) {
+            const auto laps = ParseNumber<int>(arguments[++i]);
+            if (!laps || *laps < 1 || *laps > 100) {
+                line.error = "--laps takes a whole number from 1 to 100";
+                return line;
+            }
+            line.laps = *laps;
+        } else if (argument == "--opponents" && hasValue) {
+            const auto opponents = ParseNumber<int>(arguments[++i]);
+            if (!opponents || *opponents < 0 || *opponents > 19) {
+                line.error = "--opponents takes a whole number from 0 to 19";
+                return line;
+            }
+            line.opponents = *opponents;
         } else if (argument == "--screenshot" && hasValue) {
             line.screenshot = arguments[++i];
             if (line.screenshot->empty()) {
@@ -99,7 +124,12 @@ const char* UsageText() {
            "  --frames N        frames to run, 60 a second (headless: 600; screenshot: 60;\n"
            "                    a window runs until closed)\n"
            "  --seed S          seed of the shared random source (default 1)\n"
-           "  --level N         the level the race rides (default 1; 0: the sample circuit)\n"
+           "  --level N         the level raced (default 1; 0 is the round test circuit)\n"
+           "  --race            play one whole race headless and print its result as JSON\n"
+           "  --mode M          the race's mode: campaign (default) or knockout\n"
+           "  --laps L          laps of the race (default 3)\n"
+           "  --opponents K     AI riders beside the player (default 7)\n"
+           "  --events          with --race, also print every race event as it is raised\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"

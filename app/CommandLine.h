@@ -14,9 +14,15 @@ struct CommandLine {
     // until closed unless given.
     std::optional<int> frames;
     std::uint32_t seed = 1;
-    // The level the showcase race rides ("Level/Level_{n}"); 0 rides the sample circuit.
+    // --race: one whole race of the race core instead of a number of frames.
+    bool race = false;
+    bool knockout = false;
+    // The level raced ("Level/Level_{n}"); 0 is the built-in round test circuit.
     int level = 1;
-    // Renders this many frames into a hidden window and writes a PNG here.
+    int laps = 3;
+    int opponents = 7;
+    bool events = false;
+    // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;
     int height = 720;

@@ -1,7 +1,7 @@
 #pragma once
-// The three ways the program runs: headless on the virtual clock with the null renderer; in a
-// window on the real clock with OpenGL; or rendering a screenshot into a hidden window on the
-// virtual clock. Each returns the process's exit code.
+// The ways the program runs: headless on the virtual clock with the null renderer; in a window on
+// the real clock with OpenGL; rendering a screenshot into a hidden window on the virtual clock; or
+// one whole race of the race core, headless. Each returns the process's exit code.
 #include "app/CommandLine.h"
 
 namespace app {
@@ -9,5 +9,7 @@ namespace app {
 int RunHeadless(const CommandLine& options);
 int RunWindowed(const CommandLine& options);
 int RunScreenshot(const CommandLine& options);
+// One whole race of the race core, headless, its result printed as JSON.
+int RunHeadlessRace(const CommandLine& options);
 
 }  // namespace app

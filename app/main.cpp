@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    if (options.race) {
+        return app::RunHeadlessRace(options);
+    }
     // The level templates built from content/circuits, as "Level/Level_{n}".
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
     if (options.screenshot) {

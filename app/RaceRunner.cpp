@@ -1,0 +1,38 @@
+#include <cstdio>
+
+#include "app/Runners.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Json.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
+
+namespace app {
+
+// One whole race on the virtual clock; prints the race's events (with --events) and then its
+// result as one JSON document.
+int RunHeadlessRace(const CommandLine& options) {
+    // As the game does at start-up: the engine's own log lines stay silent.
+    engine::Log::SetEnabled(false);
+    engine::Engine engine;
+    VOXA::HeadlessRaceOptions race;
+    race.mode = options.knockout ? VOXA::ModeType::KnockOut : VOXA::ModeType::Campaign;
+    race.level = options.level;
+    race.laps = options.laps;
+    race.opponents = options.opponents;
+    race.seed = options.seed;
+    // Only the level raced is read.
+    race.levelsFolder = BIKERACE_LEVELS_DIR;
+    VOXA::HeadlessRace::EventSink events;
+    if (options.events) {
+        events = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    }
+    const VOXA::HeadlessRaceResult result = VOXA::HeadlessRace::Run(race, events);
+    if (!result.ok) {
+        std::fprintf(stderr, "bikerace: %s\n", result.error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", engine::DumpIndented(result.document).c_str());
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#pragma once
+// Hooks from the race core into kit managers and packages built later: the input manager's
+// modes, the race camera, the audio manager's one-shots and the engine's global audio pause, the
+// minimap and name plates of the race interface, and the vehicle package's part of a racer (bike
+// set-up on spawn and restart, ghosted looks, collision layers). Each hook is empty until its
+// subsystem registers an implementation, and every call through an empty hook is skipped, as
+// calls into an absent optional manager are. Registered objects are not owned here; an owner
+// unregisters (Set...(nullptr)) before it ends. Main thread only.
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace VOXA {
+
+class VOXAEntity;
+enum class AudioGroup;
+
+// The input manager's modes: which action maps are live.
+enum class InputMode { Disabled = 0, Gameplay = 1, UI = 2, Replay = 3, Tutorial = 4 };
+
+class IRaceInputManager {
+public:
+    virtual ~IRaceInputManager() = default;
+    virtual void SetInputMode(InputMode mode) = 0;
+};
+
+class IRaceCameraManager {
+public:
+    virtual ~IRaceCameraManager() = default;
+    virtual void SetTarget(engine::Transform& target) = 0;
+    // Trackside cameras take over (on) or hand back to the perspectives (off).
+    virtual void ToggleRouteCameras(bool on) = 0;
+};
+
+class IRaceAudioManager {
+public:
+    virtual ~IRaceAudioManager() = default;
+    // A one-shot by its key in the audio settings' sound list.
+    virtual void PlaySound(const std::string& soundName, AudioGroup group) = 0;
+    // The engine's global audio pause (every source but those that ignore it).
+    virtual void SetAudioPaused(bool paused) = 0;
+};
+
+class IRaceInterfaceHooks {
+public:
+    virtual ~IRaceInterfaceHooks() = default;
+    // MinimapManager::CreateBlip with the UI settings' blip name.
+    virtual void CreateMinimapBlip(const std::string& blipName, engine::Transform& target) = 0;
+    // The name plate made from the UI settings' template: binding to the focused entity off,
+    // then Nameplate::BindElements with the racer.
+    virtual void BindNameplate(engine::GameObject& plate, VOXAEntity& racer) = 0;
+};
+
+class IRaceVehicleHooks {
+public:
+    virtual ~IRaceVehicleHooks() = default;
+    // A racer was spawned: the bike controller learns its entity (and, for the player, runs the
+    // game's bike set-up); the bike customisation takes the player's or a bot's looks.
+    virtual void OnRacerSpawned(VOXAEntity& racer, bool isPlayer) = 0;
+    // A race restarts: the bike is reset and its nitro refilled.
+    virtual void OnRacerRestart(VOXAEntity& racer) = 0;
+    // See-through materials of respawning, ghost and disqualified vehicles.
+    virtual void SetGhosted(engine::GameObject& vehicle, bool on) = 0;
+    // Colliders on the vehicle layer (on) or the ghost layer (off).
+    virtual void SetCollision(engine::GameObject& vehicle, bool on) = 0;
+};
+
+class RaceCoreHooks {
+public:
+    static IRaceInputManager* input() { return input_; }
+    static void SetInput(IRaceInputManager* hook) { input_ = hook; }
+    static IRaceCameraManager* camera() { return camera_; }
+    static void SetCamera(IRaceCameraManager* hook) { camera_ = hook; }
+    static IRaceAudioManager* audio() { return audio_; }
+    static void SetAudio(IRaceAudioManager* hook) { audio_ = hook; }
+    static IRaceInterfaceHooks* raceInterface() { return interface_; }
+    static void SetRaceInterface(IRaceInterfaceHooks* hook) { interface_ = hook; }
+    static IRaceVehicleHooks* vehicles() { return vehicles_; }
+    static void SetVehicles(IRaceVehicleHooks* hook) { vehicles_ = hook; }
+
+    static void Clear() {
+        input_ = nullptr;
+        camera_ = nullptr;
+        audio_ = nullptr;
+        interface_ = nullptr;
+        vehicles_ = nullptr;
+    }
+
+private:
+    static inline IRaceInputManager* input_ = nullptr;
+    static inline IRaceCameraManager* camera_ = nullptr;
+    static inline IRaceAudioManager* audio_ = nullptr;
+    static inline IRaceInterfaceHooks* interface_ = nullptr;
+    static inline IRaceVehicleHooks* vehicles_ = nullptr;
+};
+
+}  // namespace VOXA

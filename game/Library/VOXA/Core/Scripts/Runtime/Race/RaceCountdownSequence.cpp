@@ -1,0 +1,73 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCountdownSequence.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+
+namespace VOXA {
+
+void RaceCountdownSequence::Awake() {
+    if (const RaceManager* manager = RaceManager::Instance()) {
+        OnRaceStateChanged(manager->CurrentState());
+    }
+}
+
+void RaceCountdownSequence::OnEnable() {
+    VOXAEvents::OnRaceStateChanged.AddListener(*this, &RaceCountdownSequence::OnRaceStateChanged);
+    VOXAEvents::OnRaceRestart.AddListener(*this, &RaceCountdownSequence::OnRaceRestart);
+}
+
+void RaceCountdownSequence::OnDisable() {
+    VOXAEvents::OnRaceStateChanged.RemoveListener(*this,
+                                                  &RaceCountdownSequence::OnRaceStateChanged);
+    VOXAEvents::OnRaceRestart.RemoveListener(*this, &RaceCountdownSequence::OnRaceRestart);
+}
+
+void RaceCountdownSequence::OnRaceStateChanged(RaceState state) {
+    CountdownTimeline* timeline = sequence.get();
+    if (timeline == nullptr) {
+        return;
+    }
+    switch (state) {
+        case RaceState::PreRace:
+            Play();
+            break;
+        case RaceState::Countdown:
+            if (!timeline->IsPlaying() || !timeline->gameObject().activeInHierarchy()) {
+                Play();
+            }
+            break;
+        case RaceState::PostRace:
+        case RaceState::RollingStart:
+            StopSequence();
+            break;
+        case RaceState::Racing:
+            break;
+    }
+}
+
+void RaceCountdownSequence::OnRaceRestart() {
+    StopSequence();
+}
+
+void RaceCountdownSequence::Play() {
+    if (CountdownTimeline* timeline = sequence.get()) {
+        timeline->gameObject().SetActive(true);
+        timeline->Play();
+    }
+}
+
+void RaceCountdownSequence::StopSequence() {
+    if (CountdownTimeline* timeline = sequence.get()) {
+        timeline->gameObject().SetActive(false);
+        timeline->Stop();
+    }
+}
+
+void RaceCountdownSequence::RemapReferences(const engine::ObjectRemap& remap) {
+    sequence = remap.Remap(sequence);
+}
+
+}  // namespace VOXA

@@ -1,0 +1,179 @@
+// Whole races on the virtual clock from a session to every finish, as the headless runner
+// plays them with the game's content: every racer finishes with its laps, positions form a
+// sequence, the knock-out clock eliminates riders one by one, and the same seed gives the same
+// result byte for byte.
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
+#include "support/KitWorld.h"
+
+namespace {
+
+using VOXA::HeadlessRace;
+using VOXA::HeadlessRaceOptions;
+using VOXA::ModeType;
+
+class HeadlessRaceTest : public ::testing::Test {
+protected:
+    HeadlessRaceTest() { LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR); }
+    ~HeadlessRaceTest() override { engine::Resources::Clear(); }
+
+    testing_support::KitWorld kit;
+};
+
+TEST_F(HeadlessRaceTest, ThreeLapsWithEightRacersEndWithEveryoneAcrossTheLine) {
+    HeadlessRaceOptions options;
+    options.level = 1;
+    options.laps = 3;
+    options.opponents = 7;
+    const VOXA::HeadlessRaceResult result = HeadlessRace::Run(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.completed);
+
+    const engine::Json& session = result.document["session"];
+    EXPECT_EQ(session["mode"], "campaign");
+    EXPECT_EQ(session["track"], "Level_1");
+    EXPECT_EQ(session["racers"], 8);
+    EXPECT_EQ(session["state"], "PostRace");
+
+    const engine::Json& racers = result.document["racers"];
+    ASSERT_EQ(racers.size(), 8u);
+    std::set<std::string> names;
+    float previousFinish = 0.0f;
+    int players = 0;
+    for (std::size_t i = 0; i < racers.size(); ++i) {
+        const engine::Json& racer = racers[i];
+        SCOPED_TRACE(racer.dump());
+        EXPECT_EQ(racer["position"], static_cast<int>(i) + 1);
+        EXPECT_EQ(racer["state"], "PostRace");
+        EXPECT_FALSE(racer["disqualified"].get<bool>());
+        EXPECT_EQ(racer["laps"], 3);
+        EXPECT_EQ(racer["checkpoints"], 30);  // ten checkpoints a lap
+        ASSERT_TRUE(racer["finishTime"].is_number());
+        ASSERT_TRUE(racer["bestLap"].is_number());
+        const float finish = racer["finishTime"].get<float>();
+        EXPECT_GE(finish, previousFinish);
+        previousFinish = finish;
+        EXPECT_LE(racer["bestLap"].get<float>() * 3.0f, finish + 0.01f);
+        names.insert(racer["name"].get<std::string>());
+        players += racer["player"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(names.size(), 8u);
+    EXPECT_EQ(players, 1);
+    EXPECT_TRUE(names.contains("Player"));
+
+    // Torn down: no racer is left behind and the shared selection is empty again.
+    EXPECT_EQ(kit.UseCodeHub().GeneralSettings().entitySet->Count(), 0);
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedSession, nullptr);
+}
+
+// Each run in a fresh engine, as two runs of the program would be.
+TEST(HeadlessRaceRuns, TheSameSeedGivesTheSameRaceByteForByte) {
+    struct Run {
+        std::string document;
+        std::vector<std::string> events;
+        int frames = 0;
+    };
+    const auto run = [](std::uint32_t seed) {
+        testing_support::KitWorld kit;
+        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        HeadlessRaceOptions options;
+        options.level = 2;
+        options.laps = 2;
+        options.opponents = 5;
+        options.seed = seed;
+        Run made;
+        const auto result = HeadlessRace::Run(
+            options, [&](const std::string& line) { made.events.push_back(line); });
+        EXPECT_TRUE(result.ok && result.completed) << result.error;
+        made.document = engine::DumpIndented(result.document);
+        made.frames = result.frames;
+        engine::Resources::Clear();
+        return made;
+    };
+    const Run first = run(42);
+    const Run second = run(42);
+    EXPECT_EQ(first.document, second.document);
+    EXPECT_EQ(first.frames, second.frames);
+    EXPECT_EQ(first.events, second.events);
+    EXPECT_GT(first.events.size(), 100u);
+    EXPECT_NE(run(43).document, first.document);
+}
+
+TEST_F(HeadlessRaceTest, TheKnockOutClockEliminatesTheLastRiderEveryPeriod) {
+    HeadlessRaceOptions options;
+    options.mode = ModeType::KnockOut;
+    options.level = 4;
+    options.opponents = 7;
+    options.seed = 5;
+    std::vector<std::string> events;
+    const auto result =
+        HeadlessRace::Run(options, [&](const std::string& line) { events.push_back(line); });
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(result.document["session"]["mode"], "knockout");
+
+    const engine::Json& racers = result.document["racers"];
+    ASSERT_EQ(racers.size(), 8u);
+    // Final positions are a sequence; the first rider out is last.
+    for (std::size_t i = 0; i < racers.size(); ++i) {
+        EXPECT_EQ(racers[i]["position"], static_cast<int>(i) + 1);
+    }
+    EXPECT_TRUE(racers[7]["disqualified"].get<bool>());
+    // The clock of 15 s (from the first start) took them out one per period, last place first.
+    std::vector<float> outTimes;
+    for (const engine::Json& racer : racers) {
+        if (racer["disqualified"].get<bool>() && !racer["player"].get<bool>()) {
+            outTimes.push_back(racer["finishTime"].get<float>());
+        }
+    }
+    ASSERT_GE(outTimes.size(), 2u);
+    std::sort(outTimes.begin(), outTimes.end());
+    for (std::size_t i = 1; i < outTimes.size(); ++i) {
+        EXPECT_NEAR(outTimes[i] - outTimes[i - 1], 15.0f, 0.1f);
+    }
+    // Knocked-out riders leave the track.
+    int removed = 0;
+    for (const std::string& line : events) {
+        removed += line.find("OnEntityRemoved") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(removed, 8);
+}
+
+TEST_F(HeadlessRaceTest, ALevelReadFromItsFileRacesAsTheRegisteredOne) {
+    HeadlessRaceOptions options;
+    options.level = 3;
+    options.laps = 1;
+    options.opponents = 3;
+    const auto registered = HeadlessRace::Run(options);
+    options.levelsFolder = BIKERACE_LEVELS_DIR;
+    const auto read = HeadlessRace::Run(options);
+    ASSERT_TRUE(registered.ok && read.ok) << read.error;
+    EXPECT_EQ(engine::DumpIndented(read.document), engine::DumpIndented(registered.document));
+    options.level = 42;
+    const auto missing = HeadlessRace::Run(options);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("Level_42.json"), std::string::npos) << missing.error;
+}
+
+TEST_F(HeadlessRaceTest, AMissingLevelIsReportedAndNothingIsLeft) {
+    HeadlessRaceOptions options;
+    options.level = 99;
+    const auto result = HeadlessRace::Run(options);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "level 99 has no track");
+    EXPECT_EQ(engine::GameObject::Find("GameScene"), nullptr);
+}
+
+}  // namespace

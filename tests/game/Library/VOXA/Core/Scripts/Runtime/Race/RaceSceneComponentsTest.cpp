@@ -1,0 +1,136 @@
+// The small race-scene components: the control switch that follows the camera, the object
+// shown in one race state, the track-bound objects, the arrow drawing and the bounding box.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/DrawArrow.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/PlayerControlSwitcher.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStateObjectActivator.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/TrackObjectEnabler.h"
+#include "game/support/RaceWorld.h"
+
+namespace {
+
+using VOXA::RaceState;
+
+class BindingRecorder final : public VOXA::IPlayerInputService {
+public:
+    std::vector<std::string> bound;
+    void Bind(engine::GameObject& vehicle) override { bound.push_back(vehicle.name()); }
+    void Unbind(engine::GameObject& vehicle) override { std::erase(bound, vehicle.name()); }
+};
+
+class FollowedCamera final : public VOXA::ICameraService {
+public:
+    VOXA::VOXAEntity* focused = nullptr;
+    VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
+};
+
+class SceneComponentsTest : public ::testing::Test {
+protected:
+    SceneComponentsTest() {
+        VOXA::KitServices::SetPlayerInput(&binding);
+        VOXA::KitServices::SetCamera(&camera);
+        track = &race.Circuit();
+        race.Initialize(race.Session(2, 3, &race.StandingTemplate()), *track);
+        race.Start();
+    }
+
+    BindingRecorder binding;
+    FollowedCamera camera;
+    game_test::RaceWorld race;
+    VOXA::Track* track = nullptr;
+};
+
+TEST_F(SceneComponentsTest, TheRacerTheCameraFollowsBecomesThePlayersAndNobodyIsLeftToTheAI) {
+    engine::GameObject::Create("Switcher").AddComponent<VOXA::PlayerControlSwitcher>();
+    VOXA::VOXAEntity& rider = *race.Racer("Bot_1");
+    VOXA::VOXAEvents::OnCameraTargetChanged.Invoke(&rider.transform());
+    for (VOXA::VOXAEntity* racer : race.Racers()) {
+        SCOPED_TRACE(racer->gameObject().name());
+        EXPECT_EQ(racer->Vehicle()->HasControl(), racer == &rider);
+        EXPECT_FALSE(racer->gameObject().GetComponent<VOXA::AIController>()->IsActive());
+    }
+    EXPECT_EQ(binding.bound, (std::vector<std::string>{"Bot_1"}));
+}
+
+TEST_F(SceneComponentsTest, AStateActivatorShowsItsObjectInItsStateAtTheFocusedRacer) {
+    camera.focused = race.Racer("Bot_2");
+    engine::GameObject& shot = engine::GameObject::Create("Shot");
+    auto& activator =
+        engine::GameObject::Create("Activator").AddComponent<VOXA::RaceStateObjectActivator>();
+    activator.activeState = RaceState::PostRace;
+    activator.targetObject = shot;
+    activator.Awake();  // as when created with its target set
+    EXPECT_FALSE(shot.activeSelf());
+    race.manager.ForceFinishRace(false);
+    EXPECT_TRUE(shot.activeSelf());
+    EXPECT_EQ(shot.transform().position(), camera.focused->transform().position());
+    race.manager.RestartRace();
+    EXPECT_FALSE(shot.activeSelf());
+}
+
+TEST_F(SceneComponentsTest, TrackObjectsShowOnlyWhenTheirTrackIsRaced) {
+    race.manager.DeInitializeRace();
+    race.Step();
+    VOXA::TestCircuitOptions far;
+    far.radius = 300.0f;
+    VOXA::Track& other = race.Circuit(far);
+    engine::GameObject& ownGrid = engine::GameObject::Create("StartGrid_1");
+    engine::GameObject& otherGrid = engine::GameObject::Create("StartGrid_2");
+    engine::GameObject::Create("Enabler_1")
+        .AddComponent<VOXA::TrackObjectEnabler>()
+        .UpdateTrack(track, &ownGrid);
+    engine::GameObject::Create("Enabler_2")
+        .AddComponent<VOXA::TrackObjectEnabler>()
+        .UpdateTrack(&other, &otherGrid);
+    race.Initialize(race.Session(1, 3, &race.StandingTemplate()), other);
+    EXPECT_FALSE(ownGrid.activeSelf());
+    EXPECT_TRUE(otherGrid.activeSelf());
+}
+
+TEST(DrawArrowTest, ARayWithTwoHeadStrokesBackFromItsTip) {
+    const auto lines = VOXA::DrawArrow::Lines({1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, 0.5f, 30.0f);
+    EXPECT_EQ(lines[0].from, (engine::Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(lines[0].to, (engine::Vector3{1.0f, 0.0f, 2.0f}));
+    for (int i = 1; i <= 2; ++i) {
+        const auto& stroke = lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(stroke.from, lines[0].to);
+        EXPECT_NEAR(engine::Vec3::Distance(stroke.from, stroke.to), 0.5f, 1e-5f);
+        EXPECT_NEAR(stroke.to.z, 2.0f - 0.5f * std::cos(30.0f * 3.14159265f / 180.0f), 1e-4f);
+    }
+    EXPECT_NEAR(lines[1].to.x + lines[2].to.x, 2.0f, 1e-4f);  // mirrored about the ray
+    std::vector<VOXA::DrawArrow::Line> drawn;
+    VOXA::DrawArrow::SetDebugSink(
+        [&](const VOXA::DrawArrow::Line& line, const engine::Color&) { drawn.push_back(line); });
+    VOXA::DrawArrow::ForDebug({}, {0.0f, 0.0f, 1.0f});
+    VOXA::DrawArrow::ForGizmo({}, {0.0f, 0.0f, 1.0f});  // no gizmo sink: nothing drawn
+    VOXA::DrawArrow::SetDebugSink(nullptr);
+    EXPECT_EQ(drawn.size(), 3u);
+}
+
+TEST(BoundingBoxTest, ReadsTheBoxColliderOnItsObjectAndZeroWithoutOne) {
+    testing_support::TestWorld world;
+    engine::GameObject& bounds = engine::GameObject::Create("Bounds");
+    auto& box = bounds.AddComponent<VOXA::BoundingBox>();
+    EXPECT_EQ(box.Size(), (engine::Vector3{}));
+    EXPECT_EQ(box.Box(), nullptr);
+    auto& collider = bounds.AddComponent<engine::BoxCollider>();
+    collider.SetSize({0.8f, 1.2f, 2.1f});
+    collider.SetCenter({0.0f, 0.6f, 0.1f});
+    EXPECT_EQ(box.Box(), &collider);
+    EXPECT_EQ(box.Size(), (engine::Vector3{0.8f, 1.2f, 2.1f}));
+    EXPECT_EQ(box.Center(), (engine::Vector3{0.0f, 0.6f, 0.1f}));
+}
+
+}  // namespace
