@@ -2,8 +2,8 @@
 
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 
 namespace app {
