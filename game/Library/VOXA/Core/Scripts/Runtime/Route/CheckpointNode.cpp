@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 
@@ -23,6 +26,14 @@ engine::Vector3 CheckpointNode::TriggerSize() const {
 
 engine::Vector3 CheckpointNode::TriggerCenter() const {
     return {(rightWidth - leftWidth) * 0.5f, 0.0f, 0.0f};
+}
+
+void CheckpointNode::OnTriggerEnter(engine::Collider& other) {
+    auto* racer = other.GetComponentInParent<VOXAEntity>();
+    if (racer == nullptr || racer->Competitor() == nullptr) {
+        return;
+    }
+    racer->Competitor()->HitCheckpoint(*this);
 }
 
 bool CheckpointNode::AllowTimeExtend(const RaceSession* race) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A checkpoint: a route node of the checkpoint route that is a trigger box across the track,
 // spanning exactly from its left edge to its right edge, with its flags. A racer crossing the
-// trigger of its next checkpoint counts the pass (the competitor keeps the books).
+// trigger of its next checkpoint counts the pass (the competitor keeps the books; it ignores
+// checkpoints other than its next one).
 #include "engine/math/Vector.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/RouteNode.h"
@@ -38,6 +39,10 @@ public:
     bool AllowTimeExtend(const RaceSession* race) const;
     // Outside a race the flag alone; in a race only when its rule set ranks by total speed.
     bool AllowSpeedtrap(const RaceSession* race) const;
+
+    // A racer's collider (or one below the racer's object) entering the box hands this checkpoint
+    // to the racer's competitor; anything else touching it is ignored.
+    void OnTriggerEnter(engine::Collider& other) override;
 
     CheckpointNode* NextCheckpoint() const;
     CheckpointNode* PreviousCheckpoint() const;

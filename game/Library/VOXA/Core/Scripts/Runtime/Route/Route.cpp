@@ -42,6 +42,8 @@ void Route::Setup() {
     std::erase_if(nodes, [](const engine::Ref<RouteNode>& node) { return !node; });
     const int n = static_cast<int>(nodes.size());
     if (n < 2) {
+        _points.clear();
+        _distances.clear();
         _distance = 0.0f;
         return;
     }
@@ -93,6 +95,14 @@ void Route::Setup() {
         nodes.back()->nextNode = nullptr;
     }
     _distance = total;
+}
+
+Vector3 Route::MeasuredPosition(const RouteNode& node) const {
+    const auto at = static_cast<std::size_t>(node.index);
+    if (node.index >= 0 && at < nodes.size() && at < _points.size() && nodes[at].get() == &node) {
+        return _points[at];
+    }
+    return PositionOf(node);
 }
 
 int Route::ListPosition(const RouteNode& node) const {
@@ -149,7 +159,7 @@ RouteNode* Route::GetClosestNode(const Vector3& point) const {
         if (!node) {
             continue;
         }
-        const float squared = engine::Vec3::SqrMagnitude(PositionOf(*node) - point);
+        const float squared = engine::Vec3::SqrMagnitude(MeasuredPosition(*node) - point);
         if (squared < best) {
             best = squared;
             closest = node;
@@ -166,9 +176,9 @@ RoutePathPoint Route::GetClosestPointOnPath(const Vector3& point,
     }
     RouteNode* nx = c->nextNode ? c->nextNode.get() : c;
     RouteNode* pv = c->previousNode ? c->previousNode.get() : c;
-    const Vector3 here = PositionOf(*c);
-    const Vector3 a = NearestOnSegment(here, PositionOf(*nx), point);
-    const Vector3 b = NearestOnSegment(here, PositionOf(*pv), point);
+    const Vector3 here = MeasuredPosition(*c);
+    const Vector3 a = NearestOnSegment(here, MeasuredPosition(*nx), point);
+    const Vector3 b = NearestOnSegment(here, MeasuredPosition(*pv), point);
     // Ties go to the segment behind the reference node.
     if (engine::Vec3::Distance(point, b) <= engine::Vec3::Distance(point, a)) {
         return {b, pv, c};
@@ -192,7 +202,7 @@ float Route::GetPercentageAtPosition(const Vector3& point, const RouteNode* refe
     if (span <= 0.0f) {
         return start;
     }
-    const float along = engine::Vec3::Distance(closest.point, PositionOf(*closest.from));
+    const float along = engine::Vec3::Distance(closest.point, MeasuredPosition(*closest.from));
     const float t = engine::Mathf::Clamp01(along / (_distance * span));
     return start + t * span;
 }

@@ -77,6 +77,9 @@ public:
 
 private:
     int ListPosition(const RouteNode& node) const;
+    // Where a listed node stood at the last Setup (queries run every frame for every racer and
+    // read no transforms); a node not listed at that Setup reads its object.
+    engine::Vector3 MeasuredPosition(const RouteNode& node) const;
 
     std::vector<engine::Vector3> _points;
     std::vector<float> _distances;

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/RouteProgressTracker.h"
@@ -91,6 +94,29 @@ TEST_F(CompetitorTest, OnlyTheNextCheckpointCountsAndOnlyBeforeTheFinish) {
         player.HitCheckpoint(*player.NextCheckpoint());
         EXPECT_EQ(player.TotalCheckpointsPassed - before, c.counts ? 1 : 0);
     }
+}
+
+TEST_F(CompetitorTest, ARacersColliderEnteringACheckpointTriggerHandsItToTheCompetitor) {
+    StartRace();
+    Competitor& player = race.CompetitorOf("Player");
+    // A collider on a part below the racer's object, as on a bike's body.
+    engine::GameObject& part = engine::GameObject::Create("Fairing");
+    part.transform().SetParent(&player.transform(), false);
+    auto& fairing = part.AddComponent<engine::SphereCollider>();
+    engine::GameObject& cone = engine::GameObject::Create("Cone");
+    auto& stray = cone.AddComponent<engine::SphereCollider>();
+
+    Checkpoint(2).OnTriggerEnter(fairing);  // not the next one
+    Checkpoint(1).OnTriggerEnter(stray);    // not a racer
+    EXPECT_EQ(player.TotalCheckpointsPassed, 0);
+    Checkpoint(1).OnTriggerEnter(fairing);
+    EXPECT_EQ(player.TotalCheckpointsPassed, 1);
+    EXPECT_EQ(player.NextCheckpoint(), &Checkpoint(2));
+
+    // A racer whose competitor record is gone is ignored.
+    race.Racer("Player")->SetCompetitor(nullptr);
+    Checkpoint(2).OnTriggerEnter(fairing);
+    EXPECT_EQ(player.TotalCheckpointsPassed, 1);
 }
 
 TEST_F(CompetitorTest, TheLapCompletesBeforeTheCheckpointPassThatCausedItIsTold) {
