@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "engine/physics/TriangleMesh.h"
+#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
@@ -160,14 +160,19 @@ void AddGrids(const LevelTemplate& level, GameObject& track) {
 
 }  // namespace
 
-void AssembleLevel(const LevelTemplate& level, GameObject& root) {
+void AssembleLevel(const LevelTemplate& level, GameObject& root,
+                   const LevelAssemblyOptions& options) {
     auto& levelData = root.AddComponent<LevelData>();
     levelData.material = level.skybox;
 
     GameObject& scene = MakeChild("Scene", root);
     GameObject& environment = MakeChild("Track_" + level.trackId, scene);
     for (const LevelRoad& road : level.roads) {
-        AddRoad(road, environment);
+        if (options.roadGeometry) {
+            AddRoad(road, environment);
+        } else {
+            MakeChild(road.name, environment);
+        }
     }
     MakePose(level.startGrid, environment);
     MakeChild("TrackObjectsEnabler", scene);

@@ -16,4 +16,11 @@ namespace LevelLayers {
 inline constexpr int kMiniMap = 9;
 }  // namespace LevelLayers
 
-void AssembleLevel(const LevelTemplate& level, engine::GameObject& root);
+struct LevelAssemblyOptions {
+    // Off for a race whose riders ride no bodies (the headless race): the roads get their
+    // objects but no meshes and no colliders, which are most of a level's memory.
+    bool roadGeometry = true;
+};
+
+void AssembleLevel(const LevelTemplate& level, engine::GameObject& root,
+                   const LevelAssemblyOptions& options = {});

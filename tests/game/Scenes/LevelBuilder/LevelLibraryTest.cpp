@@ -13,10 +13,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
+#include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
-#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Scenes/LevelBuilder/RoadSurface.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -169,6 +170,33 @@ TEST_F(LevelLibraryTest, TheRoadIsSolidWhereTheGridStandsAndARespawnPlaneLiesBel
     EXPECT_TRUE(plane.isTrigger());
     // Its centre 50 m under the lowest road point, its top face half its thickness above that.
     EXPECT_NEAR(hits.back().point.y, data->respawnTrigger.position.y + 10.0f, 0.01f);
+}
+
+TEST_F(LevelLibraryTest, WithoutRoadGeometryTheRaceObjectIsTheSameAndTheRoadsAreBare) {
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    const auto data = engine::Resources::Load<LevelTemplate>("Level/Level_2");
+    ASSERT_TRUE(data);
+    engine::GameObject& full = engine::GameObject::Create("Full");
+    AssembleLevel(*data, full);
+    engine::GameObject& bare = engine::GameObject::Create("Bare");
+    AssembleLevel(*data, bare, {.roadGeometry = false});
+
+    EXPECT_FALSE(full.GetComponentsInChildren<RoadSurface>(true).empty());
+    EXPECT_TRUE(bare.GetComponentsInChildren<RoadSurface>(true).empty());
+    EXPECT_TRUE(bare.GetComponentsInChildren<engine::MeshCollider>(true).empty());
+    VOXA::Track* fullTrack = full.GetComponent<LevelData>()->track.get();
+    VOXA::Track* bareTrack = bare.GetComponent<LevelData>()->track.get();
+    ASSERT_NE(bareTrack, nullptr);
+    EXPECT_FLOAT_EQ(bareTrack->CheckpointRoute()->Distance(),
+                    fullTrack->CheckpointRoute()->Distance());
+    EXPECT_EQ(bareTrack->CheckpointRoute()->nodes.size(),
+              fullTrack->CheckpointRoute()->nodes.size());
+    // The respawn plane is no road geometry: a fallen racer still meets it.
+    EXPECT_NE(bare.transform()
+                  .Find("Scene/RespawnTrigger")
+                  ->gameObject()
+                  .GetComponent<engine::BoxCollider>(),
+              nullptr);
 }
 
 TEST_F(LevelLibraryTest, FaultyTemplateFilesAreLeftOutWithALogLine) {

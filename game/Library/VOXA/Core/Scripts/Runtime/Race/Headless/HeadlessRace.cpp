@@ -137,7 +137,7 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         }
         made = &engine::GameObject::Create("Level_" + std::to_string(level));
         made->transform().SetParent(&host.transform());
-        AssembleLevel(*data, *made);
+        AssembleLevel(*data, *made, {.roadGeometry = false});
     } else if (const engine::GameObject* stored =
                    engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
         made = &engine::Instantiate(*stored, &host.transform());
@@ -147,7 +147,8 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         return nullptr;
     }
     name = made->name();
-    // Before the first physics step, so nothing is built for them.
+    // A registered template comes with its road colliders: they go before the first physics
+    // step, so nothing is built for them.
     for (engine::MeshCollider* road : made->GetComponentsInChildren<engine::MeshCollider>(true)) {
         engine::DestroyImmediate(*road);
     }
