@@ -12,6 +12,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Timer.h"
@@ -49,6 +50,36 @@ VOXAEntity* GeneralHelper::GetEntity(int index) {
 int GeneralHelper::GetEntityIndex(const engine::GameObject& object) {
     EntityRuntimeSet* set = EntitySet();
     return set ? set->GetIndexOf(object) : -1;
+}
+
+float GeneralHelper::GetDistanceGapBetween(const Competitor* a, const Competitor* b) {
+    if (a == nullptr || b == nullptr) {
+        return 0.0f;
+    }
+    return a->DistanceTravelled - b->DistanceTravelled;
+}
+
+float GeneralHelper::GetTimeGapBetween(const Competitor* a, const Competitor* b) {
+    if (a == nullptr || b == nullptr || b->Entity() == nullptr) {
+        return 0.0f;
+    }
+    const float speed = b->Entity()->CurrentSpeed();
+    if (speed < 1.0f) {
+        return 0.0f;
+    }
+    return GetDistanceGapBetween(a, b) / std::abs(speed);
+}
+
+int GeneralHelper::GetLapsAhead(const Competitor* a, const Competitor* b) {
+    if (a == nullptr || b == nullptr || a->TotalLaps <= 0) {
+        return 0;
+    }
+    const float lapLength = a->TotalRaceDistance() / static_cast<float>(a->TotalLaps);
+    // Without a checkpoint route there is no lap to count in.
+    if (!(lapLength > 0.0f)) {
+        return 0;
+    }
+    return static_cast<int>(std::abs(GetDistanceGapBetween(a, b)) / lapLength);
 }
 
 void GeneralHelper::SetTransmission(engine::GameObject& object, TransmissionType type) {

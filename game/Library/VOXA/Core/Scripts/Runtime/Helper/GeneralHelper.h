@@ -17,6 +17,7 @@
 
 namespace VOXA {
 class VOXAEntity;
+class Competitor;
 class Timer;
 struct ProfileDefinition;
 }  // namespace VOXA
@@ -33,6 +34,14 @@ public:
     static VOXAEntity* GetEntity(int index);
     // -1 when the object is no registered entity.
     static int GetEntityIndex(const engine::GameObject& object);
+
+    // Metres a is ahead of b (negative behind); 0 when either is missing.
+    static float GetDistanceGapBetween(const Competitor* a, const Competitor* b);
+    // The distance gap over b's speed in km/h; 0 when either is missing or b is nearly stopped
+    // (under 1 km/h).
+    static float GetTimeGapBetween(const Competitor* a, const Competitor* b);
+    // Whole laps between the two, either way round; 0 when a's race has no lap length.
+    static int GetLapsAhead(const Competitor* a, const Competitor* b);
 
     static void SetTransmission(engine::GameObject& object, TransmissionType type);
     static void SetHandlingMode(engine::GameObject& object, VehicleHandlingMode mode);

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/RouteProgressTracker.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
@@ -117,6 +118,37 @@ TEST_F(CompetitorTest, ARacersColliderEnteringACheckpointTriggerHandsItToTheComp
     race.Racer("Player")->SetCompetitor(nullptr);
     Checkpoint(2).OnTriggerEnter(fairing);
     EXPECT_EQ(player.TotalCheckpointsPassed, 1);
+}
+
+TEST_F(CompetitorTest, GapsBetweenRacersInMetresSecondsAndWholeLaps) {
+    using VOXA::Helpers::GeneralHelper;
+    StartRace();
+    Competitor& player = race.CompetitorOf("Player");
+    Competitor& rider = race.CompetitorOf("Bot_1");
+    const float lap = track->CheckpointRoute()->Distance();
+    ASSERT_GT(lap, 0.0f);
+    struct Case {
+        float laps;  // the player's lead over the rider
+        int lapsAhead;
+    };
+    for (const Case& c : {Case{2.5f, 2}, Case{-2.5f, 2}, Case{0.99f, 0}, Case{0.0f, 0}}) {
+        SCOPED_TRACE(c.laps);
+        player.DistanceTravelled = 1000.0f + c.laps * lap;
+        rider.DistanceTravelled = 1000.0f;
+        EXPECT_NEAR(GeneralHelper::GetDistanceGapBetween(&player, &rider), c.laps * lap, 0.01f);
+        EXPECT_EQ(GeneralHelper::GetLapsAhead(&player, &rider), c.lapsAhead);
+    }
+    player.DistanceTravelled = 1100.0f;
+    SetSpeed(rider, 50.0f);
+    EXPECT_NEAR(GeneralHelper::GetTimeGapBetween(&player, &rider), 100.0f / 50.0f, 0.01f);
+    SetSpeed(rider, 0.5f);
+    EXPECT_EQ(GeneralHelper::GetTimeGapBetween(&player, &rider), 0.0f);
+    EXPECT_EQ(GeneralHelper::GetDistanceGapBetween(&player, nullptr), 0.0f);
+    EXPECT_EQ(GeneralHelper::GetTimeGapBetween(nullptr, &rider), 0.0f);
+    EXPECT_EQ(GeneralHelper::GetLapsAhead(&player, nullptr), 0);
+    // A race with no laps to count in gives no lap gap (not a division by zero).
+    player.TotalLaps = 0;
+    EXPECT_EQ(GeneralHelper::GetLapsAhead(&player, &rider), 0);
 }
 
 TEST_F(CompetitorTest, TheLapCompletesBeforeTheCheckpointPassThatCausedItIsTold) {
