@@ -12,6 +12,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Scripts/Common/TimeUtils.h"
 
 engine::GameObject& GlobalFunction::AddChild(engine::Transform& parent,
@@ -100,6 +102,18 @@ std::vector<int> GlobalFunction::RandomQuantity(int size, int maxDish, int total
         }
     }
     return result;
+}
+
+engine::Vector2 GlobalFunction::GetCanvasPosition(
+    const engine::Vector3& worldPos, const engine::RectTransform* rectTransformCanvas) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        return {};
+    }
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(worldPos);
+    const engine::Vector2 size = rectTransformCanvas ? rectTransformCanvas->rect().size()
+                                                     : engine::Vector2{1080.0f, 1920.0f};
+    return {viewport.x * size.x - size.x / 2.0f, viewport.y * size.y - size.y / 2.0f};
 }
 
 std::string GlobalFunction::GetGuid() {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -37,6 +38,12 @@ public:
     static std::vector<int> RandomQuantity(int size, int maxDish, int total);
     // A random version-4 GUID, 36 lower-case characters with hyphens.
     static std::string GetGuid();
+    // Where a world point shows on a canvas, relative to the canvas's centre, through the main
+    // camera; a portrait phone canvas (1080 x 1920) when none is given, the centre without a
+    // main camera.
+    static engine::Vector2 GetCanvasPosition(
+        const engine::Vector3& worldPos,
+        const engine::RectTransform* rectTransformCanvas = nullptr);
 
     // Seconds from 1970-01-01 00:00 to the date-time's wall-clock reading (its kind ignored).
     static double GetTimeStampFromDateTime(const DateTime& dateTime);

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Scripts/Common/TimeUtils.h"
 #include "support/TestWorld.h"
 
@@ -164,6 +166,36 @@ TEST(GlobalFunctionRandomTest, RandomQuantityAlwaysSumsToTheTotal) {
         }
     }
     EXPECT_TRUE(GlobalFunction::RandomQuantity(0, 5, 10).empty());
+}
+
+TEST_F(GlobalFunctionTest, CanvasPositionIsTheMainCamerasViewportPointAroundTheCanvasCentre) {
+    EXPECT_EQ(GlobalFunction::GetCanvasPosition({0.0f, 0.0f, 10.0f}), (engine::Vector2{}));
+
+    engine::GameObject& eye = engine::GameObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    auto& camera = eye.AddComponent<engine::Camera>();
+    engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::RectTransform>();
+    canvas.SetSizeDelta({800.0f, 600.0f});
+    struct Case {
+        float vx;
+        float vy;
+        engine::Vector2 onCanvas;
+        engine::Vector2 onPhone;
+    };
+    const Case cases[] = {{0.5f, 0.5f, {0.0f, 0.0f}, {0.0f, 0.0f}},
+                          {0.75f, 0.25f, {200.0f, -150.0f}, {270.0f, -480.0f}},
+                          {0.0f, 1.0f, {-400.0f, 300.0f}, {-540.0f, 960.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.vx << ", " << c.vy);
+        const engine::Vector3 world = camera.ViewportToWorldPoint({c.vx, c.vy, 25.0f});
+        const engine::Vector2 onCanvas = GlobalFunction::GetCanvasPosition(world, &canvas);
+        EXPECT_NEAR(onCanvas.x, c.onCanvas.x, 0.05f);
+        EXPECT_NEAR(onCanvas.y, c.onCanvas.y, 0.05f);
+        const engine::Vector2 onPhone = GlobalFunction::GetCanvasPosition(world);
+        EXPECT_NEAR(onPhone.x, c.onPhone.x, 0.05f);
+        EXPECT_NEAR(onPhone.y, c.onPhone.y, 0.05f);
+    }
 }
 
 TEST_F(GlobalFunctionTest, DestroyAllChildEndsEveryChild) {
