@@ -237,24 +237,23 @@ std::shared_ptr<engine::Mesh> BuildBarriers(const CentreLine& line, const Sectio
             const Vector3 ba2 = Upright(a, backA, top), bb2 = Upright(b, backB, top);
             const Vector3 ba0 = Upright(a, backA, -kWallFooting),
                           bb0 = Upright(b, backB, -kWallFooting);
-            // The face looks at the road, the back away from it, the top up.
-            if (side > 0.0f) {
-                walls.SetColor(kWall);
-                walls.AddQuad(fa0, fb0, fb1, fa1);
-                walls.SetColor(bandColor);
-                walls.AddQuad(fa1, fb1, fb2, fa2);
-                walls.AddQuad(fa2, fb2, bb2, ba2);
-                walls.SetColor(kWall);
-                walls.AddQuad(ba0, ba2, bb2, bb0);
-            } else {
-                walls.SetColor(kWall);
-                walls.AddQuad(fa0, fa1, fb1, fb0);
-                walls.SetColor(bandColor);
-                walls.AddQuad(fa1, fa2, fb2, fb1);
-                walls.AddQuad(fa2, ba2, bb2, fb2);
-                walls.SetColor(kWall);
-                walls.AddQuad(bb0, bb2, ba2, ba0);
-            }
+            // The face looks at the road, the back away from it, the top up: the left wall's
+            // quads wind the other way round.
+            const auto quad = [&](const Vector3& p, const Vector3& q, const Vector3& r,
+                                  const Vector3& t) {
+                if (side > 0.0f) {
+                    walls.AddQuad(p, q, r, t);
+                } else {
+                    walls.AddQuad(p, t, r, q);
+                }
+            };
+            walls.SetColor(kWall);
+            quad(fa0, fb0, fb1, fa1);
+            walls.SetColor(bandColor);
+            quad(fa1, fb1, fb2, fa2);
+            quad(fa2, fb2, bb2, ba2);
+            walls.SetColor(kWall);
+            quad(ba0, ba2, bb2, bb0);
         }
     }
     return walls.Build("Barriers");

@@ -1,6 +1,37 @@
 #include "engine/render/gl/GlShaderSources.h"
 
+#include <string>
+
 namespace engine::gl {
+namespace {
+
+// Distance fog shared by the lit and the unlit programs: linear (start, end), exponential and
+// squared exponential (density); mode 0 is no fog.
+const char* const kFog = R"(
+uniform vec3 uCameraPosition;
+uniform int uFogMode;
+uniform vec3 uFogParams;
+uniform vec3 uFogColor;
+
+vec3 ApplyFog(vec3 color) {
+    if (uFogMode == 0) {
+        return color;
+    }
+    float distance = length(uCameraPosition - vWorldPosition);
+    float keep;
+    if (uFogMode == 1) {
+        keep = clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    } else if (uFogMode == 2) {
+        keep = exp(-uFogParams.z * distance);
+    } else {
+        float f = uFogParams.z * distance;
+        keep = exp(-f * f);
+    }
+    return mix(uFogColor, color, keep);
+}
+)";
+
+}  // namespace
 
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -28,7 +59,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(
+const std::string kLitFragmentSource = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
@@ -52,11 +83,7 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform float uShadowBias;
-uniform vec3 uCameraPosition;
-uniform int uFogMode;
-uniform vec3 uFogParams;
-uniform vec3 uFogColor;
-
+)" + std::string(kFog) + R"(
 float ShadowFactor(vec3 normal) {
     if (uShadowsOn == 0) {
         return 1.0;
@@ -74,23 +101,6 @@ float ShadowFactor(vec3 normal) {
     lit += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), depth));
     return mix(1.0, lit * 0.25, uShadowStrength);
-}
-
-vec3 ApplyFog(vec3 color) {
-    if (uFogMode == 0) {
-        return color;
-    }
-    float distance = length(uCameraPosition - vWorldPosition);
-    float keep;
-    if (uFogMode == 1) {
-        keep = clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-    } else if (uFogMode == 2) {
-        keep = exp(-uFogParams.z * distance);
-    } else {
-        float f = uFogParams.z * distance;
-        keep = exp(-f * f);
-    }
-    return mix(uFogColor, color, keep);
 }
 
 void main() {
@@ -144,7 +154,7 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = R"(
+const std::string kUnlitFragmentSource = R"(
 in vec3 vWorldPosition;
 in vec4 vColor;
 in vec2 vUv;
@@ -154,30 +164,18 @@ uniform vec4 uEmission;
 uniform sampler2D uMainTex;
 uniform int uScreenSpace;
 uniform vec4 uViewport;
-uniform vec3 uCameraPosition;
-uniform int uFogMode;
-uniform vec3 uFogParams;
-uniform vec3 uFogColor;
+)" + std::string(kFog) + R"(
 void main() {
     vec2 uv = uScreenSpace == 1 ? (gl_FragCoord.xy - uViewport.xy) / uViewport.zw : vUv;
     vec4 color = texture(uMainTex, uv) * uColor * vColor;
     color.rgb += uEmission.rgb;
-    if (uFogMode != 0) {
-        float distance = length(uCameraPosition - vWorldPosition);
-        float keep;
-        if (uFogMode == 1) {
-            keep = clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-        } else if (uFogMode == 2) {
-            keep = exp(-uFogParams.z * distance);
-        } else {
-            float f = uFogParams.z * distance;
-            keep = exp(-f * f);
-        }
-        color.rgb = mix(uFogColor, color.rgb, keep);
-    }
+    color.rgb = ApplyFog(color.rgb);
     fragColor = color;
 }
 )";
+
+const char* const kLitFragment = kLitFragmentSource.c_str();
+const char* const kUnlitFragment = kUnlitFragmentSource.c_str();
 
 // One triangle over the whole view at the far plane; the sky colour comes from the direction
 // through each pixel.
