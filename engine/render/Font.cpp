@@ -14,6 +14,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -229,46 +230,9 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            code = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size()) {
-            out.push_back(0xFFFD);  // cut short at the end
-            ++i;
-            continue;
-        }
-        bool good = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                good = false;
-                break;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!good) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(code);
-        i += static_cast<std::size_t>(extra) + 1;
+        const Utf8CodePoint read = ReadUtf8CodePoint(text, i);
+        out.push_back(read.length ? read.code : kReplacementCharacter);
+        i += read.length ? read.length : 1;
     }
     return out;
 }

@@ -78,7 +78,7 @@ private:
     std::map<int, std::unique_ptr<FontAtlas>> atlases_;
 };
 
-// The code points of UTF-8 text; a broken sequence gives U+FFFD for each bad byte.
+// The code points of UTF-8 text; each byte of a malformed sequence gives U+FFFD.
 std::vector<std::uint32_t> DecodeUtf8(std::string_view text);
 
 }  // namespace engine

@@ -3,100 +3,24 @@
 #include <system_error>
 
 #include "engine/core/Files.h"
+#include "engine/core/Utf8.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Logger.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAGeneralSettings.h"
 
 namespace VOXA {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// UTF-8 to UTF-16 code units; a broken sequence becomes U+FFFD.
+// UTF-8 to UTF-16 code units; each byte of a broken sequence becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
     units.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            code = lead & 0x07;
-        } else {
-            units.push_back(static_cast<char16_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        bool valid = i + static_cast<std::size_t>(extra) < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid || code > 0x10FFFF) {
-            units.push_back(static_cast<char16_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        i += static_cast<std::size_t>(extra) + 1;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(code));
-        }
+        const engine::Utf8CodePoint read = engine::ReadUtf8CodePoint(text, i);
+        engine::AppendUtf16(units, read.length ? read.code : engine::kReplacementCharacter);
+        i += read.length ? read.length : 1;
     }
     return units;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
-// UTF-16 code units to UTF-8. An ASCII key only flips the low seven bits of a unit, so pairs stay
-// pairs; a lone surrogate (a damaged file) becomes U+FFFD.
-std::string ToUtf8(const std::u16string& units) {
-    std::string out;
-    out.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            const char32_t code =
-                0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-            AppendUtf8(out, code);
-            ++i;
-        } else if (unit >= 0xD800 && unit < 0xE000) {
-            AppendUtf8(out, kReplacement);
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
 }
 
 bool IsAscii(std::string_view text) {
@@ -172,7 +96,9 @@ std::string SerializationManager::EncryptDecrypt(std::string_view text, std::str
     for (std::size_t i = 0; i < units.size(); ++i) {
         units[i] = static_cast<char16_t>(units[i] ^ keyUnits[i % keyUnits.size()]);
     }
-    return ToUtf8(units);
+    // An ASCII key only flips the low seven bits of a unit, so pairs stay pairs; a lone
+    // surrogate (a damaged file) becomes U+FFFD.
+    return engine::Utf16ToUtf8(units);
 }
 
 std::string SerializationManager::UsableKey(std::string_view key) {
