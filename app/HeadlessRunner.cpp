@@ -1,42 +1,51 @@
 #include <cstdio>
+#include <string>
 
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
-#include "game/Art/ScriptedRider.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 
 namespace app {
 
-// The main loop on the virtual clock, as fast as the machine allows, on the sample race.
+// The showcase's race on the virtual clock, as fast as the machine allows, with the null
+// renderer; the same seed gives the same summary.
 int RunHeadless(const CommandLine& options) {
     engine::Engine engine;
     engine::Random::Shared().InitState(options.seed);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
-    game::ShowcaseOptions showcase;
-    showcase.seed = options.seed;
-    showcase.level = options.level;
-    const game::ShowcaseRace& race = game::ShowcaseRace::Build(showcase);
+    const game::ShowcaseRace& show = game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
+    // What went wrong in setting it up is told; the race's own state lines are not.
+    engine::Log::SetEnabled(false);
     constexpr double frameSeconds = 1.0 / 60.0;
     engine.Step(frameSeconds, options.FramesOr(600));
-    std::printf("headless: %d frames, %.2f s of game time, seed %u\n", engine::Time::frameCount(),
-                engine::Time::time(), options.seed);
-    const game::ScriptedRider* leader = nullptr;
-    for (int i = 0; i < race.bikeCount(); ++i) {
-        const game::ScriptedRider* rider = race.rider(i);
-        if (rider && (!leader || rider->progress() > leader->progress())) {
-            leader = rider;
-        }
+    const VOXA::RaceManager* manager = show.race().Manager();
+    if (manager == nullptr) {
+        std::fprintf(stderr, "bikerace: %s\n", show.race().error().c_str());
+        return 1;
+    }
+    const VOXA::Competitor* leader = manager->GetCompetitorInPosition(1);
+    std::string lap = "-";
+    if (leader != nullptr) {
+        lap = std::to_string(std::min(leader->CurrentLap, leader->TotalLaps)) + "/" +
+              std::to_string(leader->TotalLaps);
     }
     const engine::RenderStats& stats = render.lastFrameStats();
     std::printf(
-        "headless: %d bikes, leader %s at %.0f m; null renderer drew %d of %d renderers, %d "
-        "draws\n",
-        race.bikeCount(), leader ? leader->gameObject().name().c_str() : "none",
-        leader ? leader->travelled() : 0.0f, stats.visibleRenderers, render.rendererCount(),
-        stats.drawCalls);
+        "headless: %d frames (%.2f s, seed %u) on %s: %s, %d racers, leader %s on lap %s at %.0f "
+        "m, "
+        "%d finished; null renderer drew %d of %d renderers, %d draws\n",
+        engine::Time::frameCount(), engine::Time::time(), options.seed,
+        show.race().TrackName().c_str(),
+        VOXA::RaceManager::StateName(manager->CurrentState()).c_str(), show.racerCount(),
+        leader ? leader->gameObject().name().c_str() : "none", lap.c_str(),
+        leader ? leader->DistanceTravelled : 0.0f, show.race().FinishedCount(),
+        stats.visibleRenderers, render.rendererCount(), stats.drawCalls);
     return 0;
 }
 

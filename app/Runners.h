@@ -3,8 +3,12 @@
 // the real clock with OpenGL; rendering a screenshot into a hidden window on the virtual clock; or
 // one whole race of the race core, headless. Each returns the process's exit code.
 #include "app/CommandLine.h"
+#include "game/Art/ShowcaseRace.h"
 
 namespace app {
+
+// The showcase's race as the options ask: level, seed, laps and opponents.
+game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options);
 
 int RunHeadless(const CommandLine& options);
 int RunWindowed(const CommandLine& options);

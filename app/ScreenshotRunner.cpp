@@ -4,6 +4,7 @@
 
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
@@ -42,10 +43,8 @@ int RunScreenshot(const CommandLine& options) {
         engine::Random::Shared().InitState(options.seed);
         engine::Screen::SetResolution(options.width, options.height, false);
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        game::ShowcaseOptions showcase;
-        showcase.seed = options.seed;
-        showcase.level = options.level;
-        game::ShowcaseRace::Build(showcase);
+        game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
+        engine::Log::SetEnabled(false);
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);
         render.backend().Finish();

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -41,10 +42,8 @@ int RunWindowed(const CommandLine& options) {
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
     input.SetMouseEmulatesTouch(true);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-    game::ShowcaseOptions showcase;
-    showcase.seed = options.seed;
-    showcase.level = options.level;
-    game::ShowcaseRace::Build(showcase);
+    game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
+    engine::Log::SetEnabled(false);
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());
     const int limit = options.FramesOr(-1);

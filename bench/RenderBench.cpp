@@ -1,15 +1,16 @@
-// Frame time of a level template with eight bikes racing and the HUD at 1280x720: through
-// OpenGL (under Mesa's software renderer when run with xvfb-run on a machine without a GPU)
-// and through the null renderer (the front end's culling, sorting and UI layout alone). The
-// argument is the level: 1 is the shortest circuit, 8 the longest, 0 the sample circuit.
-// Counters: draw calls and triangles per frame. The OpenGL case is skipped when no window can
-// be opened.
+// Frame time of a race of the race core, eight bikes on a dressed level, with the HUD at
+// 1280x720: through OpenGL (under Mesa's software renderer when run with xvfb-run on a machine
+// without a GPU) and through the null renderer (the front end's culling, sorting and UI layout
+// alone). The argument is the level: 1 is the shortest circuit, 8 the longest, 0 the round test
+// circuit. Counters: draw calls and triangles per frame. The OpenGL case is skipped when no window
+// can be opened.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderBackend.h"
@@ -24,16 +25,17 @@ constexpr int kHeight = 720;
 
 void RunRace(benchmark::State& state, std::unique_ptr<engine::RenderBackend> backend) {
     engine::Engine engine;
+    // The racing kit's settings and the level templates.
+    engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
     engine::Screen::SetResolution(kWidth, kHeight, false);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
     game::ShowcaseOptions options;
-    options.bikes = 8;
+    options.opponents = 7;
     options.level = static_cast<int>(state.range(0));
-    options.startDelay = 0.0f;
     game::ShowcaseRace::Build(options);
-    // Into the race, with the bikes spread out a little.
-    engine.Step(1.0 / 60.0, 240);
+    // Past the countdown and into the race, with the bikes spread out a little.
+    engine.Step(1.0 / 60.0, 600);
     render.backend().Finish();
     double draws = 0.0;
     double triangles = 0.0;

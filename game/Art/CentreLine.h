@@ -2,7 +2,7 @@
 // A road's centre line: a smooth curve through control points (Catmull-Rom), sampled every
 // few metres with the distance along it, direction, right-hand side, signed curvature
 // (positive turning right), width and banking. Closed lines join their end to their start.
-// Built once, then only read: the road builder, the scenery and scripted riders share one.
+// Built once, then only read: the road builder and the scenery share one.
 #include <vector>
 
 #include "engine/math/Vector.h"

@@ -3,7 +3,7 @@
 // verges, barriers) gets meshes cut into areas (so that a camera draws only what it sees) and
 // a material, the minimap's copy of the road is kept off the main cameras' layers, and the
 // main road gets the generated scenery round it. Also gives the main road as a centre line for
-// scripted riders and the camera.
+// whatever follows the road.
 #include <memory>
 
 #include "engine/core/GameObject.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -14,8 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Art/ScriptedRider.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 
 namespace game {
 namespace {
@@ -71,6 +76,20 @@ std::string Ordinal(int place) {
                                                     : "th";
     return std::to_string(place) + suffix;
 }
+
+// The rider's name from its profile, else the racer's object's.
+std::string RiderName(const engine::GameObject& racer) {
+    const auto* definer = racer.GetComponent<VOXA::ProfileDefiner>();
+    if (definer == nullptr || !definer->definition) {
+        return racer.name();
+    }
+    const VOXA::ProfileDefinition& profile = *definer->definition;
+    return profile.lastName.empty() ? profile.firstName
+                                    : profile.firstName + " " + profile.lastName;
+}
+
+// How long "GO!" stays up after the start.
+constexpr float kGoSeconds = 1.0f;
 
 const std::string& TextOf(const engine::Ref<engine::Text>& text) {
     static const std::string none;
@@ -131,7 +150,7 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
     GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
     engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
                                engine::TextAnchor::MiddleLeft);
-    keys.SetText("<b>C</b> next bike    <b>1-8</b> pick a bike    <b>Esc</b> quit");
+    keys.SetText("<b>C</b> next rider    <b>1-8</b> pick a rider    <b>Esc</b> quit");
     keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
     hud.LateUpdate();
     return hud;
@@ -139,6 +158,9 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
 
 const std::string& ShowcaseHud::title() const {
     return TextOf(title_);
+}
+const std::string& ShowcaseHud::detail() const {
+    return TextOf(detail_);
 }
 const std::string& ShowcaseHud::speed() const {
     return TextOf(speed_);
@@ -148,27 +170,42 @@ const std::string& ShowcaseHud::countdown() const {
 }
 
 void ShowcaseHud::LateUpdate() {
-    const ShowcaseRace* race = race_.get();
-    const ScriptedRider* rider = race ? race->rider(race->followed()) : nullptr;
-    if (!rider || !title_ || !detail_ || !speed_ || !countdown_) {
+    const ShowcaseRace* show = race_.get();
+    const VOXA::Competitor* racer = show ? show->followedRacer() : nullptr;
+    if (!racer || !title_ || !detail_ || !speed_ || !countdown_) {
         return;
     }
-    int place = 1;
-    for (int i = 0; i < race->bikeCount(); ++i) {
-        const ScriptedRider* other = race->rider(i);
-        if (other && other != rider && other->progress() > rider->progress()) {
-            ++place;
-        }
-    }
-    title_->SetText(rider->gameObject().name());
-    detail_->SetText(Ordinal(place) + " of " + std::to_string(race->bikeCount()) +
-                     "   <color=#FFD54A>Lap " + std::to_string(rider->lap() + 1) + "</color>");
-    speed_->SetText(std::to_string(static_cast<int>(std::lround(rider->speed() * 3.6f))));
-    const float toGo = rider->settings().startTime - engine::Time::time();
-    if (toGo > 0.0f) {
-        countdown_->SetText(std::to_string(static_cast<int>(std::ceil(toGo))));
+    const engine::GameObject& entity = racer->gameObject();
+    title_->SetText(RiderName(entity));
+    const std::string field = " of " + std::to_string(show->racerCount());
+    if (racer->IsFinished() || racer->IsDisqualified) {
+        const int place = racer->FinalPosition >= 1 ? racer->FinalPosition : racer->Position;
+        detail_->SetText(racer->IsDisqualified
+                             ? std::string("<color=#FF7A5C>Out</color>   ") + Ordinal(place) + field
+                             : "<color=#7CFF8A>Finished " + Ordinal(place) + "</color>" + field);
     } else {
-        countdown_->SetText(toGo > -1.0f ? "GO!" : "");
+        // Before the positions are first sorted, the grid's order.
+        const int place = racer->Position >= 1 ? racer->Position : racer->StartingPosition + 1;
+        std::string lap = "Lap " + std::to_string(std::max(1, racer->CurrentLap));
+        if (racer->TotalLaps > 0) {
+            lap = "Lap " + std::to_string(std::clamp(racer->CurrentLap, 1, racer->TotalLaps)) +
+                  "/" + std::to_string(racer->TotalLaps);
+        }
+        detail_->SetText(Ordinal(place) + field + "   <color=#FFD54A>" + lap + "</color>");
+    }
+    const auto* vehicle = entity.GetComponent<VOXA::IVehicle>();
+    const float kmh = vehicle ? vehicle->CurrentSpeed() : 0.0f;
+    speed_->SetText(std::to_string(static_cast<int>(std::lround(kmh))));
+
+    const VOXA::HeadlessRace& race = show->race();
+    const VOXA::RaceManager* manager = race.Manager();
+    if (const std::optional<float> toGo = race.CountdownRemaining(); toGo && *toGo > 0.0f) {
+        countdown_->SetText(std::to_string(static_cast<int>(std::ceil(*toGo))));
+    } else if (manager && manager->CurrentState() == VOXA::RaceState::Racing &&
+               manager->GetRaceTime() < kGoSeconds && racer->IsRacing()) {
+        countdown_->SetText("GO!");
+    } else {
+        countdown_->SetText("");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The showcase's heads-up display on a screen canvas: who the camera follows and its place,
-// its speed, the lap, the start countdown and the keys. Drawn from a nine-sliced panel sprite
+// The showcase's heads-up display on a screen canvas, read from the race record of the racer
+// the camera follows: its rider, its place of the field and its lap (or, across the line, its
+// final place), its speed, the start countdown and the keys. Drawn from a nine-sliced panel sprite
 // made in code ("UI/ShowcasePanel") and DejaVu text.
 #include <string>
 
@@ -17,12 +18,13 @@ class ShowcaseRace;
 
 class ShowcaseHud final : public engine::Behaviour {
 public:
-    // A canvas with the display, following race's followed bike.
+    // A canvas with the display, following race's followed racer.
     static ShowcaseHud& Build(ShowcaseRace& race);
 
     void LateUpdate() override;
 
     const std::string& title() const;
+    const std::string& detail() const;
     const std::string& speed() const;
     const std::string& countdown() const;
 

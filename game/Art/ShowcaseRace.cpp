@@ -1,26 +1,30 @@
 #include "game/Art/ShowcaseRace.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/Instantiate.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/math/Random.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeLivery.h"
-#include "game/Art/BikeModel.h"
 #include "game/Art/ChaseCamera.h"
 #include "game/Art/LevelDressing.h"
+#include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
-#include "game/Art/ScriptedRider.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Art/TrackScenery.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -30,81 +34,64 @@ namespace {
 
 using engine::GameObject;
 
-// Grid slots: two columns, the right one a little ahead, rows 8 m apart behind the line.
-constexpr float kFirstSlot = -6.0f;
-constexpr float kRowSpacing = 8.0f;
-constexpr float kColumnOffset = 2.4f;
+// The round test circuit's road: wide enough for its two grid lanes with room either side.
+constexpr float kCircuitRoadWidth = 14.0f;
+constexpr int kCircuitPoints = 64;
+
+// The centre line round the test circuit's route, from its start line in its direction.
+CentreLine TestCircuitLine() {
+    const float radius = VOXA::TestCircuitOptions{}.radius;
+    std::vector<CentreLineControlPoint> points;
+    for (int i = 0; i < kCircuitPoints; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                            static_cast<float>(kCircuitPoints);
+        points.push_back(
+            {{radius * std::sin(angle), 0.0f, -radius * std::cos(angle)}, kCircuitRoadWidth});
+    }
+    return CentreLine::FromControlPoints(points, true, 2.0f);
+}
+
+// Renderers and scenery for the race's level.
+void DressRaceLevel(GameObject& level, int number) {
+    if (number == 0) {
+        BuildCircuit(level, TestCircuitLine(), SampleRoadProfile());
+        return;
+    }
+    if (const auto data =
+            engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(number))) {
+        DressLevel(level, *data);
+    }
+}
 
 }  // namespace
 
 ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
-    engine::RenderSettings& settings = engine::RenderSettings::current();
-    ApplyOutdoorAtmosphere(settings);
+    ApplyOutdoorAtmosphere(engine::RenderSettings::current());
     GameObject& root = engine::GameObject::Create("Showcase");
-    auto& race = root.AddComponent<ShowcaseRace>();
+    auto& show = root.AddComponent<ShowcaseRace>();
+    show.options_ = options;
 
-    // The level's template dressed for the renderer, or the sample circuit.
-    std::shared_ptr<const CentreLine> line;
-    std::vector<TemplateGridSlot> slots;
-    if (options.level > 0) {
-        const std::string path = LevelLibrary::ResourcePath(options.level);
-        GameObject* level = engine::Resources::LoadTemplate(path);
-        const auto data = engine::Resources::Load<LevelTemplate>(path);
-        if (level && data) {
-            GameObject& copy = engine::Instantiate(*level, &root.transform());
-            line = DressLevel(copy, *data);
-            if (line && !data->grids.empty()) {
-                slots = data->grids.front().slots;
-            }
-            race.level_ = line ? options.level : 0;
-        } else {
-            engine::Log::Warning("Showcase: no level " + path + "; riding the sample circuit");
-        }
+    VOXA::HeadlessRaceOptions race;
+    race.level = std::max(0, options.level);
+    race.laps = options.laps;
+    race.opponents = options.opponents;
+    race.seed = options.seed;
+    if (race.level > 0 &&
+        engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(race.level)) == nullptr) {
+        engine::Log::Warning("Showcase: no level " + LevelLibrary::ResourcePath(race.level) +
+                             "; racing the round test circuit");
+        race.level = 0;
     }
-    if (!line) {
-        RegisterSampleLevel();
-        line = SampleCircuitLine();
-        if (GameObject* sample = engine::Resources::LoadTemplate(kSampleLevelPath)) {
-            engine::Instantiate(*sample, &root.transform()).SetName("Level");
+    if (show.race_->Begin(race)) {
+        show.level_ = race.level;
+        if (GameObject* level = show.race_->LevelObject()) {
+            DressRaceLevel(*level, race.level);
         }
+    } else {
+        engine::Log::Error("Showcase: the race could not be set up: " + show.race_->error());
     }
-
-    engine::Random random(options.seed);
-    const auto& liveries = SampleLiveries();
-    const int count = std::clamp(options.bikes, 0, 40);
-    for (int i = 0; i < count; ++i) {
-        const BikeLivery& livery = liveries[static_cast<std::size_t>(i) % liveries.size()];
-        GameObject& bike =
-            BuildBike(livery, "Bike " + std::to_string(i + 1) + " (" + livery.name + ")");
-        bike.transform().SetParent(&root.transform());
-        ScriptedRider::Settings rider;
-        rider.topSpeed = random.Range(49.0f, 55.0f);
-        rider.grip = random.Range(10.0f, 12.5f);
-        rider.acceleration = random.Range(6.2f, 7.8f);
-        rider.startTime = options.startDelay;
-        rider.seed = random.NextUInt();
-        float slot = 0.0f;
-        if (i < static_cast<int>(slots.size())) {
-            // The level's grid slot: how far along the road (behind the line is negative) and
-            // across.
-            const engine::Vector3 at = slots[static_cast<std::size_t>(i)].position;
-            slot = line->NearestDistance(at);
-            if (slot > line->length() * 0.5f) {
-                slot -= line->length();
-            }
-            const CentreLineSample here = line->SampleAt(slot);
-            rider.lateral = engine::Vec3::Dot(at - here.position, here.right);
-        } else {
-            const int row = i / 2;
-            const bool right = i % 2 == 0;
-            rider.lateral = right ? kColumnOffset : -kColumnOffset;
-            slot = kFirstSlot - static_cast<float>(row) * kRowSpacing -
-                   (right ? 0.0f : kRowSpacing * 0.5f);
-        }
-        auto& scripted = bike.AddComponent<ScriptedRider>();
-        scripted.Configure(line, slot, rider);
-        race.riders_.emplace_back(scripted);
-    }
+    // Before the camera, so that the bikes are posed before it follows one.
+    show.DressRacers();
 
     GameObject& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.transform().SetParent(&root.transform());
@@ -115,29 +102,55 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     camera.SetFarClipPlane(1200.0f);
     // The minimap's copy of the road is for the minimap's camera.
     camera.SetCullingMask(~(1 << LevelLayers::kMiniMap));
-    race.camera_ = camera;
-    race.chase_ = cameraObject.AddComponent<ChaseCamera>();
-    race.Follow(options.player >= 0 ? options.player : count - 1);
-    ShowcaseHud::Build(race);
-    return race;
+    show.camera_ = camera;
+    show.chase_ = cameraObject.AddComponent<ChaseCamera>();
+
+    int first = options.follow;
+    if (first < 0) {
+        const VOXA::Competitor* player = show.race_->Player();
+        for (int i = 0; i < show.racerCount(); ++i) {
+            first = show.racer(i) == player ? i : first;
+        }
+    }
+    show.Follow(std::max(0, first));
+    ShowcaseHud::Build(show);
+    return show;
 }
 
-ScriptedRider* ShowcaseRace::rider(int index) const {
-    if (index < 0 || index >= bikeCount()) {
+VOXA::Competitor* ShowcaseRace::racer(int index) const {
+    const std::vector<VOXA::Competitor*> racers = race_->Racers();
+    if (index < 0 || index >= static_cast<int>(racers.size())) {
         return nullptr;
     }
-    return riders_[static_cast<std::size_t>(index)].get();
+    return racers[static_cast<std::size_t>(index)];
 }
 
 void ShowcaseRace::Follow(int index) {
-    if (riders_.empty()) {
+    const int count = static_cast<int>(race_->Racers().size());
+    if (count == 0) {
         return;
     }
-    followed_ = ((index % bikeCount()) + bikeCount()) % bikeCount();
-    ScriptedRider* target = rider(followed_);
-    if (chase_ && target) {
-        chase_->SetTarget(&target->transform());
+    followed_ = ((index % count) + count) % count;
+    const VOXA::Competitor* target = racer(followed_);
+    const RacerBike* bike = target ? RacerBike::Of(target->gameObject()) : nullptr;
+    if (chase_ && bike) {
+        chase_->SetTarget(&bike->transform());
     }
+}
+
+void ShowcaseRace::DressRacers() {
+    const auto& liveries = SampleLiveries();
+    const std::vector<VOXA::Competitor*> racers = race_->Racers();
+    for (std::size_t i = 0; i < racers.size(); ++i) {
+        GameObject& entity = racers[i]->gameObject();
+        if (RacerBike::Of(entity) == nullptr) {
+            RacerBike::Attach(entity, liveries[i % liveries.size()]);
+        }
+    }
+}
+
+void ShowcaseRace::OnDestroy() {
+    race_->End();
 }
 
 void ShowcaseRace::Update() {
@@ -146,25 +159,45 @@ void ShowcaseRace::Update() {
     if (Input::GetKeyDown(Key::Escape)) {
         engine::Application::Quit();
     }
+    DressRacers();
     const engine::InputSystem* input = engine::Engine::Instance().GetSystem<engine::InputSystem>();
     engine::Gamepad* pad = input ? input->gamepad() : nullptr;
     const bool padNext = pad && pad->button(engine::GamepadButton::South).wasPressedThisFrame;
     if (Input::GetKeyDown(Key::C) || Input::GetKeyDown(Key::Tab) || padNext) {
         Follow(followed_ + 1);
     }
-    for (int i = 0; i < std::min(bikeCount(), 9); ++i) {
+    for (int i = 0; i < std::min(racerCount(), 8); ++i) {
         if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + i))) {
             Follow(i);
         }
     }
+    // A lost target (a knocked-out racer) hands the camera to the next one.
+    if (chase_ && chase_->target() == nullptr) {
+        Follow(followed_);
+    }
+
+    // Everyone across the line: the results stand a moment, then the grid again.
+    const float now = engine::Time::time();
+    if (race_->Begun() && race_->AllFinished()) {
+        if (finishedAt_ < 0.0f) {
+            finishedAt_ = now;
+        } else if (now - finishedAt_ >= options_.restartDelay) {
+            finishedAt_ = -1.0f;
+            rumbled_ = false;
+            ++restarts_;
+            race_->Restart();
+            Follow(followed_);
+        }
+    }
+
     // A short rumble as the lights go out.
-    const ScriptedRider* followed = rider(followed_);
-    if (pad && followed && followed->started() && !rumbled_) {
+    const VOXA::Competitor* followed = followedRacer();
+    if (pad && followed && followed->IsRacing() && !rumbled_) {
         rumbled_ = true;
-        rumbleUntil_ = engine::Time::time() + 0.4f;
+        rumbleUntil_ = now + 0.4f;
         pad->SetMotorSpeeds(0.35f, 0.6f);
     }
-    if (pad && rumbleUntil_ > 0.0f && engine::Time::time() >= rumbleUntil_) {
+    if (pad && rumbleUntil_ > 0.0f && now >= rumbleUntil_) {
         rumbleUntil_ = -1.0f;
         pad->ResetHaptics();
     }

@@ -1,52 +1,75 @@
 #pragma once
-// The scene scripts/play shows until the game's own screens exist: a level's template (or the
-// sample circuit when no level is registered), a grid of generated bikes ridden on scripted
-// paths round its main road, and a chase camera on the player's bike. In a window: C, Tab or
-// the gamepad's South button follows the next bike, 1-8 picks one, Escape quits. The same
-// scene runs headless with the null renderer.
+// The race scripts/play shows until the game's own screens exist: a whole race of the race
+// core (see VOXA::HeadlessRace) on a level's track, the level dressed for the renderer (the
+// round test circuit, level 0, gets a generated road round its route), a generated bike and
+// rider on every racer the race manager spawned, a chase camera on the player's racer and a
+// HUD. When every racer is across the line the results stand a few seconds and the race
+// starts again from the grid. In a window: C, Tab or the gamepad's South button follows the
+// next racer, 1-8 picks one, Escape quits. The same scene runs headless with the null
+// renderer, and the same seed gives the same race.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
+
+namespace VOXA {
+class Competitor;
+}
 
 namespace game {
 
 class ChaseCamera;
-class ScriptedRider;
 
 struct ShowcaseOptions {
-    // The level "Level/Level_{n}" to ride; 0 (or a level not registered) rides the sample circuit.
+    // The level "Level/Level_{n}" raced; 0 (or a level not registered) is the round test
+    // circuit.
     int level = 1;
-    int bikes = 8;
-    std::uint64_t seed = 1;
-    float startDelay = 2.0f;  // seconds on the grid
-    // The bike the camera follows first; by default the last on the grid, with the field ahead.
-    int player = -1;
+    int opponents = 7;
+    int laps = 3;
+    std::uint32_t seed = 1;
+    // Seconds the finish stands once every racer is across the line, before the restart.
+    float restartDelay = 5.0f;
+    // The racer (in the race's order) the camera follows first; by default the player's.
+    int follow = -1;
 };
 
 class ShowcaseRace final : public engine::Behaviour {
 public:
-    // Builds the whole scene in the active scene and returns its director.
+    // Builds the whole scene in the active scene, starts the race and returns its director.
     static ShowcaseRace& Build(const ShowcaseOptions& options = {});
 
     void Update() override;
+    void OnDestroy() override;
 
-    int bikeCount() const { return static_cast<int>(riders_.size()); }
-    ScriptedRider* rider(int index) const;
+    const VOXA::HeadlessRace& race() const { return *race_; }
+    // The racers in the race's order.
+    int racerCount() const { return race_->RacerCount(); }
+    VOXA::Competitor* racer(int index) const;
     int followed() const { return followed_; }
-    // The level ridden, 0 for the sample circuit.
-    int level() const { return level_; }
+    VOXA::Competitor* followedRacer() const { return racer(followed_); }
     void Follow(int index);
+    // The level raced, 0 for the round test circuit.
+    int level() const { return level_; }
+    // Times the race has started again after everyone finished.
+    int restarts() const { return restarts_; }
     engine::Camera* camera() const { return camera_.get(); }
 
 private:
-    std::vector<engine::Ref<ScriptedRider>> riders_;
+    // Every racer without a bike gets one.
+    void DressRacers();
+
+    std::unique_ptr<VOXA::HeadlessRace> race_ = std::make_unique<VOXA::HeadlessRace>();
+    ShowcaseOptions options_;
     engine::Ref<engine::Camera> camera_;
     engine::Ref<ChaseCamera> chase_;
     int followed_ = 0;
     int level_ = 0;
+    int restarts_ = 0;
+    float finishedAt_ = -1.0f;
     bool rumbled_ = false;
     float rumbleUntil_ = -1.0f;
 };

@@ -1,4 +1,4 @@
-// The program's --screenshot under xvfb-run: a real OpenGL render of the sample circuit
+// The program's --screenshot under xvfb-run: a real OpenGL render of the showcase's race
 // (Mesa's software renderer on a machine without a GPU) written as a PNG. Skipped only when
 // xvfb-run is not installed or the X server offers no OpenGL 3.3.
 #include <gtest/gtest.h>

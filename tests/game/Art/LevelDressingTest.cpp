@@ -1,4 +1,4 @@
-// Dressing the level builder's levels for the renderer, and the showcase riding them.
+// Dressing the level builder's levels for the renderer.
 #include "game/Art/LevelDressing.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,6 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/Art/ScriptedRider.h"
-#include "game/Art/ShowcaseRace.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -55,34 +53,6 @@ TEST_F(LevelDressing, EverySurfaceIsDrawnInAreasThatTogetherHoldAllItsTriangles)
     }
     EXPECT_GE(surfaces, 3) << "asphalt, kerbs or verges, barriers";
     EXPECT_NE(level.transform().Find("Scenery"), nullptr);
-}
-
-TEST_F(LevelDressing, TheShowcaseRidesTheLevelFromItsGrid) {
-    game::ShowcaseOptions options;
-    options.level = 1;
-    game::ShowcaseRace& race = game::ShowcaseRace::Build(options);
-    EXPECT_EQ(race.level(), 1);
-    const auto data = engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(1));
-    const auto& slots = data->grids.front().slots;
-    ASSERT_EQ(race.bikeCount(), 8);
-    for (int i = 0; i < race.bikeCount(); ++i) {
-        const engine::Vector3 at = race.rider(i)->transform().position();
-        const engine::Vector3 slot = slots[static_cast<std::size_t>(i)].position;
-        EXPECT_LT(std::hypot(at.x - slot.x, at.z - slot.z), 0.6f)
-            << "bike " << i + 1 << " on its slot";
-        EXPECT_LT(race.rider(i)->progress(), 0.0f) << "the grid is behind the line";
-    }
-    EXPECT_LT(race.rider(0)->progress(), 0.0f);
-    EXPECT_GT(race.rider(0)->progress(), race.rider(7)->progress()) << "pole first";
-}
-
-TEST_F(LevelDressing, AMissingLevelFallsBackToTheSampleCircuit) {
-    game::ShowcaseOptions options;
-    options.level = 99;
-    game::ShowcaseRace& race = game::ShowcaseRace::Build(options);
-    EXPECT_EQ(race.level(), 0);
-    EXPECT_TRUE(world_.Logged("Showcase: no level Level/Level_99; riding the sample circuit"));
-    EXPECT_EQ(race.bikeCount(), 8);
 }
 
 }  // namespace

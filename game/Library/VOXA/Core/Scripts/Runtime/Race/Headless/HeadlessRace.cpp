@@ -46,22 +46,7 @@ namespace {
 constexpr const char* kCampaignSession = "VOXA/Sessions/Campaign.json";
 constexpr const char* kKnockOutSession = "VOXA/Sessions/KnockOut.json";
 
-// What is printed of one racer, taken when it finishes (a knocked-out rider's object is gone
-// by the end of the race).
-struct RacerResult {
-    int order = 0;  // entity-set order, for racers that never finish
-    int position = 0;
-    std::string name;
-    std::string rider;
-    std::string bike;
-    bool player = false;
-    std::string state;
-    bool disqualified = false;
-    std::optional<float> finishTime;
-    std::optional<float> bestLap;
-    int laps = 0;
-    int checkpoints = 0;
-};
+using RacerResult = HeadlessRace::RacerResult;
 
 std::string RiderName(const engine::GameObject& racer) {
     const auto* definer = racer.GetComponent<ProfileDefiner>();
@@ -120,11 +105,13 @@ engine::Json ToJson(const RacerResult& result) {
 // The track of the race: the level's, made under the race screen's object from its template
 // file or its registered template, or the round test circuit.
 Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, std::string& name,
-                 std::string& error) {
+                 engine::Ref<engine::GameObject>& levelObject, std::string& error) {
     const int level = options.level;
     if (level == 0) {
         name = "TestCircuit";
-        return &TestCircuit::Build({}, &host.transform());
+        Track& circuit = TestCircuit::Build({}, &host.transform());
+        levelObject = circuit.gameObject();
+        return &circuit;
     }
     engine::GameObject* made = nullptr;
     if (!options.levelsFolder.empty()) {
@@ -147,6 +134,7 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         return nullptr;
     }
     name = made->name();
+    levelObject = *made;
     // A registered template comes with its road colliders: they go before the first physics
     // step, so nothing is built for them.
     for (engine::MeshCollider* road : made->GetComponentsInChildren<engine::MeshCollider>(true)) {
@@ -212,69 +200,66 @@ void HeadlessRace::RegisterHeadlessVehicles() {
     }
 }
 
-HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const EventSink& events) {
-    HeadlessRaceResult result;
+HeadlessRace::~HeadlessRace() {
+    End();
+}
+
+bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& events) {
+    End();
+    _options = options;
+    _error.clear();
     VOXACore* core = VOXACore::Instance();
     if (core == nullptr || !engine::Engine::Exists()) {
-        result.error = "the racing kit's settings could not be loaded";
-        return result;
+        _error = "the racing kit's settings could not be loaded";
+        return false;
     }
     engine::Random::Shared().InitState(options.seed);
     RegisterHeadlessVehicles();
 
-    std::optional<KitEventLog> log;
     if (events) {
-        log.emplace(events);
+        _log.emplace(events);
     }
 
     engine::GameObject& host = engine::GameObject::Create("GameScene");
-    std::string trackName;
-    Track* track = MakeTrack(options, host, trackName, result.error);
+    _host = host;
+    Track* track = MakeTrack(options, host, _trackName, _level, _error);
     if (track == nullptr) {
-        engine::DestroyImmediate(host);
-        return result;
+        End();
+        return false;
     }
 
     engine::GameObject& managers = engine::GameObject::Create("RaceManager");
+    _managers = managers;
     RaceManager& manager = managers.AddComponent<RaceManager>();
     managers.AddComponent<RaceRewardManager>();
     engine::GameObject& countdown = engine::GameObject::Create("CountdownSequence");
+    _countdown = countdown;
     engine::GameObject& timelineObject = engine::GameObject::Create("Countdown Timeline");
     timelineObject.transform().SetParent(&countdown.transform());
     CountdownTimeline& timeline = timelineObject.AddComponent<CountdownTimeline>();
+    _timeline = timeline;
     timelineObject.AddComponent<RaceStartCountdownSignal>();
     timelineObject.AddComponent<RaceStartSignal>();
     timelineObject.SetActive(false);
     countdown.AddComponent<RaceCountdownSequence>().sequence = timeline;
 
-    const std::shared_ptr<RaceSession> session = FillSession(options, *core);
-    VOXACore::runtimeData.SelectedSession = session;
-    VOXACore::runtimeData.SelectedTrack = session->track;
+    _session = FillSession(options, *core);
+    VOXACore::runtimeData.SelectedSession = _session;
+    VOXACore::runtimeData.SelectedTrack = _session->track;
     // As the race screen does with the level it made: the track is the session's.
-    track->definition = session->track;
+    track->definition = _session->track;
 
-    // Each racer's result, in finishing order of the events.
-    std::map<int, RacerResult> results;  // by entity-set order
-    std::map<const Competitor*, int> order;
-    const void* self = &results;
-    VOXAEvents::OnCompetitorFinished.AddListener(self, [&](Competitor& competitor) {
-        const auto found = order.find(&competitor);
-        if (found != order.end()) {
-            results[found->second] = Capture(competitor, found->second, manager.GetRaceTime());
-        }
-    });
+    VOXAEvents::OnCompetitorFinished.AddListener(
+        this, [this](Competitor& competitor) { OnCompetitorFinished(competitor); });
+    _listening = true;
 
-    manager.InitializeRace(session, track);
+    manager.InitializeRace(_session, track);
     if (!manager.Initialized()) {
-        VOXAEvents::OnCompetitorFinished.RemoveListener(self);
-        result.error = "the race could not be initialised";
-        engine::DestroyImmediate(countdown);
-        engine::DestroyImmediate(managers);
-        engine::DestroyImmediate(host);
-        VOXACore::runtimeData = {};
-        return result;
+        _error = "the race could not be initialised";
+        End();
+        return false;
     }
-    std::vector<engine::Ref<Competitor>> racers;
+    _manager = manager;
     if (EntityRuntimeSet* set = manager.Entities()) {
         int index = 0;
         for (const engine::Ref<VOXAEntity>& entry : set->Items()) {
@@ -285,32 +270,126 @@ HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const E
             if (auto* driver = entity->gameObject().GetComponent<RouteTestDriver>()) {
                 driver->Configure(RacerSeed(options.seed, index));
             }
-            order[entity->Competitor()] = index;
-            racers.emplace_back(entity->Competitor());
+            _order[entity->Competitor()] = index;
+            _racers.emplace_back(entity->Competitor());
             ++index;
         }
     }
-
     manager.ShowCountdown();
-    engine::Engine& running = engine::Engine::Instance();
-    const int frameLimit = static_cast<int>(options.timeLimitSeconds / kFrameSeconds);
-    while (result.frames < frameLimit && results.size() < racers.size()) {
-        running.Step(kFrameSeconds);
-        ++result.frames;
+    return true;
+}
+
+void HeadlessRace::OnCompetitorFinished(Competitor& competitor) {
+    const auto found = _order.find(&competitor);
+    if (found != _order.end()) {
+        const RaceManager* manager = _manager.get();
+        _results[found->second] =
+            Capture(competitor, found->second, manager ? manager->GetRaceTime() : 0.0f);
     }
-    result.completed = results.size() == racers.size();
-    // Racers still on track when the limit came, as they stand.
-    for (std::size_t i = 0; i < racers.size(); ++i) {
+}
+
+void HeadlessRace::End() {
+    if (_listening) {
+        VOXAEvents::OnCompetitorFinished.RemoveListener(this);
+        _listening = false;
+    }
+    const bool begun = _host || _managers || _countdown;
+    if (RaceManager* manager = _manager.get()) {
+        manager->DeInitializeRace();
+    }
+    // The race manager only marks its racers for destruction; they go with the race now.
+    for (const engine::Ref<Competitor>& racer : _racers) {
+        if (Competitor* competitor = racer.get()) {
+            engine::DestroyImmediate(competitor->gameObject());
+        }
+    }
+    for (engine::Ref<engine::GameObject>* object : {&_countdown, &_managers, &_host}) {
+        if (engine::GameObject* alive = object->get()) {
+            engine::DestroyImmediate(*alive);
+        }
+        object->Reset();
+    }
+    _manager = nullptr;
+    _timeline = nullptr;
+    _level = nullptr;
+    _racers.clear();
+    _order.clear();
+    _results.clear();
+    _session.reset();
+    if (begun) {
+        VOXACore::runtimeData = {};
+    }
+    _log.reset();
+}
+
+void HeadlessRace::Restart() {
+    RaceManager* manager = _manager.get();
+    if (manager == nullptr) {
+        return;
+    }
+    // A knocked-out rider's object is gone: the new start is for those still here.
+    std::vector<engine::Ref<Competitor>> racers;
+    std::map<const Competitor*, int> order;
+    for (const engine::Ref<Competitor>& racer : _racers) {
+        if (Competitor* competitor = racer.get()) {
+            order[competitor] = static_cast<int>(racers.size());
+            racers.push_back(racer);
+        }
+    }
+    _racers = std::move(racers);
+    _order = std::move(order);
+    _results.clear();
+    manager->RestartRace();
+}
+
+std::vector<Competitor*> HeadlessRace::Racers() const {
+    std::vector<Competitor*> racers;
+    for (const engine::Ref<Competitor>& racer : _racers) {
+        if (Competitor* competitor = racer.get()) {
+            racers.push_back(competitor);
+        }
+    }
+    return racers;
+}
+
+Competitor* HeadlessRace::Player() const {
+    for (Competitor* competitor : Racers()) {
+        if (competitor->IsPlayer()) {
+            return competitor;
+        }
+    }
+    return nullptr;
+}
+
+bool HeadlessRace::AllFinished() const {
+    return Begun() && _results.size() == _racers.size();
+}
+
+std::optional<float> HeadlessRace::CountdownRemaining() const {
+    const RaceManager* manager = _manager.get();
+    const CountdownTimeline* timeline = _timeline.get();
+    if (manager == nullptr || timeline == nullptr || !timeline->IsPlaying() ||
+        manager->CurrentState() != RaceState::Countdown) {
+        return std::nullopt;
+    }
+    return std::max(0.0f, timeline->startSignalTime - timeline->time());
+}
+
+engine::Json HeadlessRace::Document() const {
+    const RaceManager* manager = _manager.get();
+    if (manager == nullptr) {
+        return {};
+    }
+    std::map<int, RacerResult> results = _results;
+    // Racers still on track, as they stand.
+    for (std::size_t i = 0; i < _racers.size(); ++i) {
         const int index = static_cast<int>(i);
         if (!results.contains(index)) {
-            if (const Competitor* competitor = racers[i].get()) {
+            if (const Competitor* competitor = _racers[i].get()) {
                 results[index] = Capture(*competitor, index, std::nullopt);
             }
         }
     }
-    const float raceTime = manager.GetRaceTime();
-    const std::string finalState = RaceManager::StateName(manager.CurrentState());
-
     std::vector<RacerResult> ranked;
     for (const auto& [index, racer] : results) {
         ranked.push_back(racer);
@@ -320,31 +399,48 @@ HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const E
     });
 
     engine::Json sessionJson = engine::Json::object();
-    sessionJson["id"] = session->ID();
-    sessionJson["mode"] = options.mode == ModeType::KnockOut ? "knockout" : "campaign";
-    sessionJson["level"] = options.level;
-    sessionJson["track"] = trackName;
-    sessionJson["laps"] = manager.Session() ? manager.Session()->lapCount : options.laps;
-    sessionJson["racers"] = static_cast<int>(racers.size());
-    sessionJson["seed"] = options.seed;
-    sessionJson["state"] = finalState;
-    sessionJson["completed"] = result.completed;
-    sessionJson["raceTime"] = engine::JsonFloat(raceTime);
+    sessionJson["id"] = _session ? _session->ID() : std::string();
+    sessionJson["mode"] = _options.mode == ModeType::KnockOut ? "knockout" : "campaign";
+    sessionJson["level"] = _options.level;
+    sessionJson["track"] = _trackName;
+    sessionJson["laps"] = manager->Session() ? manager->Session()->lapCount : _options.laps;
+    sessionJson["racers"] = RacerCount();
+    sessionJson["seed"] = _options.seed;
+    sessionJson["state"] = RaceManager::StateName(manager->CurrentState());
+    sessionJson["completed"] = AllFinished();
+    sessionJson["raceTime"] = engine::JsonFloat(manager->GetRaceTime());
     engine::Json racersJson = engine::Json::array();
     for (const RacerResult& racer : ranked) {
         racersJson.push_back(ToJson(racer));
     }
-    result.document = engine::Json::object();
-    result.document["session"] = std::move(sessionJson);
-    result.document["racers"] = std::move(racersJson);
+    engine::Json document = engine::Json::object();
+    document["session"] = std::move(sessionJson);
+    document["racers"] = std::move(racersJson);
+    return document;
+}
 
-    VOXAEvents::OnCompetitorFinished.RemoveListener(self);
-    manager.DeInitializeRace();
+HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const EventSink& events) {
+    HeadlessRaceResult result;
+    HeadlessRace race;
+    if (!race.Begin(options, events)) {
+        result.error = race.error();
+        return result;
+    }
+    engine::Engine& running = engine::Engine::Instance();
+    const int frameLimit = static_cast<int>(options.timeLimitSeconds / kFrameSeconds);
+    while (result.frames < frameLimit && !race.AllFinished()) {
+        running.Step(kFrameSeconds);
+        ++result.frames;
+    }
+    result.completed = race.AllFinished();
+    result.document = race.Document();
+
+    // Between frames the racers the race manager lets go are gone after one more step.
+    VOXAEvents::OnCompetitorFinished.RemoveListener(&race);
+    race._listening = false;
+    race.Manager()->DeInitializeRace();
     running.Step(kFrameSeconds);
-    engine::DestroyImmediate(countdown);
-    engine::DestroyImmediate(managers);
-    engine::DestroyImmediate(host);
-    VOXACore::runtimeData = {};
+    race.End();
     result.ok = true;
     return result;
 }

@@ -10,12 +10,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/core/Object.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceEnums.h"
 
 namespace VOXA {
+
+class Competitor;
+class CountdownTimeline;
+class RaceManager;
+struct RaceSession;
 
 struct HeadlessRaceOptions {
     ModeType mode = ModeType::Campaign;
@@ -41,14 +53,55 @@ struct HeadlessRaceResult {
     int frames = 0;
 };
 
+// One race set up on the running engine, then advanced by whoever runs the engine's loop (the
+// program's main loop, or Run's fixed frames): Begin makes the track, the race manager and the
+// countdown and shows the countdown; End (or the destructor) tears it all down again and
+// clears the shared selection. Racers are queried in the order of the race's entity set.
 class HeadlessRace {
 public:
     static constexpr float kFrameSeconds = 0.02f;
 
     using EventSink = std::function<void(const std::string&)>;
 
-    // Runs the race; with an event sink, every kit event is written to it as it is raised.
-    // Leaves the race torn down and the shared selection cleared.
+    HeadlessRace() = default;
+    ~HeadlessRace();
+    HeadlessRace(const HeadlessRace&) = delete;
+    HeadlessRace& operator=(const HeadlessRace&) = delete;
+
+    // Sets the race up; with an event sink, every kit event is written to it as it is raised.
+    // False (with error()) when it cannot be set up, and then nothing is left behind. A race
+    // already begun is ended first.
+    bool Begin(const HeadlessRaceOptions& options, const EventSink& events = nullptr);
+    // Tears the race down now, from inside a frame or between frames.
+    void End();
+    // The same racers back on the grid for a new start, through the race manager's restart.
+    void Restart();
+
+    bool Begun() const { return _manager.get() != nullptr; }
+    const std::string& error() const { return _error; }
+    const HeadlessRaceOptions& options() const { return _options; }
+    RaceManager* Manager() const { return _manager.get(); }
+    // The level's object (the round test circuit's track for level 0), under the race's scene
+    // object; it goes with the race.
+    engine::GameObject* LevelObject() const { return _level.get(); }
+    // "Level_{n}", or "TestCircuit".
+    const std::string& TrackName() const { return _trackName; }
+
+    // Racers still in the race (a knocked-out one is gone), in entity-set order.
+    std::vector<Competitor*> Racers() const;
+    int RacerCount() const { return static_cast<int>(_racers.size()); }
+    Competitor* Player() const;
+    // Every racer has reached the finish (or was disqualified) since the start.
+    bool AllFinished() const;
+    int FinishedCount() const { return static_cast<int>(_results.size()); }
+    // Seconds left before the lights go out while the countdown runs; none otherwise.
+    std::optional<float> CountdownRemaining() const;
+
+    // The result document of the race as it stands (racers not finished yet as they are).
+    engine::Json Document() const;
+
+    // Runs a whole race at kFrameSeconds a frame, to every finish or the time limit. Leaves the
+    // race torn down and the shared selection cleared.
     static HeadlessRaceResult Run(const HeadlessRaceOptions& options,
                                   const EventSink& events = nullptr);
 
@@ -56,6 +109,43 @@ public:
     static std::uint64_t RacerSeed(std::uint32_t seed, int index);
     // Registers a headless template for every catalogue vehicle whose template path has none.
     static void RegisterHeadlessVehicles();
+
+    // What is kept of one racer, taken when it finishes (a knocked-out rider's object is gone
+    // by the end of the race).
+    struct RacerResult {
+        int order = 0;  // entity-set order, for racers that never finish
+        int position = 0;
+        std::string name;
+        std::string rider;
+        std::string bike;
+        bool player = false;
+        std::string state;
+        bool disqualified = false;
+        std::optional<float> finishTime;
+        std::optional<float> bestLap;
+        int laps = 0;
+        int checkpoints = 0;
+    };
+
+private:
+    void OnCompetitorFinished(Competitor& competitor);
+
+    HeadlessRaceOptions _options;
+    std::string _error;
+    std::string _trackName;
+    std::shared_ptr<RaceSession> _session;
+    std::optional<KitEventLog> _log;
+    engine::Ref<engine::GameObject> _host;
+    engine::Ref<engine::GameObject> _level;
+    engine::Ref<engine::GameObject> _managers;
+    engine::Ref<engine::GameObject> _countdown;
+    engine::Ref<RaceManager> _manager;
+    engine::Ref<CountdownTimeline> _timeline;
+    std::vector<engine::Ref<Competitor>> _racers;
+    std::map<const Competitor*, int> _order;
+    // Each racer's result, by entity-set order.
+    std::map<int, RacerResult> _results;
+    bool _listening = false;
 };
 
 }  // namespace VOXA

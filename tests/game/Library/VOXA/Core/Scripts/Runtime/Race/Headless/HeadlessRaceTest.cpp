@@ -14,6 +14,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "support/KitWorld.h"
@@ -174,6 +175,64 @@ TEST_F(HeadlessRaceTest, AMissingLevelIsReportedAndNothingIsLeft) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "level 99 has no track");
     EXPECT_EQ(engine::GameObject::Find("GameScene"), nullptr);
+}
+
+// The same race advanced by the engine's own frames (60 a second, as the window runs it)
+// instead of Run's: the countdown, every finish, a restart from the grid, and a clean end.
+TEST_F(HeadlessRaceTest, ABegunRaceRunsOnTheEnginesFramesRestartsAndEndsCleanly) {
+    HeadlessRaceOptions options;
+    options.level = 0;
+    options.laps = 1;
+    options.opponents = 3;
+    HeadlessRace race;
+    ASSERT_TRUE(race.Begin(options)) << race.error();
+    EXPECT_EQ(race.TrackName(), "TestCircuit");
+    ASSERT_NE(race.LevelObject(), nullptr);
+    ASSERT_EQ(race.RacerCount(), 4);
+    ASSERT_NE(race.Player(), nullptr);
+    EXPECT_TRUE(race.Player()->IsPlayer());
+    std::vector<engine::Vector3> grid;
+    for (const VOXA::Competitor* racer : race.Racers()) {
+        grid.push_back(racer->transform().position());
+    }
+
+    float longestCountdown = 0.0f;
+    ASSERT_TRUE(kit.world.StepUntil([&] {
+        longestCountdown = std::max(longestCountdown, race.CountdownRemaining().value_or(0.0f));
+        return race.AllFinished();
+    }));
+    EXPECT_GT(longestCountdown, 2.5f);
+    EXPECT_LE(longestCountdown, 3.0f);
+    EXPECT_FALSE(race.CountdownRemaining().has_value());
+    EXPECT_EQ(race.FinishedCount(), 4);
+    const engine::Json document = race.Document();
+    EXPECT_TRUE(document["session"]["completed"].get<bool>());
+    EXPECT_EQ(document["session"]["state"], "PostRace");
+    for (std::size_t i = 0; i < document["racers"].size(); ++i) {
+        EXPECT_EQ(document["racers"][i]["position"], static_cast<int>(i) + 1);
+        EXPECT_EQ(document["racers"][i]["laps"], 1);
+    }
+
+    race.Restart();
+    kit.world.Step();
+    EXPECT_FALSE(race.AllFinished());
+    EXPECT_EQ(race.FinishedCount(), 0);
+    const std::vector<VOXA::Competitor*> racers = race.Racers();
+    for (std::size_t i = 0; i < racers.size(); ++i) {
+        EXPECT_FALSE(racers[i]->IsFinished());
+        EXPECT_LT(engine::Vec3::Distance(racers[i]->transform().position(), grid[i]), 0.01f)
+            << "back on the grid";
+    }
+    EXPECT_TRUE(kit.world.StepUntil([&] { return race.AllFinished(); }));
+
+    race.End();
+    EXPECT_FALSE(race.Begun());
+    EXPECT_TRUE(race.Racers().empty());
+    EXPECT_EQ(engine::GameObject::Find("GameScene"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("RaceManager"), nullptr);
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedSession, nullptr);
+    EXPECT_EQ(VOXA::VOXACore::Instance()->GeneralSettings().entitySet->Count(), 0)
+        << "no racer is left behind";
 }
 
 }  // namespace

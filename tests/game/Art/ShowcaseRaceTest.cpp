@@ -1,0 +1,218 @@
+// The showcase: a race of the race core on a dressed level, a generated bike on every racer
+// the race manager spawned, the chase camera and the HUD on the followed racer, and a new
+// start once everyone is across the line. Headless, on the virtual clock at 60 frames a second.
+#include "game/Art/ShowcaseRace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Art/BikeRig.h"
+#include "game/Art/ChaseCamera.h"
+#include "game/Art/RacerBike.h"
+#include "game/Art/ShowcaseHud.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
+#include "game/Scenes/LevelBuilder/LevelTemplate.h"
+#include "support/KitWorld.h"
+
+namespace {
+
+using engine::Vector3;
+using VOXA::Competitor;
+
+class Showcase : public ::testing::Test {
+protected:
+    Showcase() { LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR); }
+    ~Showcase() override { engine::Resources::Clear(); }
+
+    testing_support::TestWorld& world() { return kit_.world; }
+    static const game::ShowcaseHud& Hud() {
+        const auto* hud = engine::FindObjectOfType<game::ShowcaseHud>();
+        EXPECT_NE(hud, nullptr);
+        return *hud;
+    }
+    static float Flat(const Vector3& a, const Vector3& b) {
+        return std::hypot(a.x - b.x, a.z - b.z);
+    }
+
+    testing_support::KitWorld kit_;
+};
+
+TEST_F(Showcase, EveryRacerOnTheLevelsGridWearsABikeAndTheCameraFollowsThePlayer) {
+    game::ShowcaseOptions options;
+    options.level = 1;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    EXPECT_EQ(show.level(), 1);
+    EXPECT_EQ(show.race().TrackName(), "Level_1");
+    ASSERT_EQ(show.racerCount(), 8);
+    world().Step(2);
+
+    const auto data = engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(1));
+    const auto& slots = data->grids.front().slots;
+    for (int i = 0; i < show.racerCount(); ++i) {
+        const Competitor* racer = show.racer(i);
+        SCOPED_TRACE(racer->gameObject().name());
+        const game::RacerBike* bike = game::RacerBike::Of(racer->gameObject());
+        ASSERT_NE(bike, nullptr);
+        ASSERT_NE(bike->GetComponent<game::BikeRig>(), nullptr);
+        EXPECT_TRUE(bike->GetComponent<game::BikeRig>()->complete());
+        const Vector3 slot = slots.at(static_cast<std::size_t>(racer->StartingPosition)).position;
+        EXPECT_LT(Flat(bike->transform().position(), slot), 0.6f) << "on its grid slot";
+        EXPECT_NEAR(bike->transform().position().y, slot.y, 0.5f) << "on the road";
+    }
+    const Competitor* followed = show.followedRacer();
+    ASSERT_NE(followed, nullptr);
+    EXPECT_TRUE(followed->IsPlayer());
+    EXPECT_EQ(followed, show.race().Player());
+    ASSERT_NE(show.camera(), nullptr);
+    EXPECT_EQ(engine::Camera::main(), show.camera());
+    const auto* chase = show.camera()->GetComponent<game::ChaseCamera>();
+    EXPECT_EQ(chase->target(), &game::RacerBike::Of(followed->gameObject())->transform());
+}
+
+TEST_F(Showcase, FollowingAnotherRacerWrapsRoundTheField) {
+    game::ShowcaseRace& show = game::ShowcaseRace::Build({});
+    const auto* chase = show.camera()->GetComponent<game::ChaseCamera>();
+    struct Case {
+        int asked;
+        int followed;
+    };
+    for (const Case& c : {Case{0, 0}, Case{3, 3}, Case{8, 0}, Case{9, 1}, Case{-1, 7}}) {
+        show.Follow(c.asked);
+        EXPECT_EQ(show.followed(), c.followed) << "asked " << c.asked;
+        EXPECT_EQ(chase->target(),
+                  &game::RacerBike::Of(show.racer(c.followed)->gameObject())->transform());
+    }
+    world().Step(3);
+    EXPECT_FALSE(Hud().title().empty());
+}
+
+TEST_F(Showcase, TheHudCountsDownThenReadsTheFollowedRacersPlaceLapAndSpeed) {
+    auto& render = world().engine().GetOrAddSystem<engine::RenderSystem>();
+    game::ShowcaseRace& show = game::ShowcaseRace::Build({});
+    const VOXA::RaceManager* manager = show.race().Manager();
+    ASSERT_NE(manager, nullptr);
+    std::vector<Vector3> grid;
+    for (int i = 0; i < show.racerCount(); ++i) {
+        grid.push_back(show.racer(i)->gameObject().transform().position());
+    }
+
+    // The lights, one number a second, then GO!
+    std::vector<std::string> shown;
+    ASSERT_TRUE(world().StepUntil(
+        [&] {
+            const std::string& now = Hud().countdown();
+            if (!now.empty() && (shown.empty() || shown.back() != now)) {
+                shown.push_back(now);
+            }
+            return manager->GetRaceTime() > 2.0f;
+        },
+        60 * 20));
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "GO!"}));
+    EXPECT_EQ(Hud().countdown(), "");
+    EXPECT_GT(render.lastFrameStats().visibleRenderers, 30)
+        << "the field ahead, the road and the scenery";
+
+    world().Step(60 * 5);
+    const Competitor* followed = show.followedRacer();
+    ASSERT_NE(followed, nullptr);
+    EXPECT_EQ(Hud().title(), "Player");
+    const std::regex place(R"(^(\d+)(st|nd|rd|th) of 8 .*Lap 1/3.*$)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(Hud().detail(), match, place)) << Hud().detail();
+    EXPECT_EQ(std::stoi(match[1]), followed->Position);
+    const int kmh = std::stoi(Hud().speed());
+    EXPECT_GT(kmh, 60);
+    EXPECT_LT(kmh, 250);
+    for (int i = 0; i < show.racerCount(); ++i) {
+        const engine::GameObject& racer = show.racer(i)->gameObject();
+        SCOPED_TRACE(racer.name());
+        EXPECT_GT(Flat(racer.transform().position(), grid[static_cast<std::size_t>(i)]), 100.0f)
+            << "away from the grid";
+        const game::RacerBike* bike = game::RacerBike::Of(racer);
+        EXPECT_LT(Flat(bike->transform().position(), racer.transform().position()), 1.5f)
+            << "the bike keeps to its racer";
+        EXPECT_GT(bike->speed(), 15.0f);
+    }
+}
+
+TEST_F(Showcase, WhenEveryRacerIsAcrossTheLineTheFinishStandsThenTheRaceStartsAgain) {
+    game::ShowcaseOptions options;
+    options.level = 0;
+    options.laps = 1;
+    options.opponents = 3;
+    options.restartDelay = 3.0f;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    ASSERT_EQ(show.racerCount(), 4);
+    ASSERT_TRUE(world().StepUntil([&] { return show.race().AllFinished(); }, 60 * 120));
+    const std::regex finished(R"(.*Finished (\d+)(st|nd|rd|th).* of 4$)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(Hud().detail(), match, finished)) << Hud().detail();
+    EXPECT_EQ(std::stoi(match[1]), show.followedRacer()->FinalPosition);
+
+    world().Step(60 * 2);
+    EXPECT_EQ(show.restarts(), 0) << "the results stand a while";
+    ASSERT_TRUE(world().StepUntil([&] { return show.restarts() == 1; }, 60 * 2));
+    world().Step(2);
+    EXPECT_FALSE(show.race().AllFinished());
+    for (int i = 0; i < show.racerCount(); ++i) {
+        const Competitor* racer = show.racer(i);
+        EXPECT_FALSE(racer->IsFinished()) << racer->gameObject().name();
+        EXPECT_EQ(racer->CurrentLap, 1);
+    }
+    EXPECT_NE(Hud().detail().find("Lap 1/1"), std::string::npos) << Hud().detail();
+    // And the new race runs to its finish too.
+    EXPECT_TRUE(world().StepUntil([&] { return show.race().AllFinished(); }, 60 * 120));
+}
+
+TEST_F(Showcase, AMissingLevelFallsBackToTheRoundTestCircuit) {
+    game::ShowcaseOptions options;
+    options.level = 99;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    EXPECT_EQ(show.level(), 0);
+    EXPECT_EQ(show.race().TrackName(), "TestCircuit");
+    EXPECT_TRUE(world().Logged("Showcase: no level Level/Level_99; racing the round test circuit"));
+    EXPECT_EQ(show.racerCount(), 8);
+}
+
+// Each run in a fresh engine, as two runs of the program would be.
+TEST(ShowcaseRuns, TheSameSeedGivesTheSamePlacesAndTheSamePicture) {
+    struct Run {
+        std::vector<int> positions;
+        std::vector<Vector3> bikes;
+        std::string detail;
+    };
+    const auto run = [](std::uint32_t seed) {
+        testing_support::KitWorld kit;
+        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        game::ShowcaseOptions options;
+        options.level = 2;
+        options.seed = seed;
+        game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+        kit.world.Step(60 * 15);
+        Run made;
+        for (int i = 0; i < show.racerCount(); ++i) {
+            const Competitor* racer = show.racer(i);
+            made.positions.push_back(racer->Position);
+            made.bikes.push_back(game::RacerBike::Of(racer->gameObject())->transform().position());
+        }
+        made.detail = engine::FindObjectOfType<game::ShowcaseHud>()->detail();
+        engine::Resources::Clear();
+        return made;
+    };
+    const Run first = run(42);
+    const Run second = run(42);
+    EXPECT_EQ(first.positions, second.positions);
+    EXPECT_EQ(first.bikes, second.bikes);
+    EXPECT_EQ(first.detail, second.detail);
+    EXPECT_NE(run(43).bikes, first.bikes);
+}
+
+}  // namespace
