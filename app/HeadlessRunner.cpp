@@ -3,7 +3,6 @@
 
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -19,9 +18,7 @@ int RunHeadless(const CommandLine& options) {
     engine::Engine engine;
     engine::Random::Shared().InitState(options.seed);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
-    const game::ShowcaseRace& show = game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
-    // What went wrong in setting it up is told; the race's own state lines are not.
-    engine::Log::SetEnabled(false);
+    const game::ShowcaseRace& show = BuildShowcase(options);
     constexpr double frameSeconds = 1.0 / 60.0;
     engine.Step(frameSeconds, options.FramesOr(600));
     const VOXA::RaceManager* manager = show.race().Manager();

@@ -7,8 +7,10 @@
 
 namespace app {
 
-// The showcase's race as the options ask: level, seed, laps and opponents.
-game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options);
+// The showcase's race as the options ask (level, seed, laps and opponents), built in the active
+// scene: set-up problems are logged, then the log is switched off (the race's state lines would
+// drown a terminal).
+game::ShowcaseRace& BuildShowcase(const CommandLine& options);
 
 int RunHeadless(const CommandLine& options);
 int RunWindowed(const CommandLine& options);

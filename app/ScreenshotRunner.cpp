@@ -4,7 +4,6 @@
 
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
@@ -43,8 +42,7 @@ int RunScreenshot(const CommandLine& options) {
         engine::Random::Shared().InitState(options.seed);
         engine::Screen::SetResolution(options.width, options.height, false);
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
-        engine::Log::SetEnabled(false);
+        BuildShowcase(options);
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);
         render.backend().Finish();

@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -42,8 +41,7 @@ int RunWindowed(const CommandLine& options) {
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
     input.SetMouseEmulatesTouch(true);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-    game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
-    engine::Log::SetEnabled(false);
+    BuildShowcase(options);
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());
     const int limit = options.FramesOr(-1);
