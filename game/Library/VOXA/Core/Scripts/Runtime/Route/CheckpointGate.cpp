@@ -40,7 +40,10 @@ void CheckpointGate::ShowAt(CheckpointNode& next, bool nextIsFinal, const RaceSe
     Show(timeExtendVisual, view.timeExtendVisual);
     Show(speedtrapVisual, view.speedtrapVisual);
     Show(finishVisual, view.finishVisual);
-    Show(arrowPointer, view.arrow);
+    if (ArrowPointer* pointer = arrowPointer.get()) {
+        pointer->target = view.arrowTarget ? &view.arrowTarget->transform() : nullptr;
+        pointer->gameObject().SetActive(view.arrow);
+    }
 }
 
 void CheckpointGate::Hide() {

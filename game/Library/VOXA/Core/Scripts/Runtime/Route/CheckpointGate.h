@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ArrowPointer.h"
 
 namespace VOXA {
 
@@ -34,8 +35,8 @@ public:
     engine::Ref<engine::GameObject> finishVisual;
     engine::Ref<engine::GameObject> timeExtendVisual;
     engine::Ref<engine::GameObject> speedtrapVisual;
-    // The arrow pointer's object; its target follows the view once the pointer widget exists.
-    engine::Ref<engine::GameObject> arrowPointer;
+    // Shown on an arrow checkpoint, aimed at the checkpoint after it.
+    engine::Ref<ArrowPointer> arrowPointer;
 };
 
 }  // namespace VOXA

@@ -1,6 +1,8 @@
 // Checkpoint triggers, flags, recommend zones and the gate's dress for the next checkpoint.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RouteBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +14,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointGate.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointRoute.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ArrowPointer.h"
 #include "support/KitWorld.h"
 
 namespace {
@@ -164,7 +167,9 @@ protected:
         gate.finishVisual = visual("Finish");
         gate.timeExtendVisual = visual("TimeExtend");
         // No speed-trap visual: a missing one is skipped.
-        gate.arrowPointer = visual("Arrow");
+        auto& pointer = visual("Arrow")->AddComponent<VOXA::ArrowPointer>();
+        pointer.arrow = &pointer.transform();
+        gate.arrowPointer = &pointer;
     }
     CheckpointNode& Node(int index) { return static_cast<CheckpointNode&>(*route.GetNode(index)); }
 
@@ -180,7 +185,7 @@ TEST_F(CheckpointGateTest, DressesForThePlainTimeExtendAndFinalCheckpoint) {
     EXPECT_EQ(gate.transform().position(), next.transform().position());
     EXPECT_TRUE(gate.defaultVisual->activeSelf());
     EXPECT_FALSE(gate.finishVisual->activeSelf());
-    EXPECT_FALSE(gate.arrowPointer->activeSelf());
+    EXPECT_FALSE(gate.arrowPointer->gameObject().activeSelf());
 
     next.SetType(CheckpointType::TimeExtend);
     gate.ShowAt(next, false, nullptr);
@@ -201,11 +206,41 @@ TEST_F(CheckpointGateTest, ArrowPointsPastTheNextCheckpointUnlessItIsTheLast) {
     EXPECT_TRUE(view.arrow);
     EXPECT_EQ(view.arrowTarget, &Node(3));
 
+    gate.ShowAt(next, false, nullptr);
+    ASSERT_TRUE(gate.arrowPointer->gameObject().activeSelf());
+    EXPECT_EQ(gate.arrowPointer->target.get(), &Node(3).transform());
+
     gate.ShowAt(next, true, nullptr);
     EXPECT_TRUE(gate.finishVisual->activeSelf());
     EXPECT_FALSE(gate.defaultVisual->activeSelf());
     EXPECT_FALSE(gate.timeExtendVisual->activeSelf());
-    EXPECT_FALSE(gate.arrowPointer->activeSelf());
+    EXPECT_FALSE(gate.arrowPointer->gameObject().activeSelf());
+}
+
+TEST(ArrowPointerTest, FacesItsTargetLevelWhenAskedAndWaitsForBothEnds) {
+    testing_support::KitWorld kit;
+    engine::GameObject& object = engine::GameObject::Create("Pointer");
+    auto& pointer = object.AddComponent<VOXA::ArrowPointer>();
+    engine::GameObject& target = engine::GameObject::Create("Target");
+    target.transform().SetPosition({10.0f, 10.0f, 0.0f});
+
+    kit.world.Step(1);  // neither end yet: nothing turns
+    EXPECT_EQ(object.transform().rotation(), engine::Quat::Identity);
+    pointer.arrow = &object.transform();
+    kit.world.Step(1);
+    EXPECT_EQ(object.transform().rotation(), engine::Quat::Identity);
+
+    pointer.target = &target.transform();
+    kit.world.Step(1);
+    const engine::Vector3 uphill = object.transform().forward();
+    EXPECT_NEAR(uphill.x, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(uphill.y, std::sqrt(0.5f), 1e-4f);
+
+    pointer.ignoreYAxis = true;
+    kit.world.Step(1);
+    const engine::Vector3 level = object.transform().forward();
+    EXPECT_NEAR(level.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(level.y, 0.0f, 1e-4f);
 }
 
 TEST_F(CheckpointGateTest, HidingMovesTheGateFarBelowTheOrigin) {
