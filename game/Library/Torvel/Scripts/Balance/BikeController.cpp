@@ -54,17 +54,17 @@ void BikeController::Awake() {
         RearForkParent.Reset(&pivot.transform());
     }
     if (const engine::Transform* handlebar = Handlebar.get()) {
-        handlebarAwakeRotation_ = handlebar->localRotation();
+        HandlebarAwakeRotation = handlebar->localRotation();
     }
     if (const engine::Transform* fork = FrontFork.get()) {
-        frontForkAwakePosition_ = fork->localPosition();
+        FrontForkAwakePosition = fork->localPosition();
     }
     if (rearFork != nullptr && RearWheel() != nullptr) {
         const engine::Vector3 w =
             rearFork->InverseTransformPoint(RearWheel()->transform().position());
         if (engine::Vec3::SqrMagnitude(w) > 0.0f) {
             const engine::Vector3 e = engine::Quat::EulerAngles(engine::Quat::LookRotation(-w));
-            rearForkAwakeLockRotation_ = engine::Quat::Euler(-e.x, e.y, e.z);
+            RearForkAwakeLockRotation = engine::Quat::Euler(-e.x, e.y, e.z);
         }
     }
     repositioner_.Reset(GetComponent<VOXA::Repositioner>());
@@ -266,7 +266,7 @@ void BikeController::OnTutorialTriggerEnter(engine::GameObject& other) {
 void BikeController::LateUpdate() {
     if (VehicleIsVisible()) {
         if (engine::Transform* handlebar = Handlebar.get()) {
-            handlebar->SetLocalRotation(handlebarAwakeRotation_ *
+            handlebar->SetLocalRotation(HandlebarAwakeRotation *
                                         engine::Quat::AngleAxis(CurrentSteerAngle(), kUp));
         }
         const Wheel* front = FrontWheel();
@@ -274,7 +274,7 @@ void BikeController::LateUpdate() {
             fork != nullptr && front != nullptr && !front->IsDead()) {
             const engine::Vector3 goal =
                 front->transform().InverseTransformPoint(front->Position()) +
-                frontForkAwakePosition_;
+                FrontForkAwakePosition;
             fork->SetLocalPosition(engine::Vec3::Lerp(fork->localPosition(), goal, 0.5f));
         }
         const Wheel* rear = RearWheel();
@@ -285,7 +285,7 @@ void BikeController::LateUpdate() {
             const engine::Vector3 look{0.0f, -w.y, -w.z};
             if (engine::Vec3::SqrMagnitude(look) > 0.0f) {
                 const engine::Quaternion goal =
-                    rearForkAwakeLockRotation_ * engine::Quat::LookRotation(look, kUp);
+                    RearForkAwakeLockRotation * engine::Quat::LookRotation(look, kUp);
                 swingArm->SetLocalRotation(
                     engine::Quat::Slerp(swingArm->localRotation(), goal, 0.5f));
             }

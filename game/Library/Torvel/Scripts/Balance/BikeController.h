@@ -22,6 +22,11 @@ public:
     engine::Ref<engine::Transform> FrontComPosition;
     engine::Ref<engine::Transform> RearComPosition;
     Action<> OnCrashAction;
+    // Captured at creation: the poses the steering and the suspension animate from, and the
+    // correction that makes the swing arm's aim neutral.
+    engine::Quaternion HandlebarAwakeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 FrontForkAwakePosition{};
+    engine::Quaternion RearForkAwakeLockRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     void Awake() override;
     void FixedUpdate() override;
@@ -61,9 +66,6 @@ private:
     void UpdateLean(float dt);
 
     bool inCrash_ = false;
-    engine::Quaternion handlebarAwakeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Vector3 frontForkAwakePosition_{};
-    engine::Quaternion rearForkAwakeLockRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Vector3 prevVelocity_{};
     float additionalPitchAngular_ = 0.0f;
     float additionalYawAngular_ = 0.0f;
