@@ -20,22 +20,53 @@
 #include "game/Data/Model/ShopProduct.h"
 
 namespace Data {
+namespace Model {
+
+using ResourceSheet = Sheet<Resource>;
+using RaritySheet = Sheet<Rarity>;
+using BikeSheet = Sheet<Bike>;
+using LevelSheet = Sheet<Level>;
+using SeasonSheet = Sheet<Season>;
+using BikeSkinSheet = Sheet<BikeSkin>;
+using DailyRewardSheet = Sheet<DailyReward>;
+using RiderPartSheet = Sheet<RiderPart>;
+using ShopProductSheet = Sheet<ShopProduct>;
+using NotifySheet = Sheet<Notify>;
+
+}  // namespace Model
 
 class SheetAsset;
 
 class SheetContainer {
 public:
-    Model::Sheet<Model::Resource> Resource;
+    Model::ResourceSheet Resource;
     Model::ConstantSheet Constant;
-    Model::Sheet<Model::Rarity> Rarity;
-    Model::Sheet<Model::Bike> Bike;
-    Model::Sheet<Model::Level> Level;
-    Model::Sheet<Model::Season> Season;
-    Model::Sheet<Model::BikeSkin> BikeSkin;
-    Model::Sheet<Model::DailyReward> DailyReward;
-    Model::Sheet<Model::RiderPart> RiderPart;
-    Model::Sheet<Model::ShopProduct> ShopProduct;
-    Model::Sheet<Model::Notify> Notify;
+    Model::RaritySheet Rarity;
+    Model::BikeSheet Bike;
+    Model::LevelSheet Level;
+    Model::SeasonSheet Season;
+    Model::BikeSkinSheet BikeSkin;
+    Model::DailyRewardSheet DailyReward;
+    Model::RiderPartSheet RiderPart;
+    Model::ShopProductSheet ShopProduct;
+    Model::NotifySheet Notify;
+
+    // Calls visit(name, sheet) for every sheet, in the order above; the name is the sheet's
+    // property name ("Bike").
+    template <class Visitor>
+    void ForEachSheet(Visitor&& visit) const {
+        visit("Resource", Resource);
+        visit("Constant", Constant);
+        visit("Rarity", Rarity);
+        visit("Bike", Bike);
+        visit("Level", Level);
+        visit("Season", Season);
+        visit("BikeSkin", BikeSkin);
+        visit("DailyReward", DailyReward);
+        visit("RiderPart", RiderPart);
+        visit("ShopProduct", ShopProduct);
+        visit("Notify", Notify);
+    }
 
     // Fills the sheets from the baked document. Completes with true; fails with an exception
     // naming the sheet, row and column when the document is not a container of this shape.

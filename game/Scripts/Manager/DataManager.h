@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "game/Data/Config/GeneralConfig.h"
@@ -139,6 +141,13 @@ public:
     // value that is no mode).
     static std::string_view PackagedSessionPath(VOXA::ModeType mode);
 
+    // The container's sheet of that name when it is a T; else none, logged "Not Found Sheet ".
+    template <class T>
+    const T* FindSheet(std::string_view name) const;
+    // The first sheet, in container order, that is exactly a T; else none, logged when asked.
+    template <class T>
+    const T* GetSheetData(bool isNotify = true) const;
+
     const std::shared_ptr<Data::SheetContainer>& container() const { return container_; }
     bool isLoaded() const { return container_ != nullptr; }
 
@@ -164,6 +173,42 @@ private:
     Data::Config::SkinConfig _skinConfig;
     std::shared_ptr<Data::Config::UpgradeConfig> _upgradeConfig;
 };
+
+template <class T>
+const T* DataManager::FindSheet(std::string_view name) const {
+    const T* found = nullptr;
+    if (container_) {
+        container_->ForEachSheet([&](std::string_view sheetName, auto& sheet) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(sheet)>, T>) {
+                if (found == nullptr && sheetName == name) {
+                    found = &sheet;
+                }
+            }
+        });
+    }
+    if (found == nullptr) {
+        engine::Log::Info("Not Found Sheet " + std::string(name));
+    }
+    return found;
+}
+
+template <class T>
+const T* DataManager::GetSheetData(bool isNotify) const {
+    const T* found = nullptr;
+    if (container_) {
+        container_->ForEachSheet([&](std::string_view, auto& sheet) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(sheet)>, T>) {
+                if (found == nullptr) {
+                    found = &sheet;
+                }
+            }
+        });
+    }
+    if (found == nullptr && isNotify) {
+        engine::Log::Error("Cannot get data!!!");
+    }
+    return found;
+}
 
 template <class T>
 DataManager::RowPtr<T> DataManager::GetItemById(int id, bool isNotify) const {

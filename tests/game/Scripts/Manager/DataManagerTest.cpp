@@ -83,6 +83,32 @@ TEST(DataManager, LookupOfTheWrongTypeOrAMissingIdLogsTheMiss) {
     EXPECT_TRUE(data.GetItemById<M::IBaseItem>(3001));
 }
 
+TEST(DataManager, SheetsByNameAndByType) {
+    DataWorld w;
+    DataManager& data = w.LoadSheets(TestSheets::Small());
+    const Data::SheetContainer& sheets = *data.container();
+    EXPECT_EQ(data.FindSheet<M::BikeSheet>("Bike"), &sheets.Bike);
+    EXPECT_EQ(data.FindSheet<M::ConstantSheet>("Constant"), &sheets.Constant);
+    // A name of another sheet's type, or of no sheet, finds nothing.
+    EXPECT_EQ(data.FindSheet<M::BikeSheet>("Level"), nullptr);
+    EXPECT_TRUE(w.world.Logged("Not Found Sheet Level"));
+    EXPECT_EQ(data.FindSheet<M::LevelSheet>("Levels"), nullptr);
+    EXPECT_TRUE(w.world.Logged("Not Found Sheet Levels"));
+
+    EXPECT_EQ(data.GetSheetData<M::NotifySheet>(), &sheets.Notify);
+    EXPECT_EQ(data.GetSheetData<M::RiderPartSheet>(false), &sheets.RiderPart);
+    EXPECT_FALSE(w.world.Logged("Cannot get data!!!"));
+}
+
+TEST(DataManager, SheetLookupsBeforeTheLoadFindNothing) {
+    DataWorld w;
+    EXPECT_EQ(w.data().GetSheetData<M::BikeSheet>(false), nullptr);
+    EXPECT_FALSE(w.world.Logged("Cannot get data!!!"));
+    EXPECT_EQ(w.data().GetSheetData<M::BikeSheet>(), nullptr);
+    EXPECT_TRUE(w.world.Logged("Cannot get data!!!"));
+    EXPECT_EQ(w.data().FindSheet<M::BikeSheet>("Bike"), nullptr);
+}
+
 TEST(DataManager, ShopBikesSortByDisplayIndexKeepingSheetOrderOnTies) {
     DataWorld w;
     auto sheets = TestSheets::Small();
