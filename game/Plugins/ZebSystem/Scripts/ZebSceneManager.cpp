@@ -178,7 +178,7 @@ void ZebSceneManager::ScreenSteps(const std::string& sceneName, std::any data,
     if (!m_CurrentStackScreen->empty() && m_CurrentStackScreen->front() == sceneName) {
         m_IsBusy = false;
         if (m_CurrentStackScreen->size() >= 2) {
-            StartBackToScreen();
+            BackToScreen();
         }
         return;
     }
@@ -501,7 +501,7 @@ void ZebSceneManager::CmCloseScreen(bool immediate, NoParamCallback callback) {
         }));
 }
 
-void ZebSceneManager::StartBackToScreen() {
+void ZebSceneManager::BackToScreen() {
     StartCoroutine(IEBackToScreen());
 }
 

@@ -206,7 +206,9 @@ private:
     // Steps 2 to 8 of a main-screen request, once the gate is passed.
     void ScreenSteps(const std::string& sceneName, std::any data, ZebCallBackDelegate onActive,
                      ZebCallBackDelegate onDeactive);
-    void StartBackToScreen();
+    // Back to the root of the current stack: through the gate, popups closed at once, then
+    // the screens above the root closed.
+    void BackToScreen();
     void HideAll(std::shared_ptr<SceneStack> stack);
     void CloseAllPopUp();
 
