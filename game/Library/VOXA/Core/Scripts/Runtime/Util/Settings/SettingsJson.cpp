@@ -7,6 +7,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenID.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/AssetReaders.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/AIBehaviourSettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/AICommonSettings.h"
@@ -276,6 +277,11 @@ void ReadFrom(const engine::Json& json, VOXAUISettings& settings) {
     ReadInto(json, "distanceUnit", settings.distanceUnit);
     ReadInto(json, "buttonHoverSound", settings.buttonHoverSound);
     ReadInto(json, "buttonClickSound", settings.buttonClickSound);
+    ReadAsset(json, "preRaceScreen", settings.preRaceScreen);
+    ReadAsset(json, "raceScreen", settings.raceScreen);
+    ReadAsset(json, "postRaceScreen", settings.postRaceScreen);
+    ReadAsset(json, "pauseScreen", settings.pauseScreen);
+    ReadAsset(json, "replayScreeen", settings.replayScreeen);
     ReadPrefabList(json, "modalWindowPrefabs", settings.modalWindowPrefabs);
     ReadInto(json, "raceBoardPositionFormat", settings.raceBoardPositionFormat);
     ReadInto(json, "raceBoardlapFormat", settings.raceBoardlapFormat);

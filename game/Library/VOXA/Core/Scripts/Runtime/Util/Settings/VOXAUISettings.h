@@ -14,6 +14,7 @@
 
 namespace VOXA {
 
+// Defined with the race interface, under UI/.
 struct UIScreenID;
 struct RaceUILayout;
 struct RaceBoardLayout;

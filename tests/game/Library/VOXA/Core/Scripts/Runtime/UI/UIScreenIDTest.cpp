@@ -1,0 +1,44 @@
+// Screen ids in the kit's files: an id names its template, and the UI settings name their
+// screens by asset path, keeping none when a screen is not named.
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenID.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Json.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAUISettings.h"
+#include "support/KitWorld.h"
+
+namespace {
+
+TEST(UIScreenIDFile, NamesItsTemplate) {
+    testing_support::KitWorld kit;
+    VOXA::UIScreenID id;
+    VOXA::ReadFrom(*engine::TryParse(R"({"name": "Pause", "screenPrefab": "VOXA/UI/Pause"})"), id);
+    EXPECT_EQ(id.name, "Pause");
+    EXPECT_EQ(id.screenPrefab.path, "VOXA/UI/Pause");
+}
+
+TEST(UISettingsScreens, AreReadByPathAndStayEmptyWhenNotNamed) {
+    testing_support::KitWorld kit;
+    auto pause = std::make_shared<VOXA::UIScreenID>();
+    VOXA::KitAssets::Add("VOXA/UI/PauseScreen.json", pause);
+    auto replay = std::make_shared<VOXA::UIScreenID>();
+    VOXA::KitAssets::Add("VOXA/UI/ReplayScreen.json", replay);
+
+    VOXA::VOXAUISettings settings;
+    VOXA::ReadFrom(*engine::TryParse(R"({"pauseScreen": "VOXA/UI/PauseScreen.json",
+                                           "replayScreeen": "VOXA/UI/ReplayScreen.json",
+                                           "raceScreen": null})"),
+                   settings);
+
+    EXPECT_EQ(settings.pauseScreen, pause);
+    EXPECT_EQ(settings.replayScreeen, replay);
+    EXPECT_EQ(settings.raceScreen, nullptr);
+    EXPECT_EQ(settings.preRaceScreen, nullptr);
+    EXPECT_EQ(settings.postRaceScreen, nullptr);
+}
+
+}  // namespace
