@@ -2,8 +2,8 @@
 // Recording stand-ins for what the race core calls outside itself: the game's services (the
 // analytics hub, the SDK's level events, the game-flow service, the tutorial popup, the
 // profile's tutorial records, the message bus) and the managers of later subsystems (input
-// modes, camera, audio, minimap and name plates, the vehicle package). Each keeps the calls it
-// got as short text lines in order, so a test compares them with a list.
+// modes, camera, audio, the vehicle package). Each keeps the calls it got as short text lines in
+// order, so a test compares them with a list.
 #include <optional>
 #include <set>
 #include <string>
@@ -120,18 +120,6 @@ public:
         sounds.push_back(soundName + "@" + std::to_string(static_cast<int>(group)));
     }
     void SetAudioPaused(bool paused) override { pauses.push_back(paused); }
-};
-
-class RecordingInterface final : public VOXA::IRaceInterfaceHooks {
-public:
-    std::vector<std::string> blips;  // "blip:racer"
-    std::vector<std::string> nameplates;
-    void CreateMinimapBlip(const std::string& blipName, engine::Transform& target) override {
-        blips.push_back(blipName + ":" + target.gameObject().name());
-    }
-    void BindNameplate(engine::GameObject& /*plate*/, VOXA::VOXAEntity& racer) override {
-        nameplates.push_back(racer.gameObject().name());
-    }
 };
 
 class RecordingVehicles final : public VOXA::IRaceVehicleHooks {

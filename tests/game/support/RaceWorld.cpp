@@ -41,7 +41,6 @@ RaceWorld::RaceWorld()
     RaceCoreHooks::SetInput(&input);
     RaceCoreHooks::SetCamera(&camera);
     RaceCoreHooks::SetAudio(&audio);
-    RaceCoreHooks::SetRaceInterface(&raceInterface);
     RaceCoreHooks::SetVehicles(&vehicles);
 }
 

@@ -47,7 +47,6 @@ public:
     RecordingInput input;
     RecordingCamera camera;
     RecordingAudio audio;
-    RecordingInterface raceInterface;
     RecordingVehicles vehicles;
 
     // Every kit event as "Name args", in the order raised (the log listens before any race

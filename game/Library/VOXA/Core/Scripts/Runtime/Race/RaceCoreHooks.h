@@ -1,11 +1,11 @@
 #pragma once
 // Hooks from the race core into kit managers and packages built later: the input manager's
-// modes, the race camera, the audio manager's one-shots and the engine's global audio pause, the
-// minimap and name plates of the race interface, and the vehicle package's part of a racer (bike
-// set-up on spawn and restart, ghosted looks, collision layers). Each hook is empty until its
-// subsystem registers an implementation, and every call through an empty hook is skipped, as
-// calls into an absent optional manager are. Registered objects are not owned here; an owner
-// unregisters (Set...(nullptr)) before it ends. Main thread only.
+// modes, the race camera, the audio manager's one-shots and the engine's global audio pause, and
+// the vehicle package's part of a racer (bike set-up on spawn and restart, ghosted looks,
+// collision layers). Each hook is empty until its subsystem registers an implementation, and
+// every call through an empty hook is skipped, as calls into an absent optional manager are.
+// Registered objects are not owned here; an owner unregisters (Set...(nullptr)) before it ends.
+// Main thread only.
 #include <string>
 
 namespace engine {
@@ -44,16 +44,6 @@ public:
     virtual void SetAudioPaused(bool paused) = 0;
 };
 
-class IRaceInterfaceHooks {
-public:
-    virtual ~IRaceInterfaceHooks() = default;
-    // MinimapManager::CreateBlip with the UI settings' blip name.
-    virtual void CreateMinimapBlip(const std::string& blipName, engine::Transform& target) = 0;
-    // The name plate made from the UI settings' template: binding to the focused entity off,
-    // then Nameplate::BindElements with the racer.
-    virtual void BindNameplate(engine::GameObject& plate, VOXAEntity& racer) = 0;
-};
-
 class IRaceVehicleHooks {
 public:
     virtual ~IRaceVehicleHooks() = default;
@@ -76,8 +66,6 @@ public:
     static void SetCamera(IRaceCameraManager* hook) { camera_ = hook; }
     static IRaceAudioManager* audio() { return audio_; }
     static void SetAudio(IRaceAudioManager* hook) { audio_ = hook; }
-    static IRaceInterfaceHooks* raceInterface() { return interface_; }
-    static void SetRaceInterface(IRaceInterfaceHooks* hook) { interface_ = hook; }
     static IRaceVehicleHooks* vehicles() { return vehicles_; }
     static void SetVehicles(IRaceVehicleHooks* hook) { vehicles_ = hook; }
 
@@ -85,7 +73,6 @@ public:
         input_ = nullptr;
         camera_ = nullptr;
         audio_ = nullptr;
-        interface_ = nullptr;
         vehicles_ = nullptr;
     }
 
@@ -93,7 +80,6 @@ private:
     static inline IRaceInputManager* input_ = nullptr;
     static inline IRaceCameraManager* camera_ = nullptr;
     static inline IRaceAudioManager* audio_ = nullptr;
-    static inline IRaceInterfaceHooks* interface_ = nullptr;
     static inline IRaceVehicleHooks* vehicles_ = nullptr;
 };
 

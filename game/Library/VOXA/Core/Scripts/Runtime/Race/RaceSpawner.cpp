@@ -23,6 +23,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Logger.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scripts/Common/GlobalFunction.h"
@@ -172,8 +174,9 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
             if (const engine::GameObject* plateTemplate = core->UISettings().nameplate.Get()) {
                 engine::GameObject& plate =
                     engine::Instantiate(*plateTemplate, &GeneralHelper::GetDynamicParent());
-                if (IRaceInterfaceHooks* ui = RaceCoreHooks::raceInterface()) {
-                    ui->BindNameplate(plate, entity);
+                if (Nameplate* nameplate = plate.GetComponent<Nameplate>()) {
+                    nameplate->autoBindToFocusedEntity = false;
+                    nameplate->BindElements(entity);
                 }
             }
         }
@@ -185,10 +188,10 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
         RaceHelper::ToggleAIInput(racer, !isPlayer);
         GeneralHelper::ToggleInputControl(racer, false);
 
-        if (IRaceInterfaceHooks* ui = RaceCoreHooks::raceInterface(); ui && core) {
-            ui->CreateMinimapBlip(isPlayer ? core->UISettings().playerMinimapBlip
-                                           : core->UISettings().opponentMinimapBlip,
-                                  racer.transform());
+        if (MinimapManager* minimap = MinimapManager::Instance(); minimap && core) {
+            minimap->CreateBlip(isPlayer ? core->UISettings().playerMinimapBlip
+                                         : core->UISettings().opponentMinimapBlip,
+                                racer.transform());
         }
         PlaceOnGrid(competitor);
     }

@@ -21,6 +21,9 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AIRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapBlipFollower.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/MinimapSettings.h"
 #include "game/support/RaceWorld.h"
 #include "support/TestVehicle.h"
 
@@ -172,6 +175,11 @@ TEST_F(RaceSpawnerTest, ATargetScoreSessionAddsOneVirtualCompetitorPerScore) {
 }
 
 TEST_F(RaceSpawnerTest, EveryRacerIsReadyOnItsSlotWithItsPartsAndHooks) {
+    auto minimap = std::make_shared<VOXA::MinimapSettings>();
+    minimap->blips = {{"player", "", engine::Color::white, 15, 0},
+                      {"opponent", "", engine::Color::white, 15, 0}};
+    race.hub.generalSettings->minimapSettings = minimap;
+    const auto& blips = engine::GameObject::Create("Minimap").AddComponent<VOXA::MinimapManager>();
     race.Initialize(Session(1), Circuit(5));
     for (VOXA::VOXAEntity* racer : race.Racers()) {
         SCOPED_TRACE(Name(*racer));
@@ -194,8 +202,15 @@ TEST_F(RaceSpawnerTest, EveryRacerIsReadyOnItsSlotWithItsPartsAndHooks) {
         EXPECT_EQ(&object.transform().parent()->gameObject(),
                   &VOXA::Helpers::GeneralHelper::GetDynamicParent().gameObject());
     }
-    EXPECT_EQ(race.raceInterface.blips,
-              (std::vector<std::string>{"player:Player", "opponent:Bot_1"}));
+    std::vector<std::string> made;  // "blip:racer"
+    for (int i = 0; i < blips.transform().childCount(); ++i) {
+        const engine::GameObject& blip = blips.transform().GetChild(i).gameObject();
+        const auto* follower = blip.GetComponent<VOXA::MinimapBlipFollower>();
+        ASSERT_NE(follower, nullptr);
+        ASSERT_TRUE(follower->target);
+        made.push_back(blip.name() + ":" + follower->target->gameObject().name());
+    }
+    EXPECT_EQ(made, (std::vector<std::string>{"Blip [player]:Player", "Blip [opponent]:Bot_1"}));
     EXPECT_TRUE(race.vehicles.Has("ghosted:Player:off"));
     EXPECT_EQ(race.camera.targets, (std::vector<std::string>{"Player"}));
     // Entity events during spawning still see no player.

@@ -1,0 +1,189 @@
+// Name plates: binding reaches every element of a plate (inactive ones too), the name shown for
+// each kind of profile, a bound plate standing over its racer after each frame and hiding once
+// the racer is gone or while it has none, and a plate that follows the race camera's focus.
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/NameplateName.h"
+#include "support/KitWorld.h"
+
+namespace {
+
+using VOXA::Nameplate;
+using VOXA::NameplateName;
+using VOXA::VOXAEntity;
+
+class FakeCamera final : public VOXA::ICameraService {
+public:
+    VOXAEntity* focused = nullptr;
+    VOXAEntity* FocusedEntity() const override { return focused; }
+};
+
+class NameplateTest : public ::testing::Test {
+protected:
+    NameplateTest() {
+        kit.UseCodeHub();
+        VOXA::KitServices::SetCamera(&camera);
+    }
+
+    // A racer object with a profile of that first and last name.
+    VOXAEntity& Racer(const std::string& objectName, const std::string& first = "",
+                      const std::string& last = "") {
+        engine::GameObject& object = engine::GameObject::Create(objectName);
+        auto& definer = object.AddComponent<VOXA::ProfileDefiner>();
+        definer.definition = std::make_shared<VOXA::ProfileDefinition>();
+        definer.definition->firstName = first;
+        definer.definition->lastName = last;
+        return object.AddComponent<VOXAEntity>();
+    }
+
+    // A plate with a name label on a child.
+    Nameplate& Plate() {
+        engine::GameObject& object = engine::GameObject::Create("Nameplate");
+        auto& plate = object.AddComponent<Nameplate>();
+        label = &AddLabel(object, "Name");
+        return plate;
+    }
+    engine::Text& AddLabel(engine::GameObject& plate, const std::string& name) {
+        engine::GameObject& child = engine::GameObject::Create(name);
+        child.transform().SetParent(&plate.transform(), false);
+        auto& text = child.AddComponent<engine::Text>();
+        child.AddComponent<NameplateName>().text = engine::Ref<engine::Text>(text);
+        return text;
+    }
+
+    static float Alpha(const Nameplate& plate) {
+        const auto* group = plate.GetComponent<engine::CanvasGroup>();
+        return group ? group->alpha() : 1.0f;
+    }
+
+    void Step(int frames = 1) { kit.world.Step(frames); }
+
+    FakeCamera camera;
+    testing_support::KitWorld kit;
+    engine::Text* label = nullptr;
+};
+
+TEST_F(NameplateTest, BindingReachesEveryElementOfThePlate) {
+    Nameplate& plate = Plate();
+    engine::Text& hidden = AddLabel(plate.gameObject(), "Hidden");
+    hidden.gameObject().SetActive(false);
+    // An element that finds its label on its own object.
+    engine::GameObject& plain = engine::GameObject::Create("Plain");
+    plain.transform().SetParent(&plate.transform(), false);
+    engine::Text& own = plain.AddComponent<engine::Text>();
+    plain.AddComponent<NameplateName>();
+
+    VOXAEntity& racer = Racer("Bot_1", "Grace", "Hopper");
+    plate.BindElements(racer);
+    EXPECT_EQ(plate.Entity(), &racer);
+    EXPECT_EQ(label->text(), "Grace Hopper");
+    EXPECT_EQ(hidden.text(), "Grace Hopper");
+    EXPECT_EQ(own.text(), "Grace Hopper");
+}
+
+TEST_F(NameplateTest, TheNameShownIsTheProfilesOrElseTheRacersObjectName) {
+    struct Case {
+        const char* first;
+        const char* last;
+        bool withProfile;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Ada", "Lovelace", true, "Ada Lovelace"}, {"Ada", "", true, "Ada"},
+        {"", "Lovelace", true, "Lovelace"},        {"", "", true, "Bot_3"},
+        {"Ada", "Lovelace", false, "Bot_3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        VOXAEntity& racer = Racer("Bot_3", c.first, c.last);
+        if (!c.withProfile) {
+            racer.GetComponent<VOXA::ProfileDefiner>()->definition = nullptr;
+        }
+        EXPECT_EQ(NameplateName::DisplayName(racer), c.shown);
+        Nameplate& plate = Plate();
+        plate.BindElements(racer);
+        EXPECT_EQ(label->text(), c.shown);
+    }
+}
+
+TEST_F(NameplateTest, ABoundPlateStandsOverItsRacerAndHidesWhenTheRacerIsGone) {
+    Nameplate& plate = Plate();
+    plate.heightOffset = 1.5f;
+    VOXAEntity& racer = Racer("Player");
+    racer.transform().SetPosition({4.0f, 1.0f, -8.0f});
+    plate.BindElements(racer);
+    // Over the racer at once, not a frame late.
+    EXPECT_EQ(plate.transform().position(), engine::Vector3(4.0f, 2.5f, -8.0f));
+
+    racer.transform().SetPosition({30.0f, 6.0f, 2.0f});
+    Step();
+    EXPECT_EQ(plate.transform().position(), engine::Vector3(30.0f, 7.5f, 2.0f));
+    EXPECT_TRUE(plate.IsShown());
+    EXPECT_EQ(Alpha(plate), 1.0f);
+
+    engine::Destroy(racer.gameObject());
+    Step(2);
+    EXPECT_EQ(plate.Entity(), nullptr);
+    EXPECT_FALSE(plate.IsShown());
+    EXPECT_EQ(Alpha(plate), 0.0f);
+    EXPECT_EQ(plate.transform().position(), engine::Vector3(30.0f, 7.5f, 2.0f));
+}
+
+TEST_F(NameplateTest, APlateNeverBoundIsHidden) {
+    Nameplate& plate = Plate();
+    Step();
+    EXPECT_FALSE(plate.IsShown());
+    EXPECT_EQ(Alpha(plate), 0.0f);
+}
+
+TEST_F(NameplateTest, AnAutoBindingPlateFollowsTheCamerasFocus) {
+    VOXAEntity& first = Racer("Player", "Me");
+    VOXAEntity& second = Racer("Bot_1", "Ada");
+    first.transform().SetPosition({1.0f, 0.0f, 0.0f});
+    second.transform().SetPosition({9.0f, 0.0f, 0.0f});
+    Nameplate& following = Plate();
+    following.autoBindToFocusedEntity = true;
+    engine::Text& followingLabel = *label;
+    Nameplate& fixed = Plate();
+    fixed.BindElements(second);
+
+    Step();
+    EXPECT_FALSE(following.IsShown());  // nothing in focus yet
+
+    camera.focused = &first;
+    Step();
+    EXPECT_EQ(following.Entity(), &first);
+    EXPECT_EQ(followingLabel.text(), "Me");
+    EXPECT_TRUE(following.IsShown());
+    EXPECT_EQ(following.transform().position(), engine::Vector3(1.0f, 2.0f, 0.0f));
+
+    camera.focused = &second;
+    Step();
+    EXPECT_EQ(following.Entity(), &second);
+    EXPECT_EQ(followingLabel.text(), "Ada");
+    EXPECT_EQ(following.transform().position(), engine::Vector3(9.0f, 2.0f, 0.0f));
+
+    // Losing the focus keeps the last racer; a plate bound by hand never follows the focus.
+    camera.focused = nullptr;
+    Step();
+    EXPECT_EQ(following.Entity(), &second);
+    camera.focused = &first;
+    Step();
+    EXPECT_EQ(fixed.Entity(), &second);
+    EXPECT_EQ(label->text(), "Ada");
+}
+
+}  // namespace
