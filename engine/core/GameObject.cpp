@@ -39,6 +39,13 @@ GameObject& GameObject::CreateTemplate(std::string name) {
     return created;
 }
 
+GameObject& GameObject::CreateChild(GameObject& parent, std::string name) {
+    GameObject& child =
+        parent.isTemplate() ? CreateTemplate(std::move(name)) : Create(std::move(name));
+    child.transform().SetParent(&parent.transform(), false);
+    return child;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Error(

@@ -23,6 +23,9 @@ public:
     static GameObject& Create(std::string name = "GameObject");
     // A template: an object outside every scene, never awakened; Instantiate copies it.
     static GameObject& CreateTemplate(std::string name);
+    // A new object at the parent's origin: a template under a template (so that nothing below
+    // a template is ever awakened), else a live object.
+    static GameObject& CreateChild(GameObject& parent, std::string name);
 
     ~GameObject() override;
 

@@ -220,9 +220,7 @@ const BikeMeshes& Meshes() {
 GameObject& Part(GameObject& parent, const std::string& name, const std::shared_ptr<Mesh>& mesh,
                  const std::shared_ptr<engine::Material>& material, const Vector3& position,
                  const Quaternion& rotation = Quat::Identity, bool castsShadow = true) {
-    GameObject& part =
-        parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
-    part.transform().SetParent(&parent.transform(), false);
+    GameObject& part = GameObject::CreateChild(parent, name);
     part.transform().SetLocalPosition(position);
     part.transform().SetLocalRotation(rotation);
     part.AddComponent<engine::MeshFilter>(mesh);
@@ -254,9 +252,7 @@ GameObject& BuildBike(const BikeLivery& livery, const std::string& name, bool as
     Part(fork, "FrontWheel", m.wheel, materials.wheels, {0.0f, -ForkLength(), 0.0f},
          Quat::Inverse(ForkRake()));
 
-    GameObject& rider =
-        asTemplate ? GameObject::CreateTemplate("Rider") : GameObject::Create("Rider");
-    rider.transform().SetParent(&bike.transform(), false);
+    GameObject& rider = GameObject::CreateChild(bike, "Rider");
     rider.transform().SetLocalPosition(kSeat);
     GameObject& torso =
         Part(rider, "Torso", m.torso, materials.suit, Vector3{0.0f}, TuckRotation());

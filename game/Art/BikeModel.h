@@ -22,9 +22,6 @@ namespace game {
 struct BikeDimensions {
     static constexpr float wheelRadius = 0.31f;
     static constexpr float wheelbase = 1.40f;
-    static constexpr float length = 2.05f;
-    static constexpr float width = 0.75f;
-    static constexpr float height = 1.45f;
 };
 
 // A new bike (with its BikeRig) as a root of the active scene, or as a template when

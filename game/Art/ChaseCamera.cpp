@@ -12,10 +12,7 @@ void ChaseCamera::SetTarget(engine::Transform* target) {
     snap_ = true;
 }
 
-Vector3 ChaseCamera::Desired(const engine::Transform& target) const {
-    Vector3 flat = target.forward();
-    flat.y = 0.0f;
-    flat = Vec3::Normalized(flat);
+Vector3 ChaseCamera::Desired(const engine::Transform& target, const Vector3& flat) const {
     return target.position() - flat * distance + Vec3::Up * height;
 }
 
@@ -24,7 +21,10 @@ void ChaseCamera::LateUpdate() {
     if (!target) {
         return;
     }
-    const Vector3 desired = Desired(*target);
+    Vector3 flat = target->forward();
+    flat.y = 0.0f;
+    flat = Vec3::Normalized(flat);
+    const Vector3 desired = Desired(*target, flat);
     engine::Transform& self = transform();
     const float dt = engine::Time::deltaTime();
     if (snap_) {
@@ -35,9 +35,6 @@ void ChaseCamera::LateUpdate() {
         self.SetPosition(
             Vec3::SmoothDamp(self.position(), desired, velocity_, smoothTime, 1e6f, dt));
     }
-    Vector3 flat = target->forward();
-    flat.y = 0.0f;
-    flat = Vec3::Normalized(flat);
     self.LookAt(target->position() + flat * lookAhead + Vec3::Up * lookHeight);
 }
 

@@ -22,7 +22,8 @@ public:
     void LateUpdate() override;
 
 private:
-    engine::Vector3 Desired(const engine::Transform& target) const;
+    // Behind and above the target along its level heading `flat`.
+    engine::Vector3 Desired(const engine::Transform& target, const engine::Vector3& flat) const;
     engine::Ref<engine::Transform> target_;
     engine::Vector3 velocity_{0.0f};
     bool snap_ = true;

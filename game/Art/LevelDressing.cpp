@@ -91,8 +91,7 @@ struct SurfaceMaterials {
     }
 };
 
-}  // namespace
-
+// The centre line through a road's sections.
 CentreLine CentreLineOf(const LevelRoad& road) {
     std::vector<CentreLineControlPoint> points;
     points.reserve(road.sections.size());
@@ -102,6 +101,7 @@ CentreLine CentreLineOf(const LevelRoad& road) {
     return CentreLine::FromControlPoints(points, road.loop, 2.0f);
 }
 
+// A road profile whose barriers stand where the level's do.
 RoadProfile ProfileOf(const LevelRoad& road) {
     RoadProfile profile;
     profile.kerbWidth = road.style.kerbWidth;
@@ -109,6 +109,8 @@ RoadProfile ProfileOf(const LevelRoad& road) {
     profile.barrierHeight = road.style.barrierHeight;
     return profile;
 }
+
+}  // namespace
 
 std::shared_ptr<const CentreLine> DressLevel(GameObject& level, const LevelTemplate& data) {
     const SurfaceMaterials materials;

@@ -15,11 +15,6 @@ struct LevelTemplate;
 
 namespace game {
 
-// The centre line through a road's sections.
-CentreLine CentreLineOf(const LevelRoad& road);
-// A road profile whose barriers stand where the level's do.
-RoadProfile ProfileOf(const LevelRoad& road);
-
 // Adds renderers to the road surfaces under level (a live copy of the level's template) and
 // scenery under it; returns the main road's centre line (null when the level has no road).
 std::shared_ptr<const CentreLine> DressLevel(engine::GameObject& level, const LevelTemplate& data);

@@ -28,7 +28,6 @@ public:
 
     // As drawn: metres a second, and degrees of lean (positive to the right).
     float speed() const { return speed_; }
-    float lean() const { return lean_; }
 
 private:
     void Sample(bool snap);

@@ -92,7 +92,9 @@ void AddStrip(MeshBuilder& builder, const CentreLine& line, const Section& secti
     }
 }
 
-bool KerbAt(const CentreLine& line, std::size_t index, const RoadProfile& profile) {
+}  // namespace
+
+bool HasKerb(const CentreLine& line, std::size_t index, const RoadProfile& profile) {
     const auto& samples = line.samples();
     if (samples.empty() || profile.kerbRadius <= 0.0f) {
         return false;
@@ -115,6 +117,8 @@ bool KerbAt(const CentreLine& line, std::size_t index, const RoadProfile& profil
     }
     return false;
 }
+
+namespace {
 
 std::shared_ptr<engine::Mesh> BuildSurface(const CentreLine& line, const Section& section,
                                            const RoadProfile& profile) {
@@ -182,7 +186,7 @@ std::shared_ptr<engine::Mesh> BuildKerbs(const CentreLine& line, const Section& 
     MeshBuilder kerbs;
     for (std::size_t i = section.first; i < section.last; ++i) {
         const std::size_t next = (i + 1) % samples.size();
-        if (!KerbAt(line, i, profile) || !KerbAt(line, next, profile)) {
+        if (!HasKerb(line, i, profile) || !HasKerb(line, next, profile)) {
             continue;
         }
         const CentreLineSample& a = samples[i];
@@ -266,10 +270,6 @@ RoadMeshes BuildSection(const CentreLine& line, const Section& section,
 }
 
 }  // namespace
-
-bool HasKerb(const CentreLine& line, std::size_t sample, const RoadProfile& profile) {
-    return KerbAt(line, sample, profile);
-}
 
 float BarrierOffset(const CentreLineSample& sample, const RoadProfile& profile) {
     return sample.width * 0.5f + profile.kerbWidth + profile.runoff;

@@ -1,9 +1,7 @@
 #pragma once
-// The sample circuit: a 1.9 km loop of straights, sweepers and two hairpins, built from its
-// centre line into a level template ("Level/Sample"): road, kerbs, barriers and scenery.
-// It stands in for the authored circuits until the level builder makes those.
+// A circuit dressed from its centre line alone (road, kerbs, barriers and scenery), for a track
+// that has no level template of its own (the round test circuit), and the asphalt's grain.
 #include <memory>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
@@ -12,20 +10,10 @@
 
 namespace game {
 
-inline constexpr const char* kSampleLevelPath = "Level/Sample";
-
-const std::vector<CentreLineControlPoint>& SampleCircuitPoints();
-// Built once; the template and the riders share it.
-std::shared_ptr<const CentreLine> SampleCircuitLine();
-const RoadProfile& SampleRoadProfile();
-
 // Asphalt grain: grey noise for road materials to repeat along the road.
 std::shared_ptr<engine::Texture2D> AsphaltGrain();
 
 // Road, kerbs, barriers and scenery under root (a template or a live object).
 void BuildCircuit(engine::GameObject& root, const CentreLine& line, const RoadProfile& profile);
-
-// Registers the sample level's template with Resources (again is harmless).
-void RegisterSampleLevel();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -65,16 +66,6 @@ GameObject& Panel(GameObject& parent, const std::string& name, const Vector2& an
     image.SetColor(Color{0.05f, 0.06f, 0.09f, 0.62f});
     image.SetRaycastTarget(false);
     return rect.gameObject();
-}
-
-std::string Ordinal(int place) {
-    const int tens = place % 100;
-    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
-                         : place % 10 == 1          ? "st"
-                         : place % 10 == 2          ? "nd"
-                         : place % 10 == 3          ? "rd"
-                                                    : "th";
-    return std::to_string(place) + suffix;
 }
 
 // The rider's name from its profile, else the racer's object's.
@@ -176,37 +167,60 @@ void ShowcaseHud::LateUpdate() {
         return;
     }
     const engine::GameObject& entity = racer->gameObject();
-    title_->SetText(RiderName(entity));
-    const std::string field = " of " + std::to_string(show->racerCount());
+    Shown now;
+    now.racer = racer;
+    now.field = show->racerCount();
     if (racer->IsFinished() || racer->IsDisqualified) {
-        const int place = racer->FinalPosition >= 1 ? racer->FinalPosition : racer->Position;
-        detail_->SetText(racer->IsDisqualified
-                             ? std::string("<color=#FF7A5C>Out</color>   ") + Ordinal(place) + field
-                             : "<color=#7CFF8A>Finished " + Ordinal(place) + "</color>" + field);
+        now.status = racer->IsDisqualified ? 2 : 1;
+        now.place = racer->FinalPosition >= 1 ? racer->FinalPosition : racer->Position;
     } else {
+        now.status = 0;
         // Before the positions are first sorted, the grid's order.
-        const int place = racer->Position >= 1 ? racer->Position : racer->StartingPosition + 1;
-        std::string lap = "Lap " + std::to_string(std::max(1, racer->CurrentLap));
-        if (racer->TotalLaps > 0) {
-            lap = "Lap " + std::to_string(std::clamp(racer->CurrentLap, 1, racer->TotalLaps)) +
-                  "/" + std::to_string(racer->TotalLaps);
-        }
-        detail_->SetText(Ordinal(place) + field + "   <color=#FFD54A>" + lap + "</color>");
+        now.place = racer->Position >= 1 ? racer->Position : racer->StartingPosition + 1;
+        now.laps = racer->TotalLaps;
+        now.lap = racer->TotalLaps > 0 ? std::clamp(racer->CurrentLap, 1, racer->TotalLaps)
+                                       : std::max(1, racer->CurrentLap);
     }
     const auto* vehicle = entity.GetComponent<VOXA::IVehicle>();
-    const float kmh = vehicle ? vehicle->CurrentSpeed() : 0.0f;
-    speed_->SetText(std::to_string(static_cast<int>(std::lround(kmh))));
-
+    now.kmh = static_cast<int>(std::lround(vehicle ? vehicle->CurrentSpeed() : 0.0f));
     const VOXA::HeadlessRace& race = show->race();
     const VOXA::RaceManager* manager = race.Manager();
     if (const std::optional<float> toGo = race.CountdownRemaining(); toGo && *toGo > 0.0f) {
-        countdown_->SetText(std::to_string(static_cast<int>(std::ceil(*toGo))));
+        now.countdown = static_cast<int>(std::ceil(*toGo));
     } else if (manager && manager->CurrentState() == VOXA::RaceState::Racing &&
                manager->GetRaceTime() < kGoSeconds && racer->IsRacing()) {
-        countdown_->SetText("GO!");
+        now.countdown = 0;
     } else {
-        countdown_->SetText("");
+        now.countdown = -1;
     }
+
+    if (now.racer != shown_.racer) {
+        title_->SetText(RiderName(entity));
+    }
+    if (!now.SameDetail(shown_)) {
+        const std::string place = engine::FormatOrdinal(now.place);
+        const std::string field = " of " + std::to_string(now.field);
+        if (now.status == 2) {
+            detail_->SetText("<color=#FF7A5C>Out</color>   " + place + field);
+        } else if (now.status == 1) {
+            detail_->SetText("<color=#7CFF8A>Finished " + place + "</color>" + field);
+        } else {
+            std::string lap = "Lap " + std::to_string(now.lap);
+            if (now.laps > 0) {
+                lap += "/" + std::to_string(now.laps);
+            }
+            detail_->SetText(place + field + "   <color=#FFD54A>" + lap + "</color>");
+        }
+    }
+    if (now.kmh != shown_.kmh) {
+        speed_->SetText(std::to_string(now.kmh));
+    }
+    if (now.countdown != shown_.countdown) {
+        countdown_->SetText(now.countdown > 0    ? std::to_string(now.countdown)
+                            : now.countdown == 0 ? std::string("GO!")
+                                                 : std::string());
+    }
+    shown_ = now;
 }
 
 }  // namespace game

@@ -29,8 +29,25 @@ public:
     const std::string& countdown() const;
 
 private:
+    // What the texts show now, so that a text is only rebuilt when what it says changes.
+    struct Shown {
+        const void* racer = nullptr;
+        int status = -1;  // racing, finished or out
+        int place = -1;
+        int field = -1;
+        int lap = -1;
+        int laps = -1;
+        int kmh = -1;
+        int countdown = -2;  // seconds to go; 0 while "GO!" is up, -1 for nothing
+        bool SameDetail(const Shown& other) const {
+            return status == other.status && place == other.place && field == other.field &&
+                   lap == other.lap && laps == other.laps;
+        }
+    };
+
     engine::Ref<ShowcaseRace> race_;
     engine::Ref<engine::Text> title_, detail_, speed_, countdown_;
+    Shown shown_;
 };
 
 // The panel sprite: a rounded rectangle, white, its corners kept by a nine-slice border.

@@ -54,7 +54,7 @@ CentreLine TestCircuitLine() {
 // Renderers and scenery for the race's level.
 void DressRaceLevel(GameObject& level, int number) {
     if (number == 0) {
-        BuildCircuit(level, TestCircuitLine(), SampleRoadProfile());
+        BuildCircuit(level, TestCircuitLine(), RoadProfile{});
         return;
     }
     if (const auto data =
@@ -118,11 +118,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
 }
 
 VOXA::Competitor* ShowcaseRace::racer(int index) const {
-    const std::vector<VOXA::Competitor*> racers = race_->Racers();
-    if (index < 0 || index >= static_cast<int>(racers.size())) {
-        return nullptr;
-    }
-    return racers[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : race_->Racer(index);
 }
 
 void ShowcaseRace::Follow(int index) {
@@ -159,7 +155,6 @@ void ShowcaseRace::Update() {
     if (Input::GetKeyDown(Key::Escape)) {
         engine::Application::Quit();
     }
-    DressRacers();
     const engine::InputSystem* input = engine::Engine::Instance().GetSystem<engine::InputSystem>();
     engine::Gamepad* pad = input ? input->gamepad() : nullptr;
     const bool padNext = pad && pad->button(engine::GamepadButton::South).wasPressedThisFrame;

@@ -59,7 +59,8 @@ public:
     engine::Camera* camera() const { return camera_.get(); }
 
 private:
-    // Every racer without a bike gets one.
+    // Every racer without a bike gets one; the race keeps its racers through restarts, so once
+    // at the start is enough.
     void DressRacers();
 
     std::unique_ptr<VOXA::HeadlessRace> race_ = std::make_unique<VOXA::HeadlessRace>();

@@ -25,13 +25,6 @@ using engine::Vector3;
 namespace Mathf = engine::Mathf;
 namespace Vec3 = engine::Vec3;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject& child =
-        parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
-    child.transform().SetParent(&parent.transform(), false);
-    return child;
-}
-
 void Show(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
           std::shared_ptr<Material> material, bool castShadows) {
     object.AddComponent<engine::MeshFilter>(std::move(mesh));
@@ -93,12 +86,18 @@ float GroundHeight(const CentreLine& line, float x, float z) {
     return Mathf::Lerp(std::min(floor, rolling), rolling, t * t * (3.0f - 2.0f * t));
 }
 
-void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOptions& options) {
+// The corners of the box round every sample of the line.
+std::pair<Vector3, Vector3> SampleBounds(const CentreLine& line) {
     Vector3 low{Mathf::Infinity}, high{-Mathf::Infinity};
     for (const CentreLineSample& s : line.samples()) {
         low = Vec3::Min(low, s.position);
         high = Vec3::Max(high, s.position);
     }
+    return {low, high};
+}
+
+void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOptions& options) {
+    auto [low, high] = SampleBounds(line);
     low -= Vector3{options.groundMargin};
     high += Vector3{options.groundMargin};
     // Cells of about 35 m, so that the ground follows the road's rises closely enough.
@@ -130,7 +129,7 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
     }
     auto grass = Plain("Grass", 0.05f);
     grass->SetColor(Color{0.30f, 0.52f, 0.20f, 1.0f});
-    GameObject& ground = Child(parent, "Ground");
+    GameObject& ground = GameObject::CreateChild(parent, "Ground");
     auto mesh = b.Build("Ground");
     mesh->RecalculateNormals();
     Show(ground, std::move(mesh), grass, false);
@@ -158,11 +157,7 @@ void AddTree(MeshBuilder& b, engine::Random& random, const Vector3& base) {
 
 void BuildTrees(GameObject& parent, const CentreLine& line, const RoadProfile& profile,
                 const SceneryOptions& options) {
-    Vector3 low{Mathf::Infinity}, high{-Mathf::Infinity};
-    for (const CentreLineSample& s : line.samples()) {
-        low = Vec3::Min(low, s.position);
-        high = Vec3::Max(high, s.position);
-    }
+    auto [low, high] = SampleBounds(line);
     const float margin = std::min(options.groundMargin * 0.6f, 250.0f);
     low -= Vector3{margin};
     high += Vector3{margin};
@@ -185,8 +180,8 @@ void BuildTrees(GameObject& parent, const CentreLine& line, const RoadProfile& p
     }
     auto foliage = Plain("Foliage", 0.05f);
     for (auto& [key, builder] : chunks) {
-        GameObject& chunk =
-            Child(parent, "Trees " + std::to_string(key.first) + "," + std::to_string(key.second));
+        GameObject& chunk = GameObject::CreateChild(
+            parent, "Trees " + std::to_string(key.first) + "," + std::to_string(key.second));
         Show(chunk, builder.Build("Trees"), foliage, true);
     }
 }
@@ -252,7 +247,7 @@ void BuildStartArea(GameObject& parent, const CentreLine& line, const RoadProfil
 
     auto material = Plain("Start Area", 0.2f);
     material->SetColor(engine::ShaderID::SecondaryColor(), Color{0.9f, 0.15f, 0.12f, 1.0f});
-    GameObject& area = Child(parent, "Start Area");
+    GameObject& area = GameObject::CreateChild(parent, "Start Area");
     Show(area, b.Build("Start Area"), material, true);
 }
 
@@ -304,7 +299,7 @@ void BuildTrackside(GameObject& parent, const CentreLine& line, const RoadProfil
     material->SetColor(Color{0.1f, 0.35f, 0.8f, 1.0f});
     material->SetColor(engine::ShaderID::SecondaryColor(), Color{0.95f, 0.6f, 0.05f, 1.0f});
     for (auto& [key, builder] : chunks) {
-        GameObject& chunk = Child(
+        GameObject& chunk = GameObject::CreateChild(
             parent, "Trackside " + std::to_string(key.first) + "," + std::to_string(key.second));
         Show(chunk, builder.Build("Trackside"), material, true);
     }
@@ -333,7 +328,7 @@ void BuildScenery(GameObject& parent, const CentreLine& line, const RoadProfile&
     BuildStartArea(parent, line, profile, random);
     BuildTrackside(parent, line, profile, options, random);
 
-    GameObject& sun = Child(parent, "Sun");
+    GameObject& sun = GameObject::CreateChild(parent, "Sun");
     sun.transform().SetLocalRotation(engine::Quat::Euler(48.0f, -35.0f, 0.0f));
     auto& light = sun.AddComponent<engine::Light>(engine::LightType::Directional);
     light.SetColor(Color{1.0f, 0.96f, 0.88f, 1.0f});

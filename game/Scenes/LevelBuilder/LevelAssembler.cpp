@@ -26,9 +26,7 @@ using engine::GameObject;
 // A child at the parent's origin; a template parent gets a template child, so nothing below a
 // template is ever awakened.
 GameObject& MakeChild(const std::string& name, GameObject& parent) {
-    GameObject& child =
-        parent.isTemplate() ? GameObject::CreateTemplate(name) : GameObject::Create(name);
-    child.transform().SetParent(&parent.transform(), false);
+    GameObject& child = GameObject::CreateChild(parent, name);
     child.transform().SetLocalPosition(engine::Vector3{});
     child.transform().SetLocalRotation(engine::Quat::Identity);
     child.transform().SetLocalScale(engine::Vector3{1.0f});

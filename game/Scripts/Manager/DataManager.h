@@ -8,6 +8,7 @@
 // for the whole run.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -152,6 +153,9 @@ public:
     bool isLoaded() const { return container_ != nullptr; }
 
 private:
+    // The first sheet, in container order, that is exactly a T (and has that name, when given).
+    template <class T>
+    const T* FirstSheetOf(std::optional<std::string_view> name) const;
     void UsePackagedSessions();
     void FillLists();
     void Register();
@@ -175,17 +179,23 @@ private:
 };
 
 template <class T>
-const T* DataManager::FindSheet(std::string_view name) const {
+const T* DataManager::FirstSheetOf(std::optional<std::string_view> name) const {
     const T* found = nullptr;
     if (container_) {
         container_->ForEachSheet([&](std::string_view sheetName, auto& sheet) {
             if constexpr (std::is_same_v<std::decay_t<decltype(sheet)>, T>) {
-                if (found == nullptr && sheetName == name) {
+                if (found == nullptr && (!name || sheetName == *name)) {
                     found = &sheet;
                 }
             }
         });
     }
+    return found;
+}
+
+template <class T>
+const T* DataManager::FindSheet(std::string_view name) const {
+    const T* found = FirstSheetOf<T>(name);
     if (found == nullptr) {
         engine::Log::Info("Not Found Sheet " + std::string(name));
     }
@@ -194,16 +204,7 @@ const T* DataManager::FindSheet(std::string_view name) const {
 
 template <class T>
 const T* DataManager::GetSheetData(bool isNotify) const {
-    const T* found = nullptr;
-    if (container_) {
-        container_->ForEachSheet([&](std::string_view, auto& sheet) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(sheet)>, T>) {
-                if (found == nullptr) {
-                    found = &sheet;
-                }
-            }
-        });
-    }
+    const T* found = FirstSheetOf<T>(std::nullopt);
     if (found == nullptr && isNotify) {
         engine::Log::Error("Cannot get data!!!");
     }

@@ -9,9 +9,7 @@ namespace {
 
 engine::GameObject& MakeChild(engine::GameObject& parent, const std::string& name,
                               const engine::Vector3& localPosition) {
-    engine::GameObject& child = parent.isTemplate() ? engine::GameObject::CreateTemplate(name)
-                                                    : engine::GameObject::Create(name);
-    child.transform().SetParent(&parent.transform(), false);
+    engine::GameObject& child = engine::GameObject::CreateChild(parent, name);
     child.transform().SetLocalPosition(localPosition);
     return child;
 }

@@ -203,9 +203,7 @@ BikePhysicsParts PhysicsBikeParts() {
 
         // The trigger other riders' AI looks for, the size of the bike.
         engine::GameObject& detection =
-            root.isTemplate() ? engine::GameObject::CreateTemplate("Collider for AI detection")
-                              : engine::GameObject::Create("Collider for AI detection");
-        detection.transform().SetParent(&root.transform(), false);
+            engine::GameObject::CreateChild(root, "Collider for AI detection");
         detection.SetLayer(B::gameSettings().LayerForAiDetection);
         auto& trigger = detection.AddComponent<engine::BoxCollider>();
         trigger.SetIsTrigger(true);

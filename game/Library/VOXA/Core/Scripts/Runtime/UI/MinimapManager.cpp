@@ -4,20 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/ComponentExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapBlipFollower.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/MinimapSettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 
 namespace VOXA {
 namespace {
-
-template <class T>
-T& GetOrAdd(engine::GameObject& object) {
-    if (T* existing = object.GetComponent<T>()) {
-        return *existing;
-    }
-    return object.AddComponent<T>();
-}
 
 engine::GameObject& MakeBlipObject(const MinimapSettings& settings, engine::Transform& parent) {
     if (const engine::GameObject* prefab = settings.blipPrefab.Get()) {
@@ -48,7 +41,8 @@ engine::GameObject* MinimapManager::CreateBlip(const std::string& blipName,
 
     // A world-space canvas of its own, so the sort order decides which blip draws on top
     // wherever the blips sit in the hierarchy.
-    engine::Canvas& canvas = GetOrAdd<engine::Canvas>(blip);
+    engine::Canvas& canvas =
+        Extensions::ComponentExtensions::GetOrAddComponent<engine::Canvas>(blip);
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(look->sortOrder);
@@ -72,7 +66,8 @@ engine::GameObject* MinimapManager::CreateBlip(const std::string& blipName,
         });
     }
 
-    MinimapBlipFollower& follower = GetOrAdd<MinimapBlipFollower>(blip);
+    MinimapBlipFollower& follower =
+        Extensions::ComponentExtensions::GetOrAddComponent<MinimapBlipFollower>(blip);
     follower.target = engine::Ref<engine::Transform>(target);
     follower.Follow();
     return &blip;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/ComponentExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/NameplateElement.h"
 
@@ -43,12 +44,10 @@ void Nameplate::SetShown(bool shown) {
     shown_ = shown;
     // A canvas group hides every widget of the plate at once, and the plate keeps running so
     // that a focus change can bring it back.
-    engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
-    if (group == nullptr) {
-        group = &gameObject().AddComponent<engine::CanvasGroup>();
-    }
-    group->SetAlpha(shown ? 1.0f : 0.0f);
-    group->SetBlocksRaycasts(shown);
+    auto& group =
+        Extensions::ComponentExtensions::GetOrAddComponent<engine::CanvasGroup>(gameObject());
+    group.SetAlpha(shown ? 1.0f : 0.0f);
+    group.SetBlocksRaycasts(shown);
 }
 
 }  // namespace VOXA

@@ -129,17 +129,18 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
                    engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
         made = &engine::Instantiate(*stored, &host.transform());
         made->SetName(stored->name());
+        // A registered template comes with its road colliders: they go before the first
+        // physics step, so nothing is built for them.
+        for (engine::MeshCollider* road :
+             made->GetComponentsInChildren<engine::MeshCollider>(true)) {
+            engine::DestroyImmediate(*road);
+        }
     } else {
         error = "level " + std::to_string(level) + " has no track";
         return nullptr;
     }
     name = made->name();
     levelObject = *made;
-    // A registered template comes with its road colliders: they go before the first physics
-    // step, so nothing is built for them.
-    for (engine::MeshCollider* road : made->GetComponentsInChildren<engine::MeshCollider>(true)) {
-        engine::DestroyImmediate(*road);
-    }
     const auto* data = made->GetComponent<LevelData>();
     Track* track = data ? data->track.get() : nullptr;
     if (track == nullptr) {
@@ -350,6 +351,15 @@ std::vector<Competitor*> HeadlessRace::Racers() const {
         }
     }
     return racers;
+}
+
+Competitor* HeadlessRace::Racer(int index) const {
+    for (const engine::Ref<Competitor>& racer : _racers) {
+        if (Competitor* competitor = racer.get(); competitor && index-- == 0) {
+            return competitor;
+        }
+    }
+    return nullptr;
 }
 
 Competitor* HeadlessRace::Player() const {

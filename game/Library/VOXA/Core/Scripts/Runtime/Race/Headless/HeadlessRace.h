@@ -79,7 +79,6 @@ public:
 
     bool Begun() const { return _manager.get() != nullptr; }
     const std::string& error() const { return _error; }
-    const HeadlessRaceOptions& options() const { return _options; }
     RaceManager* Manager() const { return _manager.get(); }
     // The level's object (the round test circuit's track for level 0), under the race's scene
     // object; it goes with the race.
@@ -89,6 +88,8 @@ public:
 
     // Racers still in the race (a knocked-out one is gone), in entity-set order.
     std::vector<Competitor*> Racers() const;
+    // Racers()[index] without the copy; none out of range.
+    Competitor* Racer(int index) const;
     int RacerCount() const { return static_cast<int>(_racers.size()); }
     Competitor* Player() const;
     // Every racer has reached the finish (or was disqualified) since the start.
