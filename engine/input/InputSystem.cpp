@@ -188,11 +188,12 @@ void InputSystem::OnFrameStart() {
         device->BeginFrame();
     }
     // Applying may queue nothing new (devices never call back), but take the list first anyway.
-    const auto events = std::move(queue_);
+    applying_.swap(queue_);
     queue_.clear();
-    for (const InputEvent& event : events) {
+    for (const InputEvent& event : applying_) {
         Apply(event);
     }
+    applying_.clear();
     UpdateAxes(Time::unscaledDeltaTime());
 }
 

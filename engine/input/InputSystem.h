@@ -82,6 +82,8 @@ private:
 
     std::vector<std::unique_ptr<InputDevice>> devices_;
     std::vector<InputEvent> queue_;
+    // The events being applied this frame; kept so that its storage is reused.
+    std::vector<InputEvent> applying_;
     std::vector<std::pair<int, DeviceChangeListener>> listeners_;
     int nextListener_ = 1;
     int nextDevice_ = 1;

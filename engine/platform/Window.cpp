@@ -459,30 +459,6 @@ void Window::SwapBuffers() {
     SDL_GL_SwapWindow(impl_->window);
 }
 
-int Window::width() const {
-    int w = 0;
-    SDL_GetWindowSize(impl_->window, &w, nullptr);
-    return w;
-}
-
-int Window::height() const {
-    int h = 0;
-    SDL_GetWindowSize(impl_->window, nullptr, &h);
-    return h;
-}
-
-int Window::drawableWidth() const {
-    int w = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &w, nullptr);
-    return w;
-}
-
-int Window::drawableHeight() const {
-    int h = 0;
-    SDL_GL_GetDrawableSize(impl_->window, nullptr, &h);
-    return h;
-}
-
 std::string Window::driverName() const {
     const char* name = SDL_GetCurrentVideoDriver();
     return name ? name : "";

@@ -32,11 +32,6 @@ public:
     bool PumpEvents();
     void SwapBuffers();
 
-    // In screen points, and in pixels of the drawable (larger on high-DPI screens).
-    int width() const;
-    int height() const;
-    int drawableWidth() const;
-    int drawableHeight() const;
     // SDL's video driver in use ("x11", "wayland", "offscreen", ...).
     std::string driverName() const;
     void SetTitle(const std::string& title);

@@ -389,16 +389,17 @@ void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
 void CanvasRenderer::DrawText(const Text& text, const Clip& clip) {
     const RectTransform& rectTransform = text.rectTransform();
     const Rect rect = rectTransform.rect();
-    std::vector<TextRun> runs = text.runs();
-    if (runs.empty()) {
+    const std::vector<TextRun>& source = text.runs();
+    if (source.empty()) {
         return;
     }
     const bool wrap = text.horizontalOverflow() == HorizontalWrapMode::Wrap;
+    std::vector<TextRun> fitted;
     if (text.resizeTextForBestFit()) {
         // The largest size in the range at which the text fits its rectangle.
         const float base = static_cast<float>(std::max(text.fontSize(), 1));
         auto scaled = [&](float size) {
-            std::vector<TextRun> out = runs;
+            std::vector<TextRun> out = source;
             for (TextRun& run : out) {
                 run.style.size *= size / base;
             }
@@ -413,8 +414,10 @@ void CanvasRenderer::DrawText(const Text& text, const Clip& clip) {
                 break;
             }
         }
-        runs = scaled(static_cast<float>(best));
+        fitted = scaled(static_cast<float>(best));
     }
+    // Only a best-fit text lays out a scaled copy of its runs.
+    const std::vector<TextRun>& runs = fitted.empty() ? source : fitted;
     TextLayoutSettings settings;
     settings.font = text.font();
     settings.lineSpacing = text.lineSpacing();

@@ -72,14 +72,6 @@ struct Font::Info {
 
 Font::~Font() = default;
 
-void Font::AddSearchFolder(std::string folder) {
-    Fonts().folders.push_back(std::move(folder));
-}
-
-void Font::UnloadAll() {
-    Fonts().loaded.clear();
-}
-
 std::shared_ptr<Font> Font::FromBytes(std::string name, std::string bytes) {
     std::shared_ptr<Font> font(new Font());
     font->name_ = std::move(name);
@@ -131,7 +123,6 @@ const FontAtlas& Font::Atlas(int pixelSize) {
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     atlas->ascent_ = static_cast<float>(ascent) * atlas->scale_;
-    atlas->descent_ = static_cast<float>(descent) * atlas->scale_;
     atlas->lineHeight_ = static_cast<float>(ascent - descent + gap) * atlas->scale_;
 
     // Pack into the smallest square that takes every glyph.

@@ -1,8 +1,8 @@
 #pragma once
 // A TrueType font (through stb_truetype) and its glyphs baked into atlas textures, one atlas
 // per pixel size (Latin-1 and a few typographic signs). Fonts are found by name: "<name>.ttf"
-// in the content folder's Fonts/, then in the folders added with AddSearchFolder (the build
-// copies DejaVu Sans into one). An unknown name falls back to "DejaVuSans". Main thread only.
+// in the content folder's Fonts/, then in the build's copy of DejaVu Sans. An unknown name falls
+// back to "DejaVuSans". Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,9 +30,8 @@ public:
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     // The glyph of a code point; unknown ones give '?'.
     const Glyph& GetGlyph(std::uint32_t codepoint) const;
-    // Above and below the baseline (descent is negative) and from one baseline to the next.
+    // Above the baseline, and from one baseline to the next.
     float ascent() const { return ascent_; }
-    float descent() const { return descent_; }
     float lineHeight() const { return lineHeight_; }
     float Kerning(std::uint32_t left, std::uint32_t right) const;
 
@@ -42,7 +41,6 @@ private:
     std::shared_ptr<Texture2D> texture_;
     std::map<std::uint32_t, Glyph> glyphs_;
     float ascent_ = 0.0f;
-    float descent_ = 0.0f;
     float lineHeight_ = 0.0f;
     float scale_ = 0.0f;
     const class Font* font_ = nullptr;
@@ -53,9 +51,6 @@ public:
     // The font of that name (and style), loaded on first use; null when not even the fallback
     // can be found (a log line says so once).
     static std::shared_ptr<Font> Find(std::string_view name, bool bold = false);
-    static void AddSearchFolder(std::string folder);
-    // Forgets every loaded font (tests).
-    static void UnloadAll();
 
     // From a font file's bytes; null (and a log line) when they are not a TrueType font.
     static std::shared_ptr<Font> FromBytes(std::string name, std::string bytes);

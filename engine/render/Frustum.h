@@ -21,7 +21,6 @@ public:
 
     bool Intersects(const Bounds& box) const;
     bool Contains(const Vector3& point) const;
-    const std::array<Plane, 6>& planes() const { return planes_; }
 
 private:
     std::array<Plane, 6> planes_;

@@ -292,12 +292,13 @@ void RenderSystem::RenderOne(Camera& camera, RenderStats& stats) {
     // Game code may change what is drawn here (or render another camera): the lists above
     // are walked through handles.
     cameraStack_.push_back(&camera);
+    std::vector<Ref<Component>> components;
     for (const Ref<Renderer>& ref : visible) {
         if (!ref) {
             continue;
         }
         GameObject& object = ref->gameObject();
-        std::vector<Ref<Component>> components;
+        components.clear();
         for (const auto& component : object.components()) {
             components.emplace_back(component.get());
         }
@@ -343,6 +344,8 @@ void RenderSystem::RenderOne(Camera& camera, RenderStats& stats) {
             item.sortingOrder = renderer.sortingOrder_;
             if (item.queue < RenderQueue::FirstSorted) {
                 if (opaque) {
+                    item.distanceBand = DistanceBand(distance);
+                    item.stateKey = StateKey(*material, mesh);
                     opaque->push_back(item);
                 }
             } else if (transparent) {
@@ -356,9 +359,13 @@ void RenderSystem::RenderOne(Camera& camera, RenderStats& stats) {
         if (!renderer || !renderer->isActiveAndEnabled()) {
             continue;
         }
+        // A shadows-only renderer is drawn by the shadow pass alone, which prepares it itself.
+        if (renderer->shadowCasting_ == ShadowCastingMode::ShadowsOnly) {
+            continue;
+        }
         Matrix4x4 localToWorld{1.0f};
         const Mesh* mesh = renderer->PrepareGeometry(info, localToWorld);
-        if (!mesh || renderer->shadowCasting_ == ShadowCastingMode::ShadowsOnly) {
+        if (!mesh) {
             continue;
         }
         addItems(*renderer, *mesh, localToWorld, &view.opaque, &view.transparent);
@@ -371,15 +378,11 @@ void RenderSystem::RenderOne(Camera& camera, RenderStats& stats) {
                          if (a.queue != b.queue) {
                              return a.queue < b.queue;
                          }
-                         const int bandA = DistanceBand(a.distance);
-                         const int bandB = DistanceBand(b.distance);
-                         if (bandA != bandB) {
-                             return bandA < bandB;
+                         if (a.distanceBand != b.distanceBand) {
+                             return a.distanceBand < b.distanceBand;
                          }
-                         const std::uint64_t ka = StateKey(*a.material, *a.mesh);
-                         const std::uint64_t kb = StateKey(*b.material, *b.mesh);
-                         if (ka != kb) {
-                             return ka < kb;
+                         if (a.stateKey != b.stateKey) {
+                             return a.stateKey < b.stateKey;
                          }
                          if (a.distance != b.distance) {
                              return a.distance < b.distance;

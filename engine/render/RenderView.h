@@ -32,6 +32,10 @@ struct DrawItem {
     int sortingLayer = 0;  // transparent draws: layer value, then order, then distance
     int sortingOrder = 0;
     std::uint64_t sortKey = 0;  // the renderer's instance id: ties drawn the same way every run
+    // Opaque draws: a band of distance, then the material and mesh state, worked out once for
+    // the sort.
+    int distanceBand = 0;
+    std::uint64_t stateKey = 0;
 };
 
 struct PointLightData {

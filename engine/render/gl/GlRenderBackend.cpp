@@ -249,6 +249,7 @@ private:
     std::unordered_map<std::uint64_t, GlTexture> textures_;
     std::unordered_map<std::uint64_t, GlTarget> targets_;
     std::vector<Vertex> scratch_;
+    std::vector<std::uint32_t> indexScratch_;
     std::uint64_t viewStamp_ = 0;
     Matrix4x4 shadowMatrix_{1.0f};
     bool shadowsThisView_ = false;
@@ -431,7 +432,8 @@ GlMesh& GlRenderBackend::MeshFor(const Mesh& mesh) {
     const GLenum usage = mesh.isDynamic() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), scratch_.data(),
                  usage);
-    std::vector<std::uint32_t> all;
+    std::vector<std::uint32_t>& all = indexScratch_;
+    all.clear();
     gpu.submeshes.clear();
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
         const auto& indices = mesh.GetTriangles(s);
