@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,11 +16,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/UIHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAUISettings.h"
 
 namespace game {
 namespace {
@@ -30,6 +32,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
+using VOXA::Helpers::UIHelper;
+
+VOXA::SpeedUnit SpeedUnitShown() {
+    const VOXA::VOXACore* core = VOXA::VOXACore::Instance();
+    return core ? core->UISettings().speedUnit : VOXA::SpeedUnit::KMH;
+}
 
 constexpr const char* kPanelSprite = "UI/ShowcasePanel";
 
@@ -134,7 +142,7 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
                        engine::TextAnchor::MiddleRight, true);
     Label(gauge, "Unit", {1, 0.5f}, {1, 0.5f}, {-12, -12}, {66, 30}, 20,
           engine::TextAnchor::MiddleLeft)
-        .SetText("km/h");
+        .SetText(UIHelper::GetSpeedUnitSymbol(SpeedUnitShown()));
     hud.countdown_ = Label(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {600, 140}, 110,
                            engine::TextAnchor::MiddleCenter, true);
     hud.countdown_->SetColor(Color{1.0f, 0.85f, 0.2f, 1.0f});
@@ -198,7 +206,7 @@ void ShowcaseHud::LateUpdate() {
         title_->SetText(RiderName(entity));
     }
     if (!now.SameDetail(shown_)) {
-        const std::string place = engine::FormatOrdinal(now.place);
+        const std::string place = UIHelper::FormatOrdinalText(now.place, -1.0f);
         const std::string field = " of " + std::to_string(now.field);
         if (now.status == 2) {
             detail_->SetText("<color=#FF7A5C>Out</color>   " + place + field);
@@ -213,7 +221,7 @@ void ShowcaseHud::LateUpdate() {
         }
     }
     if (now.kmh != shown_.kmh) {
-        speed_->SetText(std::to_string(now.kmh));
+        speed_->SetText(UIHelper::FormatSpeedText(static_cast<float>(now.kmh), false));
     }
     if (now.countdown != shown_.countdown) {
         countdown_->SetText(now.countdown > 0    ? std::to_string(now.countdown)
