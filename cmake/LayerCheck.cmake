@@ -42,24 +42,8 @@ set(only_torvel_voxa
 
 # Includes still pointing upward, each with the step that removes it. Empty when the layers hold.
 set(known_exceptions
-    # The kit's calls into the game, until the kit reaches it through its service interfaces.
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.cpp|game/Scripts/Common/NotificationData.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.cpp|game/Scenes/LevelBuilder/LevelAssembler.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.cpp|game/Scenes/LevelBuilder/LevelData.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.cpp|game/Scenes/LevelBuilder/LevelLibrary.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.cpp|game/Scenes/LevelBuilder/LevelTemplateFile.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.cpp|game/Data/Model/Level.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.cpp|game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.cpp|game/Scenes/TutorialPopup/TutorialPopupData.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.cpp|game/Scripts/Common/NotificationCenter.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.cpp|game/Scripts/Common/NotificationData.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.cpp|game/Scripts/Manager/GameServiceLink.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.cpp|game/Scripts/User/UserInfo.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.h|game/Scripts/User/TutorialStepEnum.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.cpp|game/Scenes/TutorialPopup/TutorialPopupData.h"
-    "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSpawner.cpp|game/Scripts/Common/GlobalFunction.h"
-    "game/Plugins/ZebSystem/Scripts/ZebSingleton.h|game/Scripts/Singleton/TypeName.h"
-)
+    # The unused navigation singleton, until the singleton bases are cut to one per layer.
+    "game/Plugins/ZebSystem/Scripts/ZebSingleton.h|game/Scripts/Singleton/TypeName.h")
 
 function(layer_of path out)
   set(best "")

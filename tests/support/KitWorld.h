@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
@@ -63,6 +64,7 @@ public:
         VOXA::VOXACore::runtimeData = {};
         VOXA::SaveData::ResetInstance();
         VOXA::KitServices::Clear();
+        VOXA::GameServices::Uninstall();
         engine::QualitySettings::ResetToDefaults();
         engine::Screen::ResetToDefaults();
         engine::Application::ResetToDefaults();
