@@ -40,11 +40,6 @@ set(only_torvel_voxa
     game/${kit}/Race/Repositioner.h
     game/${kit}/Interfaces/GameServices.h)
 
-# Includes still pointing upward, each with the step that removes it. Empty when the layers hold.
-set(known_exceptions
-    # The unused navigation singleton, until the singleton bases are cut to one per layer.
-    "game/Plugins/ZebSystem/Scripts/ZebSingleton.h|game/Scripts/Singleton/TypeName.h")
-
 function(layer_of path out)
   set(best "")
   set(best_length 0)
@@ -84,7 +79,7 @@ foreach(file ${files})
     elseif(DEFINED only_${from}_${to} AND NOT header IN_LIST only_${from}_${to})
       set(wrong "${from} may include only these headers of ${to}: ${only_${from}_${to}}")
     endif()
-    if(wrong AND NOT "${file}|${header}" IN_LIST known_exceptions)
+    if(wrong)
       message("${file}: includes ${header}: ${wrong}")
       math(EXPR problems "${problems} + 1")
     endif()
