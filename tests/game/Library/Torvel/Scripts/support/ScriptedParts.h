@@ -59,13 +59,16 @@ class ScriptedWheel : public engine::Component, public Mek::IWheelCollider {
 public:
     bool grounded = true;
     float spin = 0.0f;  // rpm
-    Mek::WheelGroundHit hit;
+    // Flat ground under the wheel, rolling along +Z.
+    engine::WheelHit hit{.normal = {0.0f, 1.0f, 0.0f},
+                         .forwardDir = {0.0f, 0.0f, 1.0f},
+                         .sidewaysDir = {1.0f, 0.0f, 0.0f}};
     float compression = 0.5f;  // 0 extended .. 1 compressed, for the pose
     engine::Vector3 c{};
     float r = 0.3f;
     float travel = 0.15f;
-    Mek::WheelFrictionCurve forward{};
-    Mek::WheelFrictionCurve sideways{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+    engine::WheelFrictionCurve forward{};
+    engine::WheelFrictionCurve sideways{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float motor = 0.0f;
     float brake = 0.0f;
     float steer = 0.0f;
@@ -76,8 +79,8 @@ public:
     float radius() const override { return r; }
     float mass() const override { return 10.0f; }
     float suspensionDistance() const override { return travel; }
-    Mek::WheelFrictionCurve forwardFriction() const override { return forward; }
-    Mek::WheelFrictionCurve sidewaysFriction() const override { return sideways; }
+    engine::WheelFrictionCurve forwardFriction() const override { return forward; }
+    engine::WheelFrictionCurve sidewaysFriction() const override { return sideways; }
     void SetForwardStiffness(float stiffness) override { forward.stiffness = stiffness; }
     void SetSidewaysStiffness(float stiffness) override { sideways.stiffness = stiffness; }
     float motorTorque() const override { return motor; }
@@ -88,7 +91,7 @@ public:
     void SetSteerAngle(float degrees) override { steer = degrees; }
     float rpm() const override { return spin; }
     bool isGrounded() const override { return grounded && on; }
-    bool GetGroundHit(Mek::WheelGroundHit& out) const override {
+    bool GetGroundHit(engine::WheelHit& out) const override {
         if (!isGrounded()) {
             return false;
         }
