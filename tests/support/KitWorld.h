@@ -17,6 +17,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -64,6 +65,7 @@ public:
         VOXA::VOXACore::runtimeData = {};
         VOXA::SaveData::ResetInstance();
         VOXA::KitServices::Clear();
+        VOXA::RaceCoreHooks::Clear();
         VOXA::GameServices::Uninstall();
         engine::QualitySettings::ResetToDefaults();
         engine::Screen::ResetToDefaults();
