@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
+#include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    // Every game service the racing kit and the vehicle package call, once for the run.
+    GameServiceSet::Install();
     if (options.race) {
         return app::RunHeadlessRace(options);
     }

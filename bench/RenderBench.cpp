@@ -16,6 +16,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 
 namespace {
@@ -28,6 +29,7 @@ void RunRace(benchmark::State& state, std::unique_ptr<engine::RenderBackend> bac
     // The racing kit's settings and the level templates.
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    GameServiceSet::Install();
     engine::Screen::SetResolution(kWidth, kHeight, false);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
     game::ShowcaseOptions options;

@@ -15,7 +15,9 @@
 #include "engine/core/Screen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -63,6 +65,8 @@ public:
         VOXA::VOXACore::runtimeData = {};
         VOXA::SaveData::ResetInstance();
         VOXA::KitServices::Clear();
+        VOXA::RaceCoreHooks::Clear();
+        VOXA::GameServices::Uninstall();
         engine::QualitySettings::ResetToDefaults();
         engine::Screen::ResetToDefaults();
         engine::Application::ResetToDefaults();

@@ -1,12 +1,4 @@
 #pragma once
-// The steps of the first-run tutorial; the profile keeps one record per step by its value.
-enum class TutorialStepEnum : int {
-    RaceButton = 0,
-    SelectMode = 1,
-    SelectLevel = 2,
-    AccelerateButton = 3,
-    UpgradeSpeed = 4,
-    NextButton = 5,
-    BrakeButton = 6,
-    ChallengeIntro = 7,
-};
+// The steps of the first-run tutorial: declared with the racing kit's service interfaces, which
+// hand a step to the profile and the tutorial popup.
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/TutorialStepEnum.h"

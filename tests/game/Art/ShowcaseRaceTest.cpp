@@ -18,6 +18,7 @@
 #include "game/Art/ShowcaseHud.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
 #include "support/KitWorld.h"
@@ -29,7 +30,10 @@ using VOXA::Competitor;
 
 class Showcase : public ::testing::Test {
 protected:
-    Showcase() { LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR); }
+    Showcase() {
+        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        GameServiceSet::Install();
+    }
     ~Showcase() override { engine::Resources::Clear(); }
 
     testing_support::TestWorld& world() { return kit_.world; }
@@ -192,6 +196,7 @@ TEST(ShowcaseRuns, TheSameSeedGivesTheSamePlacesAndTheSamePicture) {
     const auto run = [](std::uint32_t seed) {
         testing_support::KitWorld kit;
         LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        GameServiceSet::Install();
         game::ShowcaseOptions options;
         options.level = 2;
         options.seed = seed;

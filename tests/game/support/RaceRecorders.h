@@ -1,27 +1,26 @@
 #pragma once
 // Recording stand-ins for what the race core calls outside itself: the game's services (the
 // analytics hub, the SDK's level events, the game-flow service, the tutorial popup, the
-// profile's tutorial records, the message bus) and the managers of later subsystems (input
+// profile's tutorial records, the message bus: VOXA::GameServices) and the managers of later subsystems (input
 // modes, camera, audio, the vehicle package). Each keeps the calls it got as short text lines in
 // order, so a test compares them with a list.
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/Data/Model/Level.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioGroup.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.h"
-#include "game/Scenes/TutorialPopup/TutorialPopupData.h"
-#include "game/Scripts/Common/NotificationData.h"
 
 namespace game_test {
 
-class RecordingAnalytics final : public VOXA::IAnalyticsHub {
+class RecordingAnalytics final : public VOXA::IAnalyticManager {
 public:
     std::vector<std::string> metrics;
     void SendMessage(std::string_view metricName) override { metrics.emplace_back(metricName); }
@@ -30,23 +29,22 @@ public:
     }
 };
 
-class RecordingSDK final : public VOXA::ISDKLevelEvents {
+class RecordingSDK final : public VOXA::ISDKManager {
 public:
     std::vector<int> startedLevels;
     void PushStartLevelAnalytics(int level) override { startedLevels.push_back(level); }
 };
 
-class FakeGameFlow final : public VOXA::IGameFlowService {
+class FakeGameFlow final : public VOXA::IGameService {
 public:
-    std::optional<Data::Model::Level> level;
-    void SelectLevel(int levelIndex) {
-        level.emplace();
-        level->LevelIndex = levelIndex;
-    }
-    const Data::Model::Level* levelSelected() const override { return level ? &*level : nullptr; }
+    // The selected level's index; none when no level is selected.
+    std::optional<int> level;
+    void SelectLevel(int levelIndex) { level = levelIndex; }
+    std::optional<int> levelSelectedIndex() const override { return level; }
+    void ShowAdInter() override {}
 };
 
-class RecordingPopups final : public VOXA::ITutorialPopups {
+class RecordingPopups final : public VOXA::IZebSceneManager {
 public:
     struct Opened {
         std::string scene;
@@ -54,35 +52,39 @@ public:
         float alpha;
     };
     std::vector<Opened> opened;
-    void PopUp(const std::string& sceneName, const TutorialPopupData& data, float alpha) override {
-        opened.push_back({sceneName, data.step, alpha});
+    void PopUp(const std::string& sceneName, TutorialStepEnum step, float alpha) override {
+        opened.push_back({sceneName, step, alpha});
     }
 };
 
-class FakeProfile final : public VOXA::IProfileTutorials {
+class FakeProfile final : public VOXA::IUserInfo {
 public:
     std::set<TutorialStepEnum> completed;
     bool IsTutorialCompleted(TutorialStepEnum step) const override {
         return completed.contains(step);
     }
+    std::optional<int> CurrentBikeMaxSpeed() const override { return std::nullopt; }
 };
 
-class RecordingBus final : public VOXA::IMessageBus {
+class RecordingBus final : public VOXA::INotificationCenter {
 public:
     // "Subject" or "Subject{key=value,...}" for the keys the race core posts.
     std::vector<std::string> posts;
     void Post(const std::string& subject) override { posts.push_back(subject); }
-    void Post(const std::string& subject, const NotificationData& data) override {
+    void Post(const std::string& subject, const VOXA::BusPayload& data) override {
         std::string text = subject + "{";
         bool first = true;
         for (const char* key : {"type", "show", "toggle"}) {
-            if (!data.Has(key)) {
+            const auto entry = std::find_if(data.begin(), data.end(),
+                                            [&](const auto& item) { return item.first == key; });
+            if (entry == data.end()) {
                 continue;
             }
-            const NotificationValue& value = data.At(key);
+            const VOXA::BusValue& value = entry->second;
             text += std::string(first ? "" : ",") + key + "=" +
-                    (value.IsBool() ? (value.AsBool() ? "true" : "false")
-                                    : std::to_string(value.RawValue()));
+                    (std::holds_alternative<bool>(value)
+                         ? (std::get<bool>(value) ? "true" : "false")
+                         : std::to_string(std::get<int>(value)));
             first = false;
         }
         posts.push_back(text + "}");

@@ -10,6 +10,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
+#include "game/Scenes/GameServiceSet.h"
 #include "support/TestBody.h"
 #include "support/TestVehicle.h"
 
@@ -31,13 +32,15 @@ RaceWorld::RaceWorld()
       manager(ManagerObject().AddComponent<VOXA::RaceManager>()),
       rewards(manager.gameObject().AddComponent<VOXA::RaceRewardManager>()) {
     using VOXA::RaceCoreHooks;
-    using VOXA::RaceGameServices;
-    RaceGameServices::SetAnalytics(&analytics);
-    RaceGameServices::SetSDK(&sdk);
-    RaceGameServices::SetGameFlow(&gameFlow);
-    RaceGameServices::SetTutorialPopups(&popups);
-    RaceGameServices::SetProfile(&profile);
-    RaceGameServices::SetBus(&bus);
+    // The game's own services, with recorders in place of those the race tests read.
+    VOXA::GameServices::Set services = GameServiceSet::Services();
+    services.analyticManager = &analytics;
+    services.sdkManager = &sdk;
+    services.gameService = &gameFlow;
+    services.zebSceneManager = &popups;
+    services.userInfo = &profile;
+    services.notificationCenter = &bus;
+    VOXA::GameServices::Install(services);
     RaceCoreHooks::SetInput(&input);
     RaceCoreHooks::SetCamera(&camera);
     RaceCoreHooks::SetAudio(&audio);
@@ -47,7 +50,7 @@ RaceWorld::RaceWorld()
 RaceWorld::~RaceWorld() {
     log_.reset();
     VOXA::RaceCoreHooks::Clear();
-    VOXA::RaceGameServices::Clear();
+    VOXA::GameServices::Uninstall();
     if (VOXA::PauseManager::IsPaused()) {
         if (VOXA::PauseManager* pause = VOXA::PauseManager::Instance()) {
             pause->Unpause();

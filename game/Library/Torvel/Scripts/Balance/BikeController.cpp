@@ -8,8 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeBalance.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
-#include "game/Library/Torvel/Scripts/Utils/GameHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 
 namespace Mek {
 
@@ -199,15 +200,18 @@ void BikeController::Crash() {
 }
 
 engine::Routine BikeController::CrashSequence() {
-    GameHooks& hooks = GameHooks::Current();
-    hooks.EnableRagdoll(*this);
-    if (engine::Transform* anchor = chaseCam_.get(); anchor != nullptr && hooks.IsRaceRacing()) {
+    if (VOXA::IRiderRagdoll* ragdoll = VOXA::GameServices::RiderRagdoll()) {
+        ragdoll->EnableRagdoll(gameObject());
+    }
+    if (engine::Transform* anchor = chaseCam_.get(); anchor != nullptr && IsRaceRacing()) {
         anchor->SetLocalPosition({0.0f, 0.0f, -2.5f});
     }
     co_await engine::WaitSeconds{2.0f};
-    GameHooks::Current().ShowAdInter();
-    if (repositioner_) {
-        GameHooks::Current().Reposition(*this);
+    if (VOXA::IGameService* flow = VOXA::GameServices::GameService()) {
+        flow->ShowAdInter();
+    }
+    if (VOXA::Repositioner* repositioner = repositioner_.get()) {
+        repositioner->Reposition();
     }
     if (VOXA::VOXAEntity* racer = entity.get()) {
         VOXA::VOXAEvents::OnVehicleCrash.Invoke(*racer);
@@ -221,29 +225,38 @@ void BikeController::ResetVehicle() {
         StopCoroutine(crashSequence_);
     }
     CarController::ResetVehicle();
-    GameHooks& hooks = GameHooks::Current();
-    if (engine::Transform* anchor = chaseCam_.get(); anchor != nullptr && hooks.IsRaceRacing()) {
+    if (engine::Transform* anchor = chaseCam_.get(); anchor != nullptr && IsRaceRacing()) {
         anchor->SetLocalPosition(engine::Vector3{});
     }
-    hooks.EnableAnimator(*this);
+    if (VOXA::IRiderRagdoll* ragdoll = VOXA::GameServices::RiderRagdoll()) {
+        ragdoll->EnableAnimator(gameObject());
+    }
     inCrash_ = false;
     BlockControl = false;
     prevVelocity_ = engine::Vector3{};
 }
 
 void BikeController::Init() {
-    GameHooks& hooks = GameHooks::Current();
-    if (const std::optional<int> topSpeed = hooks.UpgradedTopSpeedKmh()) {
+    const VOXA::IUserInfo* profile = VOXA::GameServices::UserInfo();
+    if (const std::optional<int> topSpeed =
+            profile ? profile->CurrentBikeMaxSpeed() : std::nullopt) {
         Engine.SpeedLimit = static_cast<float>(*topSpeed) / 3.6f;
     }
     if (CompareTag("Player")) {
         chaseCam_.Reset(transform().FindDeep("Chase"));
     }
-    Engine.EnableBoost = hooks.UseNitro();
+    // Without the remote values, their defaults: nitro on, refilled in 100 seconds.
+    VOXA::IQNData* remote = VOXA::GameServices::QNData();
+    Engine.EnableBoost = remote ? remote->UseNitro() : true;
     if (Engine.EnableBoost) {
         Engine.BoostRefill = true;
-        Engine.BoostRefillTime = static_cast<float>(hooks.RefillNitroSeconds());
+        Engine.BoostRefillTime = static_cast<float>(remote ? remote->RefillNitro() : 100);
     }
+}
+
+bool BikeController::IsRaceRacing() {
+    const VOXA::RaceManager* race = VOXA::RaceManager::Instance();
+    return race != nullptr && race->CurrentState() == VOXA::RaceState::Racing;
 }
 
 void BikeController::OnTriggerEnter(engine::Collider& other) {
@@ -254,13 +267,17 @@ void BikeController::OnTutorialTriggerEnter(engine::GameObject& other) {
     if (openTutorialPopup_ || !CompareTag("Player") || !other.CompareTag("TutorialCollider")) {
         return;
     }
-    GameHooks& hooks = GameHooks::Current();
-    if (hooks.IsBrakeTutorialCompleted()) {
+    const VOXA::IUserInfo* profile = VOXA::GameServices::UserInfo();
+    // Without the profile, as a fresh profile would answer: not completed.
+    if (profile != nullptr && profile->IsTutorialCompleted(TutorialStepEnum::BrakeButton)) {
         return;
     }
     openTutorialPopup_ = true;
     engine::Destroy(other);
-    hooks.OpenBrakeTutorialPopup();
+    if (VOXA::IZebSceneManager* navigation = VOXA::GameServices::ZebSceneManager()) {
+        navigation->PopUp(VOXA::GameServices::kTutorialPopup, TutorialStepEnum::BrakeButton,
+                          VOXA::GameServices::kTutorialPopupAlpha);
+    }
 }
 
 void BikeController::LateUpdate() {
@@ -292,7 +309,9 @@ void BikeController::LateUpdate() {
         }
     }
     if (IsPlayerEntity()) {
-        GameHooks::Current().ActiveSpeedLine(entity->CurrentSpeed() > 50.0f);
+        if (VOXA::IGameScene* raceScreen = VOXA::GameServices::GameScene()) {
+            raceScreen->ActiveSpeedLine(entity->CurrentSpeed() > 50.0f);
+        }
     }
 }
 

@@ -59,6 +59,9 @@ public:
     VOXA::Repositioner* repositioner() const { return repositioner_.get(); }
 
 private:
+    // The race manager runs a race that is in its Racing state.
+    static bool IsRaceRacing();
+
     void Crash();
     engine::Routine CrashSequence();
     void UpdateRiderInput(float dt, bool frontGrounded);

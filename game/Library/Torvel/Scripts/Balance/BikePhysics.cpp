@@ -8,18 +8,6 @@
 
 namespace Mek {
 
-namespace {
-
-engine::WheelFrictionCurve ToEngine(const WheelFrictionCurve& c) {
-    return {c.extremumSlip, c.extremumValue, c.asymptoteSlip, c.asymptoteValue, c.stiffness};
-}
-
-WheelFrictionCurve FromEngine(const engine::WheelFrictionCurve& c) {
-    return {c.extremumSlip, c.extremumValue, c.asymptoteSlip, c.asymptoteValue, c.stiffness};
-}
-
-}  // namespace
-
 void PhysicsVehicleBody::Awake() {
     body_.Reset(GetComponent<engine::Rigidbody>());
 }
@@ -97,11 +85,11 @@ float PhysicsWheelCollider::mass() const {
 float PhysicsWheelCollider::suspensionDistance() const {
     return wheel_ ? wheel_->suspensionDistance() : 0.0f;
 }
-WheelFrictionCurve PhysicsWheelCollider::forwardFriction() const {
-    return wheel_ ? FromEngine(wheel_->forwardFriction()) : WheelFrictionCurve{};
+engine::WheelFrictionCurve PhysicsWheelCollider::forwardFriction() const {
+    return wheel_ ? wheel_->forwardFriction() : engine::WheelFrictionCurve{};
 }
-WheelFrictionCurve PhysicsWheelCollider::sidewaysFriction() const {
-    return wheel_ ? FromEngine(wheel_->sidewaysFriction()) : WheelFrictionCurve{};
+engine::WheelFrictionCurve PhysicsWheelCollider::sidewaysFriction() const {
+    return wheel_ ? wheel_->sidewaysFriction() : engine::WheelFrictionCurve{};
 }
 void PhysicsWheelCollider::SetForwardStiffness(float stiffness) {
     if (engine::WheelCollider* w = wheel_.get()) {
@@ -147,21 +135,8 @@ float PhysicsWheelCollider::rpm() const {
 bool PhysicsWheelCollider::isGrounded() const {
     return wheel_ && wheel_->enabled() && wheel_->isGrounded();
 }
-bool PhysicsWheelCollider::GetGroundHit(WheelGroundHit& hit) const {
-    engine::WheelHit contact;
-    if (!wheel_ || !wheel_->enabled() || !wheel_->GetGroundHit(contact)) {
-        return false;
-    }
-    hit.point = contact.point;
-    hit.normal = contact.normal;
-    hit.forwardDir = contact.forwardDir;
-    hit.sidewaysDir = contact.sidewaysDir;
-    hit.force = contact.force;
-    hit.forwardSlip = contact.forwardSlip;
-    hit.sidewaysSlip = contact.sidewaysSlip;
-    const engine::Collider* ground = contact.collider.get();
-    hit.collider.Reset(ground != nullptr ? &ground->gameObject() : nullptr);
-    return true;
+bool PhysicsWheelCollider::GetGroundHit(engine::WheelHit& hit) const {
+    return wheel_ && wheel_->enabled() && wheel_->GetGroundHit(hit);
 }
 void PhysicsWheelCollider::GetWorldPose(engine::Vector3& position,
                                         engine::Quaternion& rotation) const {
@@ -218,8 +193,8 @@ BikePhysicsParts PhysicsBikeParts() {
         wheel.SetWheelDampingRate(setup.DampingRate);
         wheel.SetSuspensionDistance(setup.SuspensionDistance);
         wheel.SetSuspensionSpring({setup.Spring, setup.Damper, setup.TargetPosition});
-        wheel.SetForwardFriction(ToEngine(setup.ForwardFriction));
-        wheel.SetSidewaysFriction(ToEngine(setup.SidewaysFriction));
+        wheel.SetForwardFriction(setup.ForwardFriction);
+        wheel.SetSidewaysFriction(setup.SidewaysFriction);
         wheelObject.AddComponent<PhysicsWheelCollider>();
     };
     return parts;

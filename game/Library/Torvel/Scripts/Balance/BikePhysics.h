@@ -44,8 +44,8 @@ public:
     float radius() const override;
     float mass() const override;
     float suspensionDistance() const override;
-    WheelFrictionCurve forwardFriction() const override;
-    WheelFrictionCurve sidewaysFriction() const override;
+    engine::WheelFrictionCurve forwardFriction() const override;
+    engine::WheelFrictionCurve sidewaysFriction() const override;
     void SetForwardStiffness(float stiffness) override;
     void SetSidewaysStiffness(float stiffness) override;
     float motorTorque() const override;
@@ -56,7 +56,7 @@ public:
     void SetSteerAngle(float degrees) override;
     float rpm() const override;
     bool isGrounded() const override;
-    bool GetGroundHit(WheelGroundHit& hit) const override;
+    bool GetGroundHit(engine::WheelHit& hit) const override;
     void GetWorldPose(engine::Vector3& position, engine::Quaternion& rotation) const override;
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) override;
     bool colliderEnabled() const override;

@@ -20,13 +20,26 @@ void ReadVector(const engine::Json& object, std::string_view key, engine::Vector
 
 }  // namespace
 
-void ReadFrom(const engine::Json& j, WheelFrictionCurve& c) {
+void ReadFrom(const engine::Json& j, engine::WheelFrictionCurve& c) {
     ReadInto(j, "extremumSlip", c.extremumSlip);
     ReadInto(j, "extremumValue", c.extremumValue);
     ReadInto(j, "asymptoteSlip", c.asymptoteSlip);
     ReadInto(j, "asymptoteValue", c.asymptoteValue);
     ReadInto(j, "stiffness", c.stiffness);
 }
+
+namespace {
+
+// The engine's friction curve has no reader of its own next to it: an object member is read
+// with the one above, anything else keeps the curve's defaults.
+void ReadCurve(const engine::Json& j, std::string_view key, engine::WheelFrictionCurve& curve) {
+    if (const engine::Json* member = engine::FindMember(j, key);
+        member != nullptr && member->is_object()) {
+        ReadFrom(*member, curve);
+    }
+}
+
+}  // namespace
 
 void ReadFrom(const engine::Json& j, WheelSetup& w) {
     ReadInto(j, "Name", w.Name);
@@ -38,8 +51,8 @@ void ReadFrom(const engine::Json& j, WheelSetup& w) {
     ReadInto(j, "Spring", w.Spring);
     ReadInto(j, "Damper", w.Damper);
     ReadInto(j, "TargetPosition", w.TargetPosition);
-    ReadInto(j, "ForwardFriction", w.ForwardFriction);
-    ReadInto(j, "SidewaysFriction", w.SidewaysFriction);
+    ReadCurve(j, "ForwardFriction", w.ForwardFriction);
+    ReadCurve(j, "SidewaysFriction", w.SidewaysFriction);
     ReadInto(j, "SteerPercent", w.SteerPercent);
     ReadInto(j, "DriveWheel", w.DriveWheel);
     ReadInto(j, "MaxBrakeTorque", w.MaxBrakeTorque);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/WheelFrictionCurve.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeConfig.h"
 #include "game/Library/Torvel/Scripts/GamePlay/EngineConfig.h"
 #include "game/Library/Torvel/Scripts/GamePlay/GearboxConfig.h"
@@ -28,8 +29,8 @@ struct WheelSetup {
     float Spring = 20000.0f;
     float Damper = 2000.0f;
     float TargetPosition = 0.5f;
-    WheelFrictionCurve ForwardFriction{};
-    WheelFrictionCurve SidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+    engine::WheelFrictionCurve ForwardFriction{};
+    engine::WheelFrictionCurve SidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float SteerPercent = 0.0f;
     bool DriveWheel = false;
     float MaxBrakeTorque = 500.0f;
@@ -62,7 +63,7 @@ struct BikeSetup {
 };
 
 void ReadFrom(const engine::Json& json, WheelSetup& wheel);
-void ReadFrom(const engine::Json& json, WheelFrictionCurve& curve);
+void ReadFrom(const engine::Json& json, engine::WheelFrictionCurve& curve);
 void ReadFrom(const engine::Json& json, BikeSetup& setup);
 
 // Reads content/bikes/<id>.json through the resources' content root; none (with a log line

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
-#include "game/Library/Torvel/Scripts/Utils/GameHooks.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 
 namespace Mek {
 
@@ -140,7 +140,7 @@ void CarController::UpdateEngine(float dt) {
         PlayBackfireWithProbability();
     }
     if (result.nitroRefilled) {
-        GameHooks::Current().PostNitroChange(true);
+        VOXA::GameServices::PostNitroChange(true);
     }
 }
 

@@ -1,34 +1,15 @@
 #pragma once
 // What a wheel of the vehicle package needs of the physics engine's wheel collider (suspension
 // geometry, friction curves, torques, steer angle, spin and the ground contact), as a narrow
-// seam implemented by a component on the wheel's object. Slips are in the friction curve's
-// units; rpm is signed and exactly 0 at rest.
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+// seam implemented by a component on the wheel's object, in the engine's own friction-curve and
+// ground-contact types. Slips are in the friction curve's units; rpm is signed and exactly 0 at
+// rest.
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/WheelFrictionCurve.h"
+#include "engine/physics/WheelHit.h"
 
 namespace Mek {
-
-struct WheelFrictionCurve {
-    float extremumSlip = 0.4f;
-    float extremumValue = 1.0f;
-    float asymptoteSlip = 0.8f;
-    float asymptoteValue = 0.5f;
-    float stiffness = 1.0f;
-};
-
-struct WheelGroundHit {
-    engine::Vector3 point{};
-    engine::Vector3 normal{0.0f, 1.0f, 0.0f};
-    engine::Vector3 forwardDir{0.0f, 0.0f, 1.0f};
-    engine::Vector3 sidewaysDir{1.0f, 0.0f, 0.0f};
-    float force = 0.0f;
-    float forwardSlip = 0.0f;
-    float sidewaysSlip = 0.0f;
-    // The object of the collider under the wheel; empty for a surface without one.
-    engine::Ref<engine::GameObject> collider;
-};
 
 class IWheelCollider {
 public:
@@ -38,8 +19,8 @@ public:
     virtual float radius() const = 0;
     virtual float mass() const = 0;
     virtual float suspensionDistance() const = 0;
-    virtual WheelFrictionCurve forwardFriction() const = 0;
-    virtual WheelFrictionCurve sidewaysFriction() const = 0;
+    virtual engine::WheelFrictionCurve forwardFriction() const = 0;
+    virtual engine::WheelFrictionCurve sidewaysFriction() const = 0;
     virtual void SetForwardStiffness(float stiffness) = 0;
     virtual void SetSidewaysStiffness(float stiffness) = 0;
     virtual float motorTorque() const = 0;
@@ -51,7 +32,7 @@ public:
     virtual float rpm() const = 0;
     virtual bool isGrounded() const = 0;
     // False (hit untouched) off the ground.
-    virtual bool GetGroundHit(WheelGroundHit& hit) const = 0;
+    virtual bool GetGroundHit(engine::WheelHit& hit) const = 0;
     virtual void GetWorldPose(engine::Vector3& position, engine::Quaternion& rotation) const = 0;
     virtual void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) = 0;
     virtual bool colliderEnabled() const = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
@@ -102,8 +103,8 @@ void Wheel::FixedUpdate() {
     contact.grounded = collider->GetGroundHit(hit_);
     bool heat = false;
     if (contact.grounded) {
-        const WheelFrictionCurve forward = collider->forwardFriction();
-        const WheelFrictionCurve sideways = collider->sidewaysFriction();
+        const engine::WheelFrictionCurve forward = collider->forwardFriction();
+        const engine::WheelFrictionCurve sideways = collider->sidewaysFriction();
         contact.forwardSlip = hit_.forwardSlip;
         contact.sidewaysSlip = hit_.sidewaysSlip;
         contact.point = hit_.point;
@@ -117,7 +118,9 @@ void Wheel::FixedUpdate() {
         const CarController* car = carController_.get();
         heat = model_.Measure(contact, car != nullptr && car->HasHandbrakeSlip());
 
-        const engine::GameObject* ground = hit_.collider.get();
+        const engine::Collider* groundCollider = hit_.collider.get();
+        const engine::GameObject* ground =
+            groundCollider != nullptr ? &groundCollider->gameObject() : nullptr;
         const IGroundEntity* entity =
             ground != nullptr ? GroundDetection::GetGroundEntity(*ground) : nullptr;
         SetCurrentGroundConfig(entity != nullptr ? entity->GetGroundConfig(hit_.point)
@@ -239,7 +242,7 @@ void Wheel::DoDeath() {
     model_.ClearSlips();
     model_.ForwardSlipNormalized = 0.0f;
     model_.SidewaysSlipNormalized = 0.0f;
-    hit_ = WheelGroundHit{};
+    hit_ = engine::WheelHit{};
     SetEnabled(false);
     if (IWheelCollider* collider = collider_.get()) {
         collider->SetColliderEnabled(false);

@@ -80,7 +80,7 @@ public:
     const engine::Vector3& HitPoint() const { return model_.HitPoint; }
     float GroundStiffness() const { return model_.GroundStiffness; }
     float CurrentBrakeTorque() const { return model_.CurrentBrakeTorque; }
-    const WheelGroundHit& GetHit() const { return hit_; }
+    const engine::WheelHit& GetHit() const { return hit_; }
     const engine::Vector3& LocalPositionOnAwake() const { return localPositionOnAwake_; }
     const engine::Vector3& Position() const { return position_; }
     const engine::Quaternion& Rotation() const { return rotation_; }
@@ -103,7 +103,7 @@ private:
     void OnVehicleReset();
 
     WheelModel model_;
-    WheelGroundHit hit_;
+    engine::WheelHit hit_;
     engine::Ref<IWheelCollider> collider_;
     engine::Ref<VehicleController> vehicle_;
     engine::Ref<CarController> carController_;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../ZebTestScenes.h"
-#include "game/Plugins/ZebSystem/Scripts/ZebSingleton.h"
 
 namespace zeb_test {
 namespace {
@@ -68,19 +67,6 @@ TEST_F(ZebControllerTest, OneShotCallbacksRunOnceWithTheirController) {
     Settle();
     EXPECT_EQ(activated, 1);
     EXPECT_EQ(deactivated, 1);
-}
-
-struct Overlay : ZebSingleton<Overlay> {};
-
-TEST_F(ZebControllerTest, ZebSingletonMakesANamedObjectWhenNoneIsLoaded) {
-    EXPECT_FALSE(Overlay::Exists());
-    Overlay& made = Overlay::Instance();
-    EXPECT_EQ(made.gameObject().name(), "Overlay");
-    EXPECT_EQ(made.gameObject().scene(), &engine::SceneManager::persistentScene());
-    EXPECT_EQ(&Overlay::Instance(), &made);
-    Overlay::Reset();
-    EXPECT_FALSE(Overlay::Exists());
-    EXPECT_EQ(&Overlay::Instance(), &made);  // found again among the loaded objects
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/Torvel/Scripts/GamePlay/TerrainGroundEntity.h"
 #include "game/Library/Torvel/Scripts/support/BikeRig.h"
@@ -98,7 +99,7 @@ TEST(GroundDetectionTest, AWheelTakesTheStiffnessOfTheSurfaceUnderIt) {
     torvel_test::BikeRig rig;  // the scene gets the package's default registry (sand 0.5)
     engine::GameObject& sand = engine::GameObject::Create("SandPit");
     sand.AddComponent<ObjectGroundEntity>(GroundType::Sand);
-    rig.front->hit.collider.Reset(&sand);
+    rig.front->hit.collider.Reset(&sand.AddComponent<engine::BoxCollider>());
     rig.Step();
     EXPECT_FLOAT_EQ(rig.bike->FrontWheel()->GroundStiffness(), 0.5f);
     EXPECT_FLOAT_EQ(rig.front->forward.stiffness, 0.5f);

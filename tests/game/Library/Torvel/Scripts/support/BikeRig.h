@@ -35,7 +35,7 @@ struct BikeRig {
         root.SetActive(false);
         bike = &Mek::BikeBuilder::Build(root, setup, ScriptedPhysics());
         if (kind != Racer::None) {
-            root.AddComponent<VOXA::Repositioner>();
+            root.AddComponent<RecordingRepositioner>().hooks = hooks.hooks.get();
             racer = &root.AddComponent<VOXA::VOXAEntity>();
             bike->entity.Reset(racer);
         }

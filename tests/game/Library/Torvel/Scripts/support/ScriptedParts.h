@@ -4,7 +4,9 @@
 // contact the test scripts and whose torques it records, a control source with plain fields
 // and hooks that record every call into the game. No physics world moves anything.
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,8 +16,9 @@
 #include "game/Library/Torvel/Scripts/GamePlay/ICarControl.h"
 #include "game/Library/Torvel/Scripts/GamePlay/IVehicleBody.h"
 #include "game/Library/Torvel/Scripts/GamePlay/IWheelCollider.h"
-#include "game/Library/Torvel/Scripts/Utils/GameHooks.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 
 namespace torvel_test {
 
@@ -56,13 +59,16 @@ class ScriptedWheel : public engine::Component, public Mek::IWheelCollider {
 public:
     bool grounded = true;
     float spin = 0.0f;  // rpm
-    Mek::WheelGroundHit hit;
+    // Flat ground under the wheel, rolling along +Z.
+    engine::WheelHit hit{.normal = {0.0f, 1.0f, 0.0f},
+                         .forwardDir = {0.0f, 0.0f, 1.0f},
+                         .sidewaysDir = {1.0f, 0.0f, 0.0f}};
     float compression = 0.5f;  // 0 extended .. 1 compressed, for the pose
     engine::Vector3 c{};
     float r = 0.3f;
     float travel = 0.15f;
-    Mek::WheelFrictionCurve forward{};
-    Mek::WheelFrictionCurve sideways{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+    engine::WheelFrictionCurve forward{};
+    engine::WheelFrictionCurve sideways{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
     float motor = 0.0f;
     float brake = 0.0f;
     float steer = 0.0f;
@@ -73,8 +79,8 @@ public:
     float radius() const override { return r; }
     float mass() const override { return 10.0f; }
     float suspensionDistance() const override { return travel; }
-    Mek::WheelFrictionCurve forwardFriction() const override { return forward; }
-    Mek::WheelFrictionCurve sidewaysFriction() const override { return sideways; }
+    engine::WheelFrictionCurve forwardFriction() const override { return forward; }
+    engine::WheelFrictionCurve sidewaysFriction() const override { return sideways; }
     void SetForwardStiffness(float stiffness) override { forward.stiffness = stiffness; }
     void SetSidewaysStiffness(float stiffness) override { sideways.stiffness = stiffness; }
     float motorTorque() const override { return motor; }
@@ -85,7 +91,7 @@ public:
     void SetSteerAngle(float degrees) override { steer = degrees; }
     float rpm() const override { return spin; }
     bool isGrounded() const override { return grounded && on; }
-    bool GetGroundHit(Mek::WheelGroundHit& out) const override {
+    bool GetGroundHit(engine::WheelHit& out) const override {
         if (!isGrounded()) {
             return false;
         }
@@ -122,31 +128,48 @@ public:
     bool Boost() const override { return boost; }
 };
 
-class RecordingHooks : public Mek::GameHooks {
+// The game services the bike calls (the profile, the remote values, the game-flow service, the
+// race screen, the rider ragdoll, the bus, the tutorial popup), recorded in one list in order.
+class RecordingHooks : public VOXA::IUserInfo,
+                       public VOXA::IQNData,
+                       public VOXA::IGameService,
+                       public VOXA::IGameScene,
+                       public VOXA::IRiderRagdoll,
+                       public VOXA::INotificationCenter,
+                       public VOXA::IZebSceneManager {
 public:
     std::vector<std::string> calls;
     std::optional<int> topSpeed;
     bool useNitro = true;
     int refill = 100;
     bool brakeTutorialDone = false;
-    bool racing = true;
 
-    std::optional<int> UpgradedTopSpeedKmh() override { return topSpeed; }
+    std::optional<int> CurrentBikeMaxSpeed() const override { return topSpeed; }
+    bool IsTutorialCompleted(TutorialStepEnum step) const override {
+        return step == TutorialStepEnum::BrakeButton && brakeTutorialDone;
+    }
     bool UseNitro() override { return useNitro; }
-    int RefillNitroSeconds() override { return refill; }
-    bool IsBrakeTutorialCompleted() override { return brakeTutorialDone; }
-    void OpenBrakeTutorialPopup() override { calls.push_back("TutorialPopup"); }
+    int RefillNitro() override { return refill; }
+    std::optional<int> levelSelectedIndex() const override { return std::nullopt; }
+    void PopUp(const std::string& sceneName, TutorialStepEnum, float) override {
+        calls.push_back(sceneName);
+    }
     void ShowAdInter() override { calls.push_back("ShowAdInter"); }
     void ActiveSpeedLine(bool isShow) override {
         calls.push_back(isShow ? "SpeedLine on" : "SpeedLine off");
     }
-    void EnableRagdoll(Mek::BikeController&) override { calls.push_back("EnableRagdoll"); }
-    void EnableAnimator(Mek::BikeController&) override { calls.push_back("EnableAnimator"); }
-    void PostNitroChange(bool toggle) override {
-        calls.push_back(toggle ? "OnNitroChange true" : "OnNitroChange false");
+    void EnableRagdoll(engine::GameObject&) override { calls.push_back("EnableRagdoll"); }
+    void EnableAnimator(engine::GameObject&) override { calls.push_back("EnableAnimator"); }
+    void Post(const std::string& subject) override { calls.push_back(subject); }
+    void Post(const std::string& subject, const VOXA::BusPayload& data) override {
+        std::string text = subject;
+        for (const auto& [key, value] : data) {
+            if (key == "toggle") {
+                text += std::get<bool>(value) ? " true" : " false";
+            }
+        }
+        calls.push_back(text);
     }
-    bool IsRaceRacing() override { return racing; }
-    void Reposition(Mek::BikeController&) override { calls.push_back("Reposition"); }
 
     int Count(const std::string& call) const {
         int n = 0;
@@ -157,11 +180,31 @@ public:
     }
 };
 
-// Installs recording hooks for one test and restores the empty ones afterwards.
+// A respawner that records its calls with the hooks.
+class RecordingRepositioner : public VOXA::Repositioner {
+public:
+    RecordingHooks* hooks = nullptr;
+    void Reposition() override {
+        if (hooks != nullptr) {
+            hooks->calls.push_back("Reposition");
+        }
+    }
+};
+
+// Installs recording hooks as the game's services for one test and uninstalls them afterwards.
 struct HooksScope {
     std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
-    HooksScope() { Mek::GameHooks::Set(hooks); }
-    ~HooksScope() { Mek::GameHooks::Set(nullptr); }
+    HooksScope() {
+        RecordingHooks* h = hooks.get();
+        VOXA::GameServices::Install({.notificationCenter = h,
+                                     .zebSceneManager = h,
+                                     .qnData = h,
+                                     .gameService = h,
+                                     .userInfo = h,
+                                     .gameScene = h,
+                                     .riderRagdoll = h});
+    }
+    ~HooksScope() { VOXA::GameServices::Uninstall(); }
     RecordingHooks* operator->() const { return hooks.get(); }
 };
 

@@ -14,6 +14,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Timer.h"
 
@@ -38,7 +39,7 @@ std::filesystem::path Folder(const std::filesystem::path& folder) {
 }  // namespace
 
 VOXAEntity* GeneralHelper::GetFocusedEntity() {
-    const ICameraService* camera = KitServices::camera();
+    const IRaceCameraManager* camera = RaceCoreHooks::camera();
     return camera ? camera->FocusedEntity() : nullptr;
 }
 

@@ -13,17 +13,16 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/ConversionHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/WrongwayTracker.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/RouteProgressTracker.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/RaceStateAIBehaviourComposite.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
-#include "game/Scripts/Common/NotificationData.h"
 
 namespace VOXA {
 namespace {
@@ -187,9 +186,9 @@ void Competitor::HitCheckpoint(CheckpointNode& checkpoint) {
     _nextCheckpoint = checkpoint.NextCheckpoint();
 
     if (IsPlayer()) {
-        const int level = RaceGameServices::SelectedLevelIndex();
+        const int level = GameServices::SelectedLevelIndex();
         if (level >= 0 && level <= 6) {
-            if (IAnalyticsHub* analytics = RaceGameServices::analytics()) {
+            if (IAnalyticManager* analytics = GameServices::AnalyticManager()) {
                 analytics->HitCheckpoint(level + 1, checkpoint.index + 1);
             }
         }
@@ -351,9 +350,9 @@ void Competitor::ShowHint(const RecommendZone& zone) {
         return;
     }
     _currentRecommendZone = zone;
-    if (IMessageBus* bus = RaceGameServices::bus()) {
+    if (INotificationCenter* bus = GameServices::NotificationCenter()) {
         bus->Post("OnRecommendTrigger",
-                  NotificationData{{"type", static_cast<int>(zone.type)}, {"show", true}});
+                  BusPayload{{"type", static_cast<int>(zone.type)}, {"show", true}});
     }
 }
 
@@ -362,8 +361,8 @@ void Competitor::ResetRecommendation() {
         return;
     }
     _currentRecommendZone.reset();
-    if (IMessageBus* bus = RaceGameServices::bus()) {
-        bus->Post("OnRecommendTrigger", NotificationData{{"show", false}});
+    if (INotificationCenter* bus = GameServices::NotificationCenter()) {
+        bus->Post("OnRecommendTrigger", BusPayload{{"show", false}});
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// Hooks from the race core into kit managers and packages built later: the input manager's
-// modes, the race camera, the audio manager's one-shots and the engine's global audio pause, and
-// the vehicle package's part of a racer (bike set-up on spawn and restart, ghosted looks,
-// collision layers). Each hook is empty until its subsystem registers an implementation, and
-// every call through an empty hook is skipped, as calls into an absent optional manager are.
+// The kit's internal hooks into its own parts not built yet: the input manager's modes, the
+// camera manager (target, route cameras, the focused racer), the audio manager (one-shots, the
+// engine's global audio pause, the mixer's group volumes), and the vehicle package's part of a
+// racer (bike set-up on spawn and restart, ghosted looks, collision layers). They are not
+// services of the game (those are VOXA::GameServices) and go as their parts land. Each hook is
+// empty until its part registers an implementation, and every call through an empty hook is
+// skipped, as calls into an absent optional manager are; the camera and audio hooks answer
+// nothing by default, so a stand-in overrides only what it serves.
 // Registered objects are not owned here; an owner unregisters (Set...(nullptr)) before it ends.
 // Main thread only.
 #include <string>
@@ -30,18 +33,22 @@ public:
 class IRaceCameraManager {
 public:
     virtual ~IRaceCameraManager() = default;
-    virtual void SetTarget(engine::Transform& target) = 0;
+    virtual void SetTarget(engine::Transform& /*target*/) {}
     // Trackside cameras take over (on) or hand back to the perspectives (off).
-    virtual void ToggleRouteCameras(bool on) = 0;
+    virtual void ToggleRouteCameras(bool /*on*/) {}
+    // The entity the race camera follows, or none.
+    virtual VOXAEntity* FocusedEntity() const { return nullptr; }
 };
 
 class IRaceAudioManager {
 public:
     virtual ~IRaceAudioManager() = default;
     // A one-shot by its key in the audio settings' sound list.
-    virtual void PlaySound(const std::string& soundName, AudioGroup group) = 0;
+    virtual void PlaySound(const std::string& /*soundName*/, AudioGroup /*group*/) {}
     // The engine's global audio pause (every source but those that ignore it).
-    virtual void SetAudioPaused(bool paused) = 0;
+    virtual void SetAudioPaused(bool /*paused*/) {}
+    // A linear volume 0..1 for the group's mixer parameter (applied as decibels).
+    virtual void SetAudioMixerVolume(AudioGroup /*group*/, float /*linear*/) {}
 };
 
 class IRaceVehicleHooks {

@@ -14,11 +14,11 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DnfTimer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceGameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RacePositioningSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSpawner.h"
@@ -28,7 +28,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Timer.h"
-#include "game/Scenes/TutorialPopup/TutorialPopupData.h"
 
 namespace VOXA {
 namespace {
@@ -306,18 +305,16 @@ void RaceManager::StartRace(VOXAEntity& entity) {
     }
 
     if (isPlayer) {
-        ITutorialPopups* popups = RaceGameServices::tutorialPopups();
-        const IProfileTutorials* profile = RaceGameServices::profile();
-        if (popups != nullptr && profile != nullptr) {
+        IZebSceneManager* navigation = GameServices::ZebSceneManager();
+        const IUserInfo* profile = GameServices::UserInfo();
+        if (navigation != nullptr && profile != nullptr) {
             if (!profile->IsTutorialCompleted(TutorialStepEnum::AccelerateButton)) {
-                popups->PopUp(RaceGameServices::kTutorialPopup,
-                              TutorialPopupData(TutorialStepEnum::AccelerateButton),
-                              RaceGameServices::kTutorialPopupAlpha);
+                navigation->PopUp(GameServices::kTutorialPopup, TutorialStepEnum::AccelerateButton,
+                                  GameServices::kTutorialPopupAlpha);
             } else if (!profile->IsTutorialCompleted(TutorialStepEnum::ChallengeIntro) &&
                        IsKnockOut()) {
-                popups->PopUp(RaceGameServices::kTutorialPopup,
-                              TutorialPopupData(TutorialStepEnum::ChallengeIntro),
-                              RaceGameServices::kTutorialPopupAlpha);
+                navigation->PopUp(GameServices::kTutorialPopup, TutorialStepEnum::ChallengeIntro,
+                                  GameServices::kTutorialPopupAlpha);
             }
         }
     }
@@ -334,7 +331,7 @@ void RaceManager::StartRace(VOXAEntity& entity) {
     if (competitor != nullptr) {
         VOXAEvents::OnCompetitorStarted.Invoke(*competitor);
     }
-    RaceGameServices::PostNitroChange(true);
+    GameServices::PostNitroChange(true);
 }
 
 void RaceManager::SetState(RaceState state) {
@@ -345,11 +342,11 @@ void RaceManager::SetState(RaceState state) {
     switch (state) {
         case RaceState::PreRace: {
             if (IsKnockOut()) {
-                if (IAnalyticsHub* analytics = RaceGameServices::analytics()) {
+                if (IAnalyticManager* analytics = GameServices::AnalyticManager()) {
                     analytics->SendMessage("challenge_knockout_start");
                 }
-            } else if (ISDKLevelEvents* sdk = RaceGameServices::sdk()) {
-                const int level = RaceGameServices::SelectedLevelIndex();
+            } else if (ISDKManager* sdk = GameServices::SDKManager()) {
+                const int level = GameServices::SelectedLevelIndex();
                 if (level >= 0) {
                     sdk->PushStartLevelAnalytics(level + 1);
                 }
@@ -361,12 +358,12 @@ void RaceManager::SetState(RaceState state) {
             if (settings != nullptr && settings->skipPreRaceState) {
                 StartRace();
             }
-            RaceGameServices::PostNitroChange(false);
+            GameServices::PostNitroChange(false);
             break;
         }
         case RaceState::Countdown: {
             SetInputMode(InputMode::Gameplay);
-            RaceGameServices::PostNitroChange(false);
+            GameServices::PostNitroChange(false);
             const bool rolling = _session && _session->startMode == RaceStartMode::RollingStart;
             for (const engine::Ref<VOXAEntity>& entry : Snapshot(Entities())) {
                 if (VOXAEntity* entity = entry.get(); entity && entity->Competitor()) {

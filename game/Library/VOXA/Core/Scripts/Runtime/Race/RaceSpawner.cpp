@@ -12,6 +12,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/ListExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
@@ -27,7 +28,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Logger.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
-#include "game/Scripts/Common/GlobalFunction.h"
 
 namespace VOXA {
 namespace {
@@ -114,10 +114,12 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
     if (player != entrants.end()) {
         const int from = static_cast<int>(player - entrants.begin());
         session.playerStartPosition = std::clamp(session.playerStartPosition, 1, count);
-        // A random slot is never the last one.
-        const int to = session.playerGridStartMode == SelectionMode::Selected
-                           ? session.playerStartPosition - 1
-                           : GlobalFunction::RandomInt(0, count - 1);
+        int to = session.playerStartPosition - 1;
+        if (session.playerGridStartMode != SelectionMode::Selected) {
+            // A random slot is never the last one; without the game's random helper, the first.
+            IGlobalFunction* random = GameServices::GlobalFunction();
+            to = random != nullptr ? random->RandomInt(0, count - 1) : 0;
+        }
         Extensions::ListExtensions::Move(entrants, from, to);
     }
 

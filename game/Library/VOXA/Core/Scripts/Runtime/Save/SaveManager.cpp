@@ -7,9 +7,9 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountrySettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SerializationManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -65,7 +65,7 @@ void SaveManager::Start() {
     }
     auto& volumes = SaveData::Instance().gameSettingsData.volumes;
     volumes[AudioGroup::Master] = 1.0f;
-    if (IAudioService* audio = KitServices::audio()) {
+    if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
         for (const auto& [group, volume] : volumes) {
             audio->SetAudioMixerVolume(group, volume);
         }

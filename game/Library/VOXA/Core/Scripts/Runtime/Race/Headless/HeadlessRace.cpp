@@ -13,10 +13,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/physics/MeshCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
@@ -35,10 +35,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
-#include "game/Scenes/LevelBuilder/LevelAssembler.h"
-#include "game/Scenes/LevelBuilder/LevelData.h"
-#include "game/Scenes/LevelBuilder/LevelLibrary.h"
-#include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 
 namespace VOXA {
 namespace {
@@ -102,8 +98,8 @@ engine::Json ToJson(const RacerResult& result) {
     return racer;
 }
 
-// The track of the race: the level's, made under the race screen's object from its template
-// file or its registered template, or the round test circuit.
+// The track of the race: the level's, made under the race screen's object by the game's level
+// builder, or the round test circuit.
 Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, std::string& name,
                  engine::Ref<engine::GameObject>& levelObject, std::string& error) {
     const int level = options.level;
@@ -113,40 +109,22 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         levelObject = circuit.gameObject();
         return &circuit;
     }
-    engine::GameObject* made = nullptr;
-    if (!options.levelsFolder.empty()) {
-        std::string problem;
-        const std::optional<LevelTemplate> data =
-            LoadLevelTemplateFile(options.levelsFolder / LevelTemplateFileName(level), problem);
-        if (!data) {
-            error = problem;
-            return nullptr;
+    ILevelBuilder* builder = GameServices::LevelBuilder();
+    const ILevelBuilder::Made made =
+        builder ? builder->MakeLevel(level, options.levelsFolder, host, error)
+                : ILevelBuilder::Made{};
+    if (made.level == nullptr) {
+        if (error.empty()) {
+            error = "level " + std::to_string(level) + " has no track";
         }
-        made = &engine::GameObject::Create("Level_" + std::to_string(level));
-        made->transform().SetParent(&host.transform());
-        AssembleLevel(*data, *made, {.roadGeometry = false});
-    } else if (const engine::GameObject* stored =
-                   engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
-        made = &engine::Instantiate(*stored, &host.transform());
-        made->SetName(stored->name());
-        // A registered template comes with its road colliders: they go before the first
-        // physics step, so nothing is built for them.
-        for (engine::MeshCollider* road :
-             made->GetComponentsInChildren<engine::MeshCollider>(true)) {
-            engine::DestroyImmediate(*road);
-        }
-    } else {
-        error = "level " + std::to_string(level) + " has no track";
         return nullptr;
     }
-    name = made->name();
-    levelObject = *made;
-    const auto* data = made->GetComponent<LevelData>();
-    Track* track = data ? data->track.get() : nullptr;
-    if (track == nullptr) {
+    name = made.level->name();
+    levelObject = *made.level;
+    if (made.track == nullptr) {
         error = "level " + std::to_string(level) + " has no track";
     }
-    return track;
+    return made.track;
 }
 
 // What the game-flow service writes into the shared session from the level: laps, the

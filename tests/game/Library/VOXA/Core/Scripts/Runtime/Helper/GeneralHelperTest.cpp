@@ -12,6 +12,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "support/KitWorld.h"
 #include "support/TestBody.h"
 
@@ -89,7 +90,7 @@ TEST_F(GeneralHelperWorld, EntitiesByIndexAndObject) {
     EXPECT_EQ(GeneralHelper::GetEntityIndex(b.gameObject()), 1);
 }
 
-class RecordingCamera : public VOXA::ICameraService {
+class RecordingCamera : public VOXA::IRaceCameraManager {
 public:
     VOXA::VOXAEntity* focused = nullptr;
     VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
@@ -109,7 +110,7 @@ TEST_F(GeneralHelperWorld, CallsIntoLaterSubsystemsAreSkippedUntilTheyAreThere) 
 
     RecordingCamera camera;
     RecordingPlayerInput input;
-    VOXA::KitServices::SetCamera(&camera);
+    VOXA::RaceCoreHooks::SetCamera(&camera);
     VOXA::KitServices::SetPlayerInput(&input);
     auto& entity = bike.AddComponent<VOXA::VOXAEntity>();
     camera.focused = &entity;

@@ -15,6 +15,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DrawArrow.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PlayerControlSwitcher.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStateObjectActivator.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/TrackObjectEnabler.h"
 #include "game/support/RaceWorld.h"
@@ -30,7 +31,7 @@ public:
     void Unbind(engine::GameObject& vehicle) override { std::erase(bound, vehicle.name()); }
 };
 
-class FollowedCamera final : public VOXA::ICameraService {
+class FollowedCamera final : public VOXA::IRaceCameraManager {
 public:
     VOXA::VOXAEntity* focused = nullptr;
     VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
@@ -40,7 +41,7 @@ class SceneComponentsTest : public ::testing::Test {
 protected:
     SceneComponentsTest() {
         VOXA::KitServices::SetPlayerInput(&binding);
-        VOXA::KitServices::SetCamera(&camera);
+        VOXA::RaceCoreHooks::SetCamera(&camera);
         track = &race.Circuit();
         race.Initialize(race.Session(2, 3, &race.StandingTemplate()), *track);
         race.Start();

@@ -15,9 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountrySettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SerializationManager.h"
@@ -73,7 +73,7 @@ constexpr const char* kFreshRecord = R"({
   "unlockedItems": []
 })";
 
-class RecordingMixer : public VOXA::IAudioService {
+class RecordingMixer : public VOXA::IRaceAudioManager {
 public:
     std::vector<std::pair<AudioGroup, float>> writes;
     void SetAudioMixerVolume(AudioGroup group, float linear) override {
@@ -101,7 +101,7 @@ int Count(const test::LogCapture& log, const std::string& piece) {
 class SaveFileTest : public ::testing::Test {
 protected:
     SaveFileTest() : hub(kit.UseCodeHub()), general(*hub.generalSettings) {
-        VOXA::KitServices::SetAudio(&mixer);
+        VOXA::RaceCoreHooks::SetAudio(&mixer);
     }
 
     // The persistent object the kit's start-up makes; its manager loads as it is created.

@@ -1,6 +1,7 @@
 // Name plates: binding reaches every element of a plate (inactive ones too), the name shown for
 // each kind of profile, a bound plate standing over its racer after each frame and hiding once
 // the racer is gone or while it has none, and a plate that follows the race camera's focus.
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/NameplateName.h"
 #include "support/KitWorld.h"
@@ -25,7 +25,7 @@ using VOXA::Nameplate;
 using VOXA::NameplateName;
 using VOXA::VOXAEntity;
 
-class FakeCamera final : public VOXA::ICameraService {
+class FakeCamera final : public VOXA::IRaceCameraManager {
 public:
     VOXAEntity* focused = nullptr;
     VOXAEntity* FocusedEntity() const override { return focused; }
@@ -35,7 +35,7 @@ class NameplateTest : public ::testing::Test {
 protected:
     NameplateTest() {
         kit.UseCodeHub();
-        VOXA::KitServices::SetCamera(&camera);
+        VOXA::RaceCoreHooks::SetCamera(&camera);
     }
 
     // A racer object with a profile of that first and last name.

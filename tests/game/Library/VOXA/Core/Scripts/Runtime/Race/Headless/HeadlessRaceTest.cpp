@@ -16,6 +16,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "support/KitWorld.h"
 
@@ -27,7 +28,10 @@ using VOXA::ModeType;
 
 class HeadlessRaceTest : public ::testing::Test {
 protected:
-    HeadlessRaceTest() { LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR); }
+    HeadlessRaceTest() {
+        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        GameServiceSet::Install();
+    }
     ~HeadlessRaceTest() override { engine::Resources::Clear(); }
 
     testing_support::KitWorld kit;
@@ -89,6 +93,7 @@ TEST(HeadlessRaceRuns, TheSameSeedGivesTheSameRaceByteForByte) {
     const auto run = [](std::uint32_t seed) {
         testing_support::KitWorld kit;
         LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        GameServiceSet::Install();
         HeadlessRaceOptions options;
         options.level = 2;
         options.laps = 2;

@@ -1,0 +1,180 @@
+#pragma once
+// The one set of services the racing kit and the vehicle package reach in the game around them,
+// as Parts 0.5 to 0.7 name them: the message bus, the navigation's popups and the random helper
+// (game framework); the analytics hub, the SDK's level events and remote values, the game-flow
+// service and the player profile (game data and services); the race host screen, the level
+// builder and the rider ragdoll (game screens, Parts 3.108 and 7.109). The kit declares what it
+// needs here and nothing of the game; the program installs every service the game has once at
+// start-up (Install), and tests install their fakes. A service not installed reads as none: its
+// call is skipped (or given the Part's default) and the first such call logs a warning, once per
+// service until the next Install. Installed objects are not owned here; whoever installs them
+// installs another set (or Uninstall) before they end. Main thread only.
+//
+// The kit's own parts not built yet (camera manager, audio manager, input manager, respawn) are
+// not services of the game: they keep the kit's internal hooks (RaceCoreHooks, KitServices).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/TutorialStepEnum.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace VOXA {
+
+class Track;
+
+// A bus payload as the kit posts it: fixed key names, each with an int or a bool.
+using BusValue = std::variant<int, bool>;
+using BusPayload = std::vector<std::pair<std::string, BusValue>>;
+
+// NotificationCenter (Part 0.5).
+class INotificationCenter {
+public:
+    virtual ~INotificationCenter() = default;
+    virtual void Post(const std::string& subject) = 0;
+    virtual void Post(const std::string& subject, const BusPayload& data) = 0;
+};
+
+// ZebSceneManager::PopUp for the tutorial popup, with its TutorialPopupData and no callbacks
+// (Part 0.5); skipped by the game while there is no navigation manager.
+class IZebSceneManager {
+public:
+    virtual ~IZebSceneManager() = default;
+    virtual void PopUp(const std::string& sceneName, TutorialStepEnum step, float alpha) = 0;
+};
+
+// GlobalFunction (Part 0.5).
+class IGlobalFunction {
+public:
+    virtual ~IGlobalFunction() = default;
+    // min <= result < max, from the engine's shared random source.
+    virtual int RandomInt(int min, int max) = 0;
+};
+
+// AnalyticManager (Part 0.6).
+class IAnalyticManager {
+public:
+    virtual ~IAnalyticManager() = default;
+    virtual void SendMessage(std::string_view metricName) = 0;
+    // The metric "lv{0}_cp_{1}" with the two numbers.
+    virtual void HitCheckpoint(int levelIndex, int checkpointIndex) = 0;
+};
+
+// SDKManager's level events (Part 0.6).
+class ISDKManager {
+public:
+    virtual ~ISDKManager() = default;
+    virtual void PushStartLevelAnalytics(int level) = 0;
+};
+
+// QuenloSDK::QN_Data's remote values (Part 0.6).
+class IQNData {
+public:
+    virtual ~IQNData() = default;
+    virtual bool UseNitro() = 0;
+    // Seconds of nitro refill.
+    virtual int RefillNitro() = 0;
+};
+
+// GameService (Part 0.6).
+class IGameService {
+public:
+    virtual ~IGameService() = default;
+    // levelSelected's LevelIndex (0-based), or none when no level is selected.
+    virtual std::optional<int> levelSelectedIndex() const = 0;
+    // ShowAdInter, neither resuming nor with a callback.
+    virtual void ShowAdInter() = 0;
+};
+
+// UserInfo (Part 0.6).
+class IUserInfo {
+public:
+    virtual ~IUserInfo() = default;
+    virtual bool IsTutorialCompleted(TutorialStepEnum step) const = 0;
+    // CurrentBike's GetUpgradeStatByType(MaxSpeed) in km/h; none without a current bike.
+    virtual std::optional<int> CurrentBikeMaxSpeed() const = 0;
+};
+
+// GameScene, the race host screen (Part 0.7).
+class IGameScene {
+public:
+    virtual ~IGameScene() = default;
+    virtual void ActiveSpeedLine(bool isShow) = 0;
+};
+
+// The rider ragdoll of the bike customisation (Part 3.108, in the game's Scripts/Core).
+class IRiderRagdoll {
+public:
+    virtual ~IRiderRagdoll() = default;
+    virtual void EnableRagdoll(engine::GameObject& bike) = 0;
+    virtual void EnableAnimator(engine::GameObject& bike) = 0;
+};
+
+// The level builder's templates "Level/Level_{n}" (Part 7.109), as the race host screen makes a
+// level; the headless race stands in for that screen.
+class ILevelBuilder {
+public:
+    virtual ~ILevelBuilder() = default;
+    struct Made {
+        engine::GameObject* level = nullptr;
+        Track* track = nullptr;
+    };
+    // Makes level `level` under `parent`, read from its template file in `levelsFolder` when that
+    // is set, else from the registered template, without road colliders. No level (and `error`)
+    // when it cannot; a level without a track gives the level and no track.
+    virtual Made MakeLevel(int level, const std::filesystem::path& levelsFolder,
+                           engine::GameObject& parent, std::string& error) = 0;
+};
+
+class GameServices {
+public:
+    static constexpr const char* kTutorialPopup = "TutorialPopup";
+    static constexpr float kTutorialPopupAlpha = 0.35f;
+
+    struct Set {
+        INotificationCenter* notificationCenter = nullptr;
+        IZebSceneManager* zebSceneManager = nullptr;
+        IGlobalFunction* globalFunction = nullptr;
+        IAnalyticManager* analyticManager = nullptr;
+        ISDKManager* sdkManager = nullptr;
+        IQNData* qnData = nullptr;
+        IGameService* gameService = nullptr;
+        IUserInfo* userInfo = nullptr;
+        IGameScene* gameScene = nullptr;
+        IRiderRagdoll* riderRagdoll = nullptr;
+        ILevelBuilder* levelBuilder = nullptr;
+    };
+
+    // Replaces the whole set; every missing service warns again on its next use.
+    static void Install(const Set& services);
+    static void Uninstall() { Install({}); }
+    static const Set& Installed();
+
+    // Each service, or none (with the warning once) when it is not installed.
+    static INotificationCenter* NotificationCenter();
+    static IZebSceneManager* ZebSceneManager();
+    static IGlobalFunction* GlobalFunction();
+    static IAnalyticManager* AnalyticManager();
+    static ISDKManager* SDKManager();
+    static IQNData* QNData();
+    static IGameService* GameService();
+    static IUserInfo* UserInfo();
+    static IGameScene* GameScene();
+    static IRiderRagdoll* RiderRagdoll();
+    static ILevelBuilder* LevelBuilder();
+
+    // Shortcuts used by the race parts and the bike.
+    // The selected level's 0-based index, or -1 when no level is selected.
+    static int SelectedLevelIndex();
+    // "OnNitroChange" with {"toggle": toggle} on the bus.
+    static void PostNitroChange(bool toggle);
+};
+
+}  // namespace VOXA

@@ -1,0 +1,133 @@
+#include "game/Scenes/GameServiceSet.h"
+
+#include <any>
+#include <string>
+#include <variant>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/MeshCollider.h"
+#include "game/Data/Model/UpgradeBikeType.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
+#include "game/Scenes/LevelBuilder/LevelAssembler.h"
+#include "game/Scenes/LevelBuilder/LevelData.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
+#include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
+#include "game/Scenes/TutorialPopup/TutorialPopupData.h"
+#include "game/Scripts/Common/GlobalFunction.h"
+#include "game/Scripts/Common/NotificationCenter.h"
+#include "game/Scripts/Common/NotificationData.h"
+#include "game/Scripts/Manager/GameServiceLink.h"
+#include "game/Scripts/User/UserBikeData.h"
+#include "game/Scripts/User/UserInfo.h"
+
+namespace {
+
+class Bus final : public VOXA::INotificationCenter {
+public:
+    void Post(const std::string& subject) override { NotificationCenter::Instance().Post(subject); }
+    void Post(const std::string& subject, const VOXA::BusPayload& payload) override {
+        NotificationData data;
+        for (const auto& entry : payload) {
+            std::visit([&](auto plain) { data.Set(entry.first, NotificationValue(plain)); },
+                       entry.second);
+        }
+        NotificationCenter::Instance().Post(subject, data);
+    }
+};
+
+class Navigation final : public VOXA::IZebSceneManager {
+public:
+    void PopUp(const std::string& sceneName, TutorialStepEnum step, float alpha) override {
+        if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
+            navigation->PopUp(sceneName, std::any(TutorialPopupData(step)), nullptr, nullptr,
+                              alpha);
+        }
+    }
+};
+
+class Random final : public VOXA::IGlobalFunction {
+public:
+    int RandomInt(int min, int max) override { return GlobalFunction::RandomInt(min, max); }
+};
+
+// The analytics hub is reached through the data layer's link to it.
+class Analytics final : public VOXA::IAnalyticManager {
+public:
+    void SendMessage(std::string_view metricName) override {
+        GameServiceLink::SendMetric(metricName);
+    }
+    void HitCheckpoint(int levelIndex, int checkpointIndex) override {
+        SendMessage("lv" + std::to_string(levelIndex) + "_cp_" + std::to_string(checkpointIndex));
+    }
+};
+
+class Profile final : public VOXA::IUserInfo {
+public:
+    bool IsTutorialCompleted(TutorialStepEnum step) const override {
+        return UserInfo::Instance().IsTutorialCompleted(step);
+    }
+    std::optional<int> CurrentBikeMaxSpeed() const override {
+        const UserBikeData* bike = UserInfo::Instance().CurrentBike();
+        if (bike == nullptr) {
+            return std::nullopt;
+        }
+        return bike->GetUpgradeStatByType(UpgradeBikeType::MaxSpeed);
+    }
+};
+
+class Levels final : public VOXA::ILevelBuilder {
+public:
+    Made MakeLevel(int level, const std::filesystem::path& levelsFolder,
+                   engine::GameObject& parent, std::string& error) override {
+        engine::GameObject* made = nullptr;
+        if (!levelsFolder.empty()) {
+            std::string problem;
+            const std::optional<LevelTemplate> data =
+                LoadLevelTemplateFile(levelsFolder / LevelTemplateFileName(level), problem);
+            if (!data) {
+                error = problem;
+                return {};
+            }
+            made = &engine::GameObject::Create("Level_" + std::to_string(level));
+            made->transform().SetParent(&parent.transform());
+            AssembleLevel(*data, *made, {.roadGeometry = false});
+        } else if (const engine::GameObject* stored =
+                       engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
+            made = &engine::Instantiate(*stored, &parent.transform());
+            made->SetName(stored->name());
+            // A registered template comes with its road colliders: they go before the first
+            // physics step, so nothing is built for them.
+            for (engine::MeshCollider* road :
+                 made->GetComponentsInChildren<engine::MeshCollider>(true)) {
+                engine::DestroyImmediate(*road);
+            }
+        } else {
+            error = "level " + std::to_string(level) + " has no track";
+            return {};
+        }
+        const auto* data = made->GetComponent<LevelData>();
+        return {made, data ? data->track.get() : nullptr};
+    }
+};
+
+}  // namespace
+
+VOXA::GameServices::Set GameServiceSet::Services() {
+    static Bus bus;
+    static Navigation navigation;
+    static Random random;
+    static Analytics analytics;
+    static Profile profile;
+    static Levels levels;
+    return {.notificationCenter = &bus,
+            .zebSceneManager = &navigation,
+            .globalFunction = &random,
+            .analyticManager = &analytics,
+            .userInfo = &profile,
+            .levelBuilder = &levels};
+}
+
+void GameServiceSet::Install() {
+    VOXA::GameServices::Install(Services());
+}
