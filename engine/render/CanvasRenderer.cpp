@@ -22,6 +22,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -207,6 +208,18 @@ void CanvasRenderer::AddQuad(const Material* material, const std::shared_ptr<Tex
                 {at(local.xMax(), local.yMax()), {u1, v1}, color},
                 {at(local.xMax(), local.yMin()), {u1, v0}, color}},
                clip);
+}
+
+void CanvasRenderer::DrawRawImage(const RawImage& image, const Clip& clip) {
+    const Color32 color(image.finalColor());
+    if (color.a == 0) {
+        return;
+    }
+    const std::shared_ptr<Sprite> sprite = FindSprite(image.texture());
+    const std::shared_ptr<Texture> texture = sprite ? sprite->texture() : Texture2D::whiteTexture();
+    const Rect& uv = image.uvRect();
+    AddQuad(MaterialOf(image), texture, image.transform().localToWorldMatrix(),
+            image.rectTransform().rect(), Vector4{uv.x, uv.y, uv.width, uv.height}, color, clip);
 }
 
 void CanvasRenderer::DrawImage(const Image& image, const Clip& clip) {
@@ -478,6 +491,8 @@ void CanvasRenderer::Visit(const Transform& transform, const Canvas& group, Clip
             DrawImage(*image, clip);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             DrawText(*text, clip);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+            DrawRawImage(*raw, clip);
         }
     }
     const RectTransform* rect = RectTransform::Of(object);

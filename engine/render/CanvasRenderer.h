@@ -23,6 +23,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Image;
+class RawImage;
 class Material;
 class Text;
 class Texture;
@@ -61,6 +62,7 @@ private:
     void DrawCanvas(const Canvas& canvas, bool screenSpace);
     void Visit(const Transform& transform, const Canvas& group, Clip clip, bool groupRoot);
     void DrawImage(const Image& image, const Clip& clip);
+    void DrawRawImage(const RawImage& image, const Clip& clip);
     void DrawText(const Text& text, const Clip& clip);
     void AddPolygon(const Material* material, const std::shared_ptr<Texture>& texture,
                     std::vector<Vertex> polygon, const Clip& clip);

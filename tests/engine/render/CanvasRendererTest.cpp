@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -82,6 +83,18 @@ TEST_F(CanvasDrawing, AnImageIsAQuadInScreenPixelsOverEverything) {
     EXPECT_EQ(High(draw), Vector2(300, 130));
     EXPECT_EQ(draw.colors[0], (engine::Color32{255, 0, 0, 255}));
     EXPECT_EQ(draw.overrideTexture, engine::Texture2D::whiteTexture()) << "no sprite: plain colour";
+}
+
+TEST_F(CanvasDrawing, ARawImageIsAQuadOverItsWholeRectangle) {
+    auto& raw = Rect("Scroller", {20, 30}, {64, 32}).gameObject().AddComponent<engine::RawImage>();
+    raw.SetUvRect({0.25f, 0.5f, 1.0f, 1.0f});
+    w_.Frame();
+    ASSERT_EQ(Overlay().size(), 1u);
+    const auto& draw = Overlay()[0];
+    EXPECT_EQ(draw.triangles, 2);
+    EXPECT_EQ(Low(draw), Vector2(20, 30));
+    EXPECT_EQ(High(draw), Vector2(84, 62));
+    EXPECT_EQ(draw.overrideTexture, engine::Texture2D::whiteTexture()) << "no texture: plain";
 }
 
 TEST_F(CanvasDrawing, NeighboursWithOneTextureShareADrawAndOrderFollowsTheHierarchy) {
