@@ -2,6 +2,8 @@
 
 #include "app/Runners.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
 
 namespace app {
 namespace {
@@ -25,6 +27,14 @@ game::ShowcaseRace& BuildShowcase(const CommandLine& options) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         }
     });
+    // The kit's persistent managers (the kit save among them) before the first scene. The kit
+    // save applies its stored screen size, but this run's window or picture keeps the size it
+    // was opened with: the window does not follow a size change made from inside the game.
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    const bool fullScreen = engine::Screen::fullScreen();
+    VOXA::InitializationLoader::Execute();
+    engine::Screen::SetResolution(width, height, fullScreen);
     game::ShowcaseRace& show = game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
     engine::Log::SetSink({});
     engine::Log::SetEnabled(false);

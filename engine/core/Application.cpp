@@ -28,6 +28,7 @@ struct ApplicationState {
     RuntimePlatform platform = BuildPlatform();
     int targetFrameRate = -1;
     bool runInBackground = false;
+    int backgroundLoadingPriority = 2;
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
@@ -98,6 +99,13 @@ int Application::targetFrameRate() {
 void Application::SetTargetFrameRate(int framesPerSecond) {
     State().targetFrameRate = framesPerSecond;
 }
+int Application::backgroundLoadingPriority() {
+    return State().backgroundLoadingPriority;
+}
+void Application::SetBackgroundLoadingPriority(int priority) {
+    State().backgroundLoadingPriority = priority;
+}
+
 bool Application::runInBackground() {
     return State().runInBackground;
 }

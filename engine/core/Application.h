@@ -28,6 +28,9 @@ public:
     // Frames per second the loop aims at; -1 (the default) is the platform's own rate.
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // How much of each frame background loads may take; a platform hint, kept as given.
+    static int backgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(int priority);
     static bool runInBackground();
     static void SetRunInBackground(bool run);
 

@@ -186,7 +186,10 @@ void SceneManagerState::AdvanceAsync() {
         const int frames = std::max(1, asyncLoadFrames);
         if (load.framesDone < frames) {
             ++load.framesDone;
-            load.operation->progress = 0.9f * static_cast<float>(load.framesDone) / frames;
+            // Exactly 0.9 at the hold: callers wait for progress to reach it.
+            load.operation->progress = load.framesDone == frames
+                                           ? 0.9f
+                                           : 0.9f * static_cast<float>(load.framesDone) / frames;
             return;
         }
         if (!load.operation->allowActivation) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -248,6 +249,16 @@ std::filesystem::path GeneralHelper::GetProfilesDirectory() {
 
 std::filesystem::path GeneralHelper::GetReplayDirectory() {
     return Folder(GetSaveDataDirectory() / "Replays");
+}
+
+const engine::WaitSeconds& GeneralHelper::GetCachedWaitForSeconds(float seconds) {
+    static std::map<float, engine::WaitSeconds> waits;
+    return waits.try_emplace(seconds, engine::WaitSeconds{seconds}).first->second;
+}
+
+const engine::WaitRealSeconds& GeneralHelper::GetCachedWaitForSecondsRealtime(float seconds) {
+    static std::map<float, engine::WaitRealSeconds> waits;
+    return waits.try_emplace(seconds, engine::WaitRealSeconds{seconds}).first->second;
 }
 
 }  // namespace VOXA::Helpers

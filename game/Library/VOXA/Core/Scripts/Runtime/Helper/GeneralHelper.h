@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/VehicleEnums.h"
@@ -83,6 +84,11 @@ public:
     static std::filesystem::path GetSaveDataDirectory();
     static std::filesystem::path GetProfilesDirectory();
     static std::filesystem::path GetReplayDirectory();
+
+    // One wait per distinct number of seconds, made on first request and handed out again on
+    // every later one: scaled time, and real time.
+    static const engine::WaitSeconds& GetCachedWaitForSeconds(float seconds);
+    static const engine::WaitRealSeconds& GetCachedWaitForSecondsRealtime(float seconds);
 };
 
 }  // namespace VOXA::Helpers

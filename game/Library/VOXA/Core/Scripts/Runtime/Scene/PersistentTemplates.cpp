@@ -1,0 +1,18 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Scene/PersistentTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneUnloadHandler.h"
+
+namespace VOXA {
+
+void PersistentTemplates::Register() {
+    engine::Resources::RegisterTemplate(
+        kSaveManager, [](engine::GameObject& root) { root.AddComponent<SaveManager>(); });
+    engine::Resources::RegisterTemplate(kSceneUnloadHandler, [](engine::GameObject& root) {
+        root.AddComponent<SceneUnloadHandler>();
+    });
+}
+
+}  // namespace VOXA

@@ -1,0 +1,39 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneUnloadHandler.h"
+
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
+
+namespace VOXA {
+
+void SceneUnloadHandler::OnEnable() {
+    VOXAEvents::OnBeforeSceneLoad.AddListener(*this, &SceneUnloadHandler::OnBeforeSceneLoad);
+    VOXAEvents::OnAfterSceneLoad.AddListener(*this, &SceneUnloadHandler::OnAfterSceneLoad);
+}
+
+void SceneUnloadHandler::OnDisable() {
+    VOXAEvents::OnBeforeSceneLoad.RemoveListener(*this, &SceneUnloadHandler::OnBeforeSceneLoad);
+    VOXAEvents::OnAfterSceneLoad.RemoveListener(*this, &SceneUnloadHandler::OnAfterSceneLoad);
+}
+
+void SceneUnloadHandler::OnBeforeSceneLoad() {
+    if (IRaceInputManager* input = RaceCoreHooks::input()) {
+        input->SetInputMode(InputMode::Disabled);
+    }
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CloseAllScreens();
+        ui->ClearScreenHistory();
+    }
+    if (RaceManager* race = RaceManager::Instance()) {
+        race->DeInitializeRace();
+    }
+}
+
+void SceneUnloadHandler::OnAfterSceneLoad() {
+    if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
+        audio->SetAudioPaused(false);
+    }
+}
+
+}  // namespace VOXA
