@@ -93,6 +93,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.opponents = *opponents;
+        } else if (argument == "--console" && hasValue) {
+            line.console = arguments[++i];
         } else if (argument == "--screenshot" && hasValue) {
             line.screenshot = arguments[++i];
             if (line.screenshot->empty()) {
@@ -108,6 +110,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.error = "unknown or incomplete option: " + argument;
             return line;
         }
+    }
+    if (line.console && !line.race) {
+        line.error = "--console scripts a race: it goes with --race";
     }
     if (line.headless && line.screenshot) {
         line.error = "--screenshot renders with OpenGL and cannot be headless";
@@ -130,6 +135,8 @@ const char* UsageText() {
            "  --laps L          laps of the race (default 3)\n"
            "  --opponents K     AI riders beside the player (default 7)\n"
            "  --events          with --race, also print every race event as it is raised\n"
+           "  --console FILE    with --race, run the developer console commands of FILE, one a\n"
+           "                    line (\"@SECONDS command\" waits for that game time)\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"

@@ -22,6 +22,8 @@ struct CommandLine {
     int laps = 3;
     int opponents = 7;
     bool events = false;
+    // Developer console commands to run as the race goes (with --race), one per line.
+    std::optional<std::string> console;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

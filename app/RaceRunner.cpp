@@ -2,9 +2,14 @@
 
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/DeveloperConsole.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/ConsoleScript.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminalCommands.h"
 
 namespace app {
 
@@ -26,7 +31,22 @@ int RunHeadlessRace(const CommandLine& options) {
     if (options.events) {
         events = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     }
+    if (options.console) {
+        std::string why;
+        auto lines = VOXA::ConsoleScript::Load(*options.console, why);
+        if (!lines) {
+            std::fprintf(stderr, "bikerace: %s\n", why.c_str());
+            return 1;
+        }
+        VOXA::VOXATerminalCommands::Register();
+        engine::DeveloperConsole::Instance().SetListener(
+            [](const std::string& line) { std::printf("console: %s\n", line.c_str()); });
+        engine::GameObject& script = engine::GameObject::Create("ConsoleScript");
+        script.AddComponent<VOXA::ConsoleScript>().SetLines(std::move(*lines));
+        engine::DontDestroyOnLoad(script);
+    }
     const VOXA::HeadlessRaceResult result = VOXA::HeadlessRace::Run(race, events);
+    engine::DeveloperConsole::Instance().Clear();
     if (!result.ok) {
         std::fprintf(stderr, "bikerace: %s\n", result.error.c_str());
         return 1;

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/services/ConsoleWindow.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneUnloadHandler.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminal.h"
 
 namespace VOXA {
 
@@ -12,6 +14,10 @@ void PersistentTemplates::Register() {
         kSaveManager, [](engine::GameObject& root) { root.AddComponent<SaveManager>(); });
     engine::Resources::RegisterTemplate(kSceneUnloadHandler, [](engine::GameObject& root) {
         root.AddComponent<SceneUnloadHandler>();
+    });
+    engine::Resources::RegisterTemplate(kTerminal, [](engine::GameObject& root) {
+        root.AddComponent<VOXATerminal>();
+        root.AddComponent<engine::ConsoleWindow>();
     });
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/services/ConsoleWindow.h"
+#include "engine/services/DeveloperConsole.h"
 #include "engine/ui/Text.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
@@ -143,9 +145,15 @@ TEST_F(SceneLoading, ThePackagedSettingsStartTheKitSave) {
     hub.generalSettings->persistentObjects = {
         VOXA::PrefabReference(VOXA::PersistentTemplates::kSaveManager),
         VOXA::PrefabReference(VOXA::PersistentTemplates::kSceneUnloadHandler)};
+    hub.generalSettings->terminal = VOXA::PrefabReference(VOXA::PersistentTemplates::kTerminal);
+    hub.generalSettings->includeTerminalInBuild = true;
+    engine::DeveloperConsole::Instance().Clear();
     VOXA::InitializationLoader::Execute();
     EXPECT_NE(VOXA::SaveManager::Instance(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<VOXA::SceneUnloadHandler>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<engine::ConsoleWindow>(), nullptr);
+    EXPECT_TRUE(engine::DeveloperConsole::Instance().HasCommand("restartrace"));
+    engine::DeveloperConsole::Instance().Clear();
 }
 
 TEST_F(SceneLoading, AChildKeptAcrossLoadsIsMovedToTheRootWithAWarning) {

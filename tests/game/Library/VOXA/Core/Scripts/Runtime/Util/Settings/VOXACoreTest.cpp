@@ -161,7 +161,9 @@ TEST(VOXACore, ThePackagedGroupsHoldTheConstructorDefaults) {
     EXPECT_EQ(general.enableSaveSystem, generalDefaults.enableSaveSystem);
     EXPECT_EQ(general.encryptSaveData, generalDefaults.encryptSaveData);
     EXPECT_EQ(general.saveOnApplicationQuit, generalDefaults.saveOnApplicationQuit);
-    EXPECT_EQ(general.includeTerminalInBuild, generalDefaults.includeTerminalInBuild);
+    // The one difference: the developer console ships in this build, opened with the ` key.
+    EXPECT_TRUE(general.includeTerminalInBuild);
+    EXPECT_EQ(general.terminal.path, "VOXA/Persistent/Terminal");
     EXPECT_EQ(general.enableFpsReader, generalDefaults.enableFpsReader);
     EXPECT_EQ(general.enableLogs, generalDefaults.enableLogs);
     EXPECT_EQ(general.playerXPCurve->curve.keys(), VOXA::XPCurve{}.curve.keys());

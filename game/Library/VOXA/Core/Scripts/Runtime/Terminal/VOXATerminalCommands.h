@@ -1,0 +1,32 @@
+#pragma once
+// The racing kit's developer console commands: list the racers, set a race up or tear it down,
+// finish, disqualify or restart, jump to the next checkpoint, change transmission, repair and
+// hide the current screen. "The player" is the racer the race camera follows; a command that
+// needs a manager or a player that is not there does nothing.
+#include <string>
+#include <vector>
+
+namespace VOXA {
+
+class VOXATerminalCommands {
+public:
+    using Arguments = std::vector<std::string>;
+
+    // Registers every command with the engine's developer console.
+    static void Register();
+
+    static void List(const Arguments& arguments);
+    static void Initialize(const Arguments& arguments);
+    static void DeInitialize(const Arguments& arguments);
+    static void Finish(const Arguments& arguments);
+    static void Disqualify(const Arguments& arguments);
+    static void FinishAll(const Arguments& arguments);
+    static void DisqualifyAll(const Arguments& arguments);
+    static void RestartRace(const Arguments& arguments);
+    static void NextCheckpoint(const Arguments& arguments);
+    static void SetTransmission(const Arguments& arguments);
+    static void Repair(const Arguments& arguments);
+    static void HideUI(const Arguments& arguments);
+};
+
+}  // namespace VOXA

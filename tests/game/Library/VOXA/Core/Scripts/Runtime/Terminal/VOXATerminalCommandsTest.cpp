@@ -1,0 +1,136 @@
+// The kit's console commands on a race of the test world, and console scripts.
+#include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminalCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/services/DeveloperConsole.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/ConsoleScript.h"
+#include "game/support/RaceWorld.h"
+#include "support/TestVehicle.h"
+
+namespace {
+
+using engine::DeveloperConsole;
+
+// The race camera follows whichever entity the test names.
+class FollowingCamera final : public VOXA::IRaceCameraManager {
+public:
+    VOXA::VOXAEntity* followed = nullptr;
+    VOXA::VOXAEntity* FocusedEntity() const override { return followed; }
+};
+
+class TerminalCommands : public ::testing::Test {
+protected:
+    TerminalCommands() {
+        DeveloperConsole::Instance().Clear();
+        VOXA::VOXATerminalCommands::Register();
+        VOXA::RaceCoreHooks::SetCamera(&camera);
+        race.Initialize(race.Session(2, 2, &race.StandingTemplate()), race.Circuit());
+    }
+    ~TerminalCommands() override {
+        VOXA::RaceCoreHooks::SetCamera(nullptr);
+        DeveloperConsole::Instance().Clear();
+    }
+    VOXA::VOXAEntity& Racer(int index) {
+        return *race.hub.generalSettings->entitySet->GetItem(index);
+    }
+    bool Run(const std::string& line) { return DeveloperConsole::Instance().Execute(line); }
+
+    game_test::RaceWorld race;
+    FollowingCamera camera;
+};
+
+TEST_F(TerminalCommands, ListNamesEveryRacerWithItsIndexAndID) {
+    ASSERT_TRUE(Run("list"));
+    const auto& output = DeveloperConsole::Instance().output();
+    ASSERT_EQ(output.size(), 3u);
+    EXPECT_EQ(output[0].rfind("[0] ", 0), 0u);
+    EXPECT_NE(output[2].find("[" + std::to_string(Racer(2).ID()) + "]"), std::string::npos);
+}
+
+TEST_F(TerminalCommands, PlayerCommandsNeedAFollowedRacer) {
+    race.Start();
+    Run("fin");  // nobody followed: nothing happens
+    EXPECT_FALSE(Racer(0).Competitor()->IsFinished());
+    camera.followed = &Racer(1);
+    Run("dq");
+    EXPECT_TRUE(Racer(1).Competitor()->IsDisqualified);
+    camera.followed = &Racer(0);
+    Run("fin");
+    EXPECT_TRUE(Racer(0).Competitor()->IsFinished());
+    Run("finall");
+    EXPECT_TRUE(race.manager.AllCompetitorsFinished());
+}
+
+TEST_F(TerminalCommands, NextCheckpointMovesOnlyARacingPlayer) {
+    camera.followed = &Racer(0);
+    const engine::Vector3 onGrid = Racer(0).transform().position();
+    Run("nextcp");  // still on the grid, not racing
+    EXPECT_EQ(Racer(0).transform().position(), onGrid);
+    race.Start();
+    race.StepUntil([&] { return Racer(0).Competitor()->IsRacing(); });
+    const VOXA::CheckpointNode* next = Racer(0).Competitor()->NextCheckpoint();
+    ASSERT_NE(next, nullptr);
+    const engine::Vector3 target = next->transform().position();
+    Run("nextcp");
+    EXPECT_EQ(Racer(0).transform().position(), target);
+}
+
+TEST_F(TerminalCommands, TransmissionTakesAWholeNumberAndABadOneChangesNothing) {
+    camera.followed = &Racer(0);
+    auto* vehicle = Racer(0).gameObject().GetComponent<testing_support::TestVehicle>();
+    ASSERT_NE(vehicle, nullptr);
+    Run("settrans 1");
+    EXPECT_EQ(vehicle->TransmissionType(), VOXA::TransmissionType::Manual);
+    Run("settrans manual");
+    EXPECT_EQ(vehicle->TransmissionType(), VOXA::TransmissionType::Manual);
+    EXPECT_EQ(DeveloperConsole::Instance().output().back(),
+              "Error: Argument 'manual' is not a whole number");
+    Run("settrans 0");
+    EXPECT_EQ(vehicle->TransmissionType(), VOXA::TransmissionType::Automatic);
+}
+
+TEST_F(TerminalCommands, AScriptRunsItsCommandsWhenTheirTimeComes) {
+    std::string error;
+    auto lines = VOXA::ConsoleScript::Parse("# a scripted race\nlist\n\n@2 dini\n", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(lines.size(), 2u);
+    auto& script = engine::GameObject::Create("Script").AddComponent<VOXA::ConsoleScript>();
+    script.SetLines(std::move(lines));
+    race.Step(1);
+    EXPECT_TRUE(race.manager.Initialized());
+    EXPECT_FALSE(script.Done());
+    race.Step(110);  // 2.2 s
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(race.manager.Initialized());
+}
+
+TEST(ConsoleScriptParse, MalformedTimesAreRefusedWithTheirLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } const cases[] = {
+        {"fin\n@soon dq\n", "line 2: '@soon dq' does not start with a time in seconds (@12.5)"},
+        {"@-1 fin\n", "line 1: '@-1 fin' does not start with a time in seconds (@12.5)"},
+        {"@3\n", "line 1: a time without a command"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_TRUE(VOXA::ConsoleScript::Parse(c.text, error).empty()) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    const auto lines = VOXA::ConsoleScript::Parse("@5 fin\n@1 dq\nlist", error);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].atSeconds, 5.0f) << "lines keep their order";
+    EXPECT_EQ(lines[2].atSeconds, 5.0f);
+}
+
+}  // namespace
