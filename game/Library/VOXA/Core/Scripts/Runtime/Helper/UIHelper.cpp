@@ -157,27 +157,7 @@ std::string UIHelper::FormatOrdinalText(int number, float ordinalSize) {
 }
 
 std::string UIHelper::Ordinal(int number) {
-    if (number < 1) {
-        return "-";
-    }
-    switch (number % 100) {
-        case 11:
-        case 12:
-        case 13:
-            return "th";
-        default:
-            break;
-    }
-    switch (number % 10) {
-        case 1:
-            return "st";
-        case 2:
-            return "nd";
-        case 3:
-            return "rd";
-        default:
-            return "th";
-    }
+    return number < 1 ? "-" : engine::OrdinalSuffix(number);
 }
 
 std::string UIHelper::FormatLapText(int current, NumberDisplayMode mode, float ordinalSize) {
