@@ -5,6 +5,10 @@
 
 namespace VOXA {
 
-class Repositioner : public VOXAEntityComponent {};
+class Repositioner : public VOXAEntityComponent {
+public:
+    // The player's respawn request (a held reposition input); the respawn work answers it.
+    virtual void Reposition() {}
+};
 
 }  // namespace VOXA
