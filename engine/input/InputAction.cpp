@@ -14,13 +14,6 @@ float Length(const Vector2& v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 }  // namespace
 
 template <>
@@ -34,17 +27,21 @@ Vector2 InputAction::CallbackContext::ReadValue<Vector2>() const {
 
 int InputAction::CallbackList::Add(Callback callback) {
     const int id = next_++;
-    entries_.emplace_back(id, std::move(callback));
+    auto grown = std::make_shared<Entries>(*entries_);
+    grown->emplace_back(id, std::move(callback));
+    entries_ = std::move(grown);
     return id;
 }
 
 void InputAction::CallbackList::Remove(int id) {
-    std::erase_if(entries_, [id](const auto& entry) { return entry.first == id; });
+    auto shrunk = std::make_shared<Entries>(*entries_);
+    std::erase_if(*shrunk, [id](const auto& entry) { return entry.first == id; });
+    entries_ = std::move(shrunk);
 }
 
 void InputAction::CallbackList::Invoke(const CallbackContext& context) const {
-    const auto snapshot = entries_;
-    for (const auto& [id, callback] : snapshot) {
+    const std::shared_ptr<const Entries> snapshot = entries_;
+    for (const auto& [id, callback] : *snapshot) {
         callback(context);
     }
 }
@@ -114,80 +111,87 @@ void InputAction::Fire(InputSystem* input, InputActionPhase phase, double now) {
     }
 }
 
-InputAction::Reading InputAction::EvaluateComposite(const InputSystem& input,
+InputAction::Reading InputAction::EvaluateComposite(const InputDeviceSet& devices,
                                                     std::size_t composite) const {
+    using Part = InputBinding::Part;
     const std::vector<InputBinding>& all = map_->bindings();
     const InputBinding& head = all[composite];
-    const std::string kind = Lower(head.path.substr(0, head.path.find('(')));
-    // The strongest reading of each part by its (lower-case) name.
-    struct Part {
-        std::string name;
-        ControlReading reading;
-    };
-    std::vector<Part> parts;
+    // The strongest reading of each part (a part may have several bindings).
+    ControlReading parts[static_cast<int>(Part::Count)] = {};
     for (std::size_t i = composite + 1; i < all.size() && all[i].isPartOfComposite; ++i) {
-        ControlReading reading = all[i].control.Read(input);
-        reading.value =
-            InputProcessor::Apply(all[i].processorList, reading.value, reading.isVector);
-        reading.magnitude = reading.isVector ? Length(reading.value) : std::fabs(reading.value.x);
-        const std::string name = Lower(all[i].name);
-        auto found = std::find_if(parts.begin(), parts.end(),
-                                  [&](const Part& part) { return part.name == name; });
-        if (found == parts.end()) {
-            parts.push_back({name, reading});
-        } else if (reading.magnitude > found->reading.magnitude) {
-            found->reading = reading;
+        const InputBinding& binding = all[i];
+        if (binding.part == Part::None) {
+            continue;
         }
-    }
-    auto part = [&](std::string_view name) -> ControlReading {
-        for (const Part& p : parts) {
-            if (p.name == name) {
-                return p.reading;
+        ControlReading reading = binding.control.Read(devices);
+        if (!binding.processorList.empty()) {
+            reading.value =
+                InputProcessor::Apply(binding.processorList, reading.value, reading.isVector);
+            reading.magnitude =
+                reading.isVector ? Length(reading.value) : std::fabs(reading.value.x);
+        }
+        ControlReading& slot = parts[static_cast<int>(binding.part)];
+        if (reading.magnitude > slot.magnitude || slot.device == nullptr) {
+            if (reading.magnitude >= slot.magnitude) {
+                slot = reading;
             }
         }
-        return {};
+    }
+    auto part = [&parts](Part which) -> const ControlReading& {
+        return parts[static_cast<int>(which)];
     };
     // The device of the strongest part drives the composite.
     InputDevice* device = nullptr;
     float strongest = 0.0f;
-    for (const Part& p : parts) {
-        if (p.reading.magnitude > strongest && p.name != "modifier") {
-            strongest = p.reading.magnitude;
-            device = p.reading.device;
+    for (int i = 0; i < static_cast<int>(Part::Count); ++i) {
+        if (i != static_cast<int>(Part::Modifier) && parts[i].magnitude > strongest) {
+            strongest = parts[i].magnitude;
+            device = parts[i].device;
         }
     }
 
     Reading reading;
-    if (kind == "1daxis" || kind == "axis") {
-        reading.value = {
-            std::clamp(part("positive").magnitude - part("negative").magnitude, -1.0f, 1.0f), 0.0f};
-    } else if (kind == "2dvector" || kind == "dpad") {
-        Vector2 v{part("right").magnitude - part("left").magnitude,
-                  part("up").magnitude - part("down").magnitude};
-        const float length = Length(v);
-        if (length > 1.0f) {
-            v /= length;
+    switch (head.composite) {
+        case InputBinding::Composite::Axis1D:
+            reading.value = {
+                std::clamp(part(Part::Positive).magnitude - part(Part::Negative).magnitude, -1.0f,
+                           1.0f),
+                0.0f};
+            break;
+        case InputBinding::Composite::Vector2D: {
+            Vector2 v{part(Part::Right).magnitude - part(Part::Left).magnitude,
+                      part(Part::Up).magnitude - part(Part::Down).magnitude};
+            const float length = Length(v);
+            if (length > 1.0f) {
+                v /= length;
+            }
+            reading.value = v;
+            reading.isVector = true;
+            break;
         }
-        reading.value = v;
-        reading.isVector = true;
-    } else if (kind == "onemodifier" || kind == "buttonwithonemodifier") {
-        const ControlReading bound =
-            part("binding").magnitude > 0.0f ? part("binding") : part("button");
-        reading.isVector = bound.isVector;
-        if (part("modifier").magnitude >= InputInteraction::kDefaultPressPoint) {
-            reading.value = bound.value;
-            device = bound.device;
-        } else {
-            device = nullptr;
+        case InputBinding::Composite::OneModifier: {
+            const ControlReading& bound = part(Part::Binding);
+            reading.isVector = bound.isVector;
+            if (part(Part::Modifier).magnitude >= InputInteraction::kDefaultPressPoint) {
+                reading.value = bound.value;
+                device = bound.device;
+            } else {
+                device = nullptr;
+            }
+            break;
         }
+        case InputBinding::Composite::None:
+            break;
     }
-    reading.value = InputProcessor::Apply(head.processorList, reading.value, reading.isVector);
+    if (!head.processorList.empty()) {
+        reading.value = InputProcessor::Apply(head.processorList, reading.value, reading.isVector);
+    }
     reading.magnitude = reading.isVector ? Length(reading.value) : std::fabs(reading.value.x);
     reading.device = reading.magnitude > 0.0f ? device : nullptr;
     return reading;
 }
 
-InputAction::Reading InputAction::Evaluate(const InputSystem& input,
+InputAction::Reading InputAction::Evaluate(const InputDeviceSet& devices,
                                            const std::string* bindingMask) const {
     const std::vector<InputBinding>& all = map_->bindings();
     Reading best;
@@ -202,9 +206,9 @@ InputAction::Reading InputAction::Evaluate(const InputSystem& input,
         }
         Reading reading;
         if (binding.isComposite) {
-            reading = EvaluateComposite(input, static_cast<std::size_t>(index));
+            reading = EvaluateComposite(devices, static_cast<std::size_t>(index));
         } else {
-            const ControlReading control = binding.control.Read(input);
+            const ControlReading control = binding.control.Read(devices);
             reading.isVector = control.isVector;
             reading.value =
                 InputProcessor::Apply(binding.processorList, control.value, control.isVector);
@@ -225,12 +229,13 @@ InputAction::Reading InputAction::Evaluate(const InputSystem& input,
     return best;
 }
 
-void InputAction::Update(InputSystem& input, double now, const std::string* bindingMask) {
+void InputAction::Update(InputSystem& input, const InputDeviceSet& devices, double now,
+                         const std::string* bindingMask) {
     triggered_ = false;
     if (phase_ == InputActionPhase::Disabled) {
         return;
     }
-    const Reading reading = Evaluate(input, bindingMask);
+    const Reading reading = Evaluate(devices, bindingMask);
     const bool actuated = reading.magnitude >= interaction_.pressPoint;
     const bool changed = reading.value != value_;
     auto take = [&] {

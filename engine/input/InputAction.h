@@ -15,6 +15,7 @@
 // while a map comes on acts at once. A key pressed and released within one frame still shows
 // as pressed for that frame.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class InputDevice;
 class InputSystem;
 class InputActionMap;
 struct InputBinding;
+struct InputDeviceSet;
 
 enum class InputActionType { Value, Button, PassThrough };
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
@@ -61,11 +63,13 @@ public:
     public:
         int Add(Callback callback);
         void Remove(int id);
-        int count() const { return static_cast<int>(entries_.size()); }
+        int count() const { return static_cast<int>(entries_->size()); }
         void Invoke(const CallbackContext& context) const;
 
     private:
-        std::vector<std::pair<int, Callback>> entries_;
+        using Entries = std::vector<std::pair<int, Callback>>;
+        // Replaced, never changed in place, so that raising needs no copy.
+        std::shared_ptr<const Entries> entries_ = std::make_shared<const Entries>();
         int next_ = 1;
     };
 
@@ -110,9 +114,10 @@ private:
 
     void Enable();
     void Disable(InputSystem* input, double now);
-    void Update(InputSystem& input, double now, const std::string* bindingMask);
-    Reading Evaluate(const InputSystem& input, const std::string* bindingMask) const;
-    Reading EvaluateComposite(const InputSystem& input, std::size_t composite) const;
+    void Update(InputSystem& input, const InputDeviceSet& devices, double now,
+                const std::string* bindingMask);
+    Reading Evaluate(const InputDeviceSet& devices, const std::string* bindingMask) const;
+    Reading EvaluateComposite(const InputDeviceSet& devices, std::size_t composite) const;
     void Fire(InputSystem* input, InputActionPhase phase, double now);
     CallbackContext Context(InputActionPhase phase) const;
 

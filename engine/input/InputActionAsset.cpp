@@ -212,11 +212,11 @@ void InputActionAsset::Disable() {
     }
 }
 
-void InputActionAsset::Update(InputSystem& input, double now) {
+void InputActionAsset::Update(InputSystem& input, const InputDeviceSet& devices, double now) {
     const std::string* mask = bindingMask_ ? &*bindingMask_ : nullptr;
     for (std::size_t i = 0; i < maps_.size(); ++i) {
         if (maps_[i]->enabled()) {
-            maps_[i]->Update(input, now, mask);
+            maps_[i]->Update(input, devices, now, mask);
         }
     }
 }

@@ -69,7 +69,7 @@ private:
     friend class InputAction;
     InputActionAsset() = default;
 
-    void Update(InputSystem& input, double now);
+    void Update(InputSystem& input, const InputDeviceSet& devices, double now);
     void ForgetDevice(const InputDevice& device);
 
     std::string name_;

@@ -39,7 +39,8 @@ private:
     InputAction& AddAction(std::unique_ptr<InputAction> action);
     // Compiles the bindings and hands each action its binding indices; problems are appended.
     void Finish(std::vector<std::string>& problems);
-    void Update(InputSystem& input, double now, const std::string* bindingMask);
+    void Update(InputSystem& input, const InputDeviceSet& devices, double now,
+                const std::string* bindingMask);
     void ForgetDevice(const InputDevice& device);
 
     std::string name_;

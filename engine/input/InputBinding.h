@@ -23,8 +23,12 @@ struct InputBinding {
     bool isPartOfComposite = false;
 
     // Compiled from the above when the map is built.
+    enum class Composite { None, Axis1D, Vector2D, OneModifier };
+    enum class Part { None, Negative, Positive, Up, Down, Left, Right, Modifier, Binding, Count };
     InputControlPath control;
     std::vector<InputProcessor> processorList;
+    Composite composite = Composite::None;  // of a composite's head
+    Part part = Part::None;                 // of a composite's part
 
     // Whether `group` is one of the ';'-separated groups.
     bool InGroup(const std::string& group) const;

@@ -186,9 +186,23 @@ bool InputControlPath::isVector() const {
     }
 }
 
-ControlReading InputControlPath::Read(const InputSystem& input) const {
-    ControlReading reading = ReadDevice(input);
-    OnScreenControls* onScreen = input.onScreenControls();
+void InputDeviceSet::Fill(const InputSystem& input) {
+    keyboard = input.keyboard();
+    mouse = input.mouse();
+    touchscreen = input.touchscreen();
+    onScreen = input.onScreenControls();
+    gamepad = input.gamepad();
+    gamepads.clear();
+    for (const auto& device : input.devices()) {
+        if (auto* pad = dynamic_cast<Gamepad*>(device.get())) {
+            gamepads.push_back(pad);
+        }
+    }
+}
+
+ControlReading InputControlPath::Read(const InputDeviceSet& devices) const {
+    ControlReading reading = ReadDevice(devices);
+    OnScreenControls* onScreen = devices.onScreen;
     if (onScreen != nullptr && !text_.empty()) {
         if (const Vector2* fed = onScreen->Find(text_)) {
             const ControlReading screen =
@@ -202,24 +216,24 @@ ControlReading InputControlPath::Read(const InputSystem& input) const {
     return reading;
 }
 
-ControlReading InputControlPath::ReadDevice(const InputSystem& input) const {
+ControlReading InputControlPath::ReadDevice(const InputDeviceSet& input) const {
     switch (kind_) {
         case Kind::None:
             return {};
         case Kind::Key: {
-            Keyboard* keyboard = input.keyboard();
+            Keyboard* keyboard = input.keyboard;
             const bool down = keyboard && Held(keyboard->key(static_cast<Key>(control_)));
             return Scalar(down ? 1.0f : 0.0f, keyboard);
         }
         case Kind::MouseButton: {
-            Mouse* mouse = input.mouse();
+            Mouse* mouse = input.mouse;
             const bool down = mouse && Held(mouse->button(static_cast<MouseButton>(control_)));
             return Scalar(down ? 1.0f : 0.0f, mouse);
         }
         case Kind::MouseDelta:
         case Kind::MouseScroll:
         case Kind::MousePosition: {
-            Mouse* mouse = input.mouse();
+            Mouse* mouse = input.mouse;
             if (mouse == nullptr) {
                 return Vector(Vector2{0.0f}, nullptr);
             }
@@ -235,12 +249,8 @@ ControlReading InputControlPath::ReadDevice(const InputSystem& input) const {
         case Kind::GamepadDirection: {
             // The strongest of the connected gamepads (the last used one on a tie).
             ControlReading best =
-                isVector() ? Vector(Vector2{0.0f}, input.gamepad()) : Scalar(0.0f, input.gamepad());
-            for (const auto& device : input.devices()) {
-                if (device->layout() != "Gamepad") {
-                    continue;
-                }
-                auto* pad = static_cast<Gamepad*>(device.get());
+                isVector() ? Vector(Vector2{0.0f}, input.gamepad) : Scalar(0.0f, input.gamepad);
+            for (Gamepad* pad : input.gamepads) {
                 ControlReading reading;
                 if (kind_ == Kind::GamepadButton) {
                     const bool down = Held(pad->button(static_cast<GamepadButton>(control_)));
@@ -265,7 +275,7 @@ ControlReading InputControlPath::ReadDevice(const InputSystem& input) const {
         case Kind::TouchPress:
         case Kind::TouchPosition:
         case Kind::TouchDelta: {
-            Touchscreen* screen = input.touchscreen();
+            Touchscreen* screen = input.touchscreen;
             const Touch* touch = screen ? screen->primaryTouch() : nullptr;
             const bool down = touch != nullptr && touch->phase != TouchPhase::Ended &&
                               touch->phase != TouchPhase::Canceled;

@@ -7,6 +7,7 @@
 // does not have (pen, XR controllers, joysticks, "*/{Submit}") and empty paths read nothing.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector.h"
 
@@ -14,6 +15,25 @@ namespace engine {
 
 class InputSystem;
 class InputDevice;
+class Keyboard;
+class Mouse;
+class Touchscreen;
+class Gamepad;
+class OnScreenControls;
+
+// The devices one frame's action evaluation reads, looked up once per frame.
+struct InputDeviceSet {
+    Keyboard* keyboard = nullptr;
+    Mouse* mouse = nullptr;
+    Touchscreen* touchscreen = nullptr;
+    OnScreenControls* onScreen = nullptr;
+    std::vector<Gamepad*> gamepads;
+    // The gamepad used last: the device a gamepad path reports while no pad is actuated.
+    Gamepad* gamepad = nullptr;
+
+    // Refills the set from the input system's devices (keeping the list's storage).
+    void Fill(const InputSystem& input);
+};
 
 struct ControlReading {
     Vector2 value{0.0f};  // a float control reads into x
@@ -33,7 +53,7 @@ public:
     bool resolvable() const { return kind_ != Kind::None; }
     bool isVector() const;
 
-    ControlReading Read(const InputSystem& input) const;
+    ControlReading Read(const InputDeviceSet& devices) const;
 
 private:
     enum class Kind {
@@ -53,7 +73,7 @@ private:
         TouchDelta,
     };
 
-    ControlReading ReadDevice(const InputSystem& input) const;
+    ControlReading ReadDevice(const InputDeviceSet& devices) const;
 
     std::string text_;
     Kind kind_ = Kind::None;

@@ -80,17 +80,21 @@ OnScreenControls* InputSystem::onScreenControls() const {
 
 int InputSystem::AddActionChangeListener(ActionChangeListener listener) {
     const int id = nextListener_++;
-    actionListeners_.emplace_back(id, std::move(listener));
+    auto grown = std::make_shared<ActionListeners>(*actionListeners_);
+    grown->emplace_back(id, std::move(listener));
+    actionListeners_ = std::move(grown);
     return id;
 }
 
 void InputSystem::RemoveActionChangeListener(int id) {
-    std::erase_if(actionListeners_, [id](const auto& entry) { return entry.first == id; });
+    auto shrunk = std::make_shared<ActionListeners>(*actionListeners_);
+    std::erase_if(*shrunk, [id](const auto& entry) { return entry.first == id; });
+    actionListeners_ = std::move(shrunk);
 }
 
 void InputSystem::NotifyActionChange(InputAction& action, InputActionChange change) {
-    const auto snapshot = actionListeners_;
-    for (const auto& [id, listener] : snapshot) {
+    const std::shared_ptr<const ActionListeners> snapshot = actionListeners_;
+    for (const auto& [id, listener] : *snapshot) {
         listener(action, change);
     }
 }
@@ -120,12 +124,16 @@ std::size_t InputSystem::attachedAssetCount() const {
 }
 
 void InputSystem::UpdateActions(double now) {
+    if (assets_.empty()) {
+        return;
+    }
     updatingActions_ = true;
+    frameDevices_.Fill(*this);
     // Assets attached during the update wait for the next frame.
     const std::size_t count = assets_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (InputActionAsset* asset = assets_[i]) {
-            asset->Update(*this, now);
+            asset->Update(*this, frameDevices_, now);
         }
     }
     updatingActions_ = false;

@@ -17,6 +17,7 @@
 #include "engine/input/Accelerometer.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputAction.h"
+#include "engine/input/InputControlPath.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
@@ -104,7 +105,11 @@ private:
     // The events being applied this frame; kept so that its storage is reused.
     std::vector<InputEvent> applying_;
     std::vector<std::pair<int, DeviceChangeListener>> listeners_;
-    std::vector<std::pair<int, ActionChangeListener>> actionListeners_;
+    using ActionListeners = std::vector<std::pair<int, ActionChangeListener>>;
+    // Replaced, never changed in place, so that a notification needs no copy.
+    std::shared_ptr<const ActionListeners> actionListeners_ =
+        std::make_shared<const ActionListeners>();
+    InputDeviceSet frameDevices_;
     // Attached assets; an entry detached while the actions update is emptied, then dropped.
     std::vector<InputActionAsset*> assets_;
     bool updatingActions_ = false;
