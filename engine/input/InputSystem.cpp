@@ -128,7 +128,14 @@ void InputSystem::UpdateActions(double now) {
         return;
     }
     updatingActions_ = true;
-    frameDevices_.Fill(*this);
+    // The device lists change only when devices come and go; the last used gamepad may change
+    // with any event.
+    if (frameDevicesStale_) {
+        frameDevices_.Fill(*this);
+        frameDevicesStale_ = false;
+    } else {
+        frameDevices_.gamepad = gamepad();
+    }
     // Assets attached during the update wait for the next frame.
     const std::size_t count = assets_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -149,6 +156,7 @@ T& InputSystem::Add(Args&&... args) {
     auto device = std::make_unique<T>(nextDevice_++, std::forward<Args>(args)...);
     T& added = *device;
     devices_.push_back(std::move(device));
+    frameDevicesStale_ = true;
     Notify(added, InputDeviceChange::Added);
     return added;
 }
@@ -192,6 +200,7 @@ void InputSystem::RemoveDevice(int deviceId) {
             }
         }
         devices_.erase(again);
+        frameDevicesStale_ = true;
     }
     if (lastGamepad_ == deviceId) {
         const auto pads = gamepads();

@@ -110,6 +110,7 @@ private:
     std::shared_ptr<const ActionListeners> actionListeners_ =
         std::make_shared<const ActionListeners>();
     InputDeviceSet frameDevices_;
+    bool frameDevicesStale_ = true;
     // Attached assets; an entry detached while the actions update is emptied, then dropped.
     std::vector<InputActionAsset*> assets_;
     bool updatingActions_ = false;
