@@ -65,6 +65,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.race = true;
         } else if (argument == "--events") {
             line.events = true;
+        } else if (argument == "--ride") {
+            line.ride = true;
         } else if (argument == "--mode" && hasValue) {
             const std::string& mode = arguments[++i];
             if (mode != "campaign" && mode != "knockout") {
@@ -137,6 +139,8 @@ const char* UsageText() {
            "  --events          with --race, also print every race event as it is raised\n"
            "  --console FILE    with --race, run the developer console commands of FILE, one a\n"
            "                    line (\"@SECONDS command\" waits for that game time)\n"
+           "  --ride            headless or in a screenshot, the player's racer is the physical\n"
+           "                    bike (in a window the player always rides it)\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"

@@ -24,6 +24,9 @@ struct CommandLine {
     bool events = false;
     // Developer console commands to run as the race goes (with --race), one per line.
     std::optional<std::string> console;
+    // --ride: the player rides a physical bike headless and in screenshots too (a window always
+    // lets the player ride).
+    bool ride = false;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

@@ -8,8 +8,10 @@
 namespace app {
 namespace {
 
-game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options) {
+game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options, bool playerRides) {
     game::ShowcaseOptions showcase;
+    showcase.playerRides = playerRides;
+    showcase.manualGearbox = playerRides;
     showcase.level = options.level;
     showcase.seed = options.seed;
     showcase.laps = options.laps;
@@ -19,7 +21,7 @@ game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options) {
 
 }  // namespace
 
-game::ShowcaseRace& BuildShowcase(const CommandLine& options) {
+game::ShowcaseRace& BuildShowcase(const CommandLine& options, bool playerRides) {
     // What goes wrong in setting the scene up is told; the race's own state lines are not,
     // then or later.
     engine::Log::SetSink([](engine::LogType type, std::string_view message) {
@@ -35,7 +37,7 @@ game::ShowcaseRace& BuildShowcase(const CommandLine& options) {
     const bool fullScreen = engine::Screen::fullScreen();
     VOXA::InitializationLoader::Execute();
     engine::Screen::SetResolution(width, height, fullScreen);
-    game::ShowcaseRace& show = game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(ShowcaseOptionsOf(options, playerRides));
     engine::Log::SetSink({});
     engine::Log::SetEnabled(false);
     return show;

@@ -16,7 +16,9 @@ set(folders_engine engine/)
 set(folders_zeb game/Plugins/ZebSystem/)
 set(folders_voxa game/Library/VOXA/)
 set(folders_torvel game/Library/Torvel/)
-set(folders_voxa_integrations game/Library/VOXA/Core/Scripts/Runtime/Integrations/)
+# The headless race rides physical bikes through the bridge, so it stands with it.
+set(folders_voxa_integrations game/Library/VOXA/Core/Scripts/Runtime/Integrations/
+    game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/)
 set(folders_game_services game/Data/ game/Scripts/)
 set(folders_game_scenes game/Scenes/)
 set(folders_program game/Art/ app/ tools/)

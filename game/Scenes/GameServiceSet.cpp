@@ -78,8 +78,8 @@ public:
 
 class Levels final : public VOXA::ILevelBuilder {
 public:
-    Made MakeLevel(int level, const std::filesystem::path& levelsFolder,
-                   engine::GameObject& parent, std::string& error) override {
+    Made MakeLevel(int level, const std::filesystem::path& levelsFolder, engine::GameObject& parent,
+                   bool withRoad, std::string& error) override {
         engine::GameObject* made = nullptr;
         if (!levelsFolder.empty()) {
             std::string problem;
@@ -91,16 +91,18 @@ public:
             }
             made = &engine::GameObject::Create("Level_" + std::to_string(level));
             made->transform().SetParent(&parent.transform());
-            AssembleLevel(*data, *made, {.roadGeometry = false});
+            AssembleLevel(*data, *made, {.roadGeometry = withRoad});
         } else if (const engine::GameObject* stored =
                        engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
             made = &engine::Instantiate(*stored, &parent.transform());
             made->SetName(stored->name());
-            // A registered template comes with its road colliders: they go before the first
-            // physics step, so nothing is built for them.
-            for (engine::MeshCollider* road :
-                 made->GetComponentsInChildren<engine::MeshCollider>(true)) {
-                engine::DestroyImmediate(*road);
+            // A registered template comes with its road colliders: unless a physical bike rides
+            // on them they go before the first physics step, so nothing is built for them.
+            if (!withRoad) {
+                for (engine::MeshCollider* road :
+                     made->GetComponentsInChildren<engine::MeshCollider>(true)) {
+                    engine::DestroyImmediate(*road);
+                }
             }
         } else {
             error = "level " + std::to_string(level) + " has no track";

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
@@ -25,6 +26,7 @@ engine::GameObject& ManagerObject() {
 
 RaceWorld::RaceWorld()
     : hub(kit.UseCodeHub()),
+      input(engine::GameObject::Create("InputManager").AddComponent<VOXA::InputManager>()),
       log_(std::make_unique<VOXA::KitEventLog>([this](const std::string& line) {
           // Without the time stamp "[12.34] ".
           events.push_back(line.substr(line.find("] ") + 2));
@@ -41,7 +43,6 @@ RaceWorld::RaceWorld()
     services.userInfo = &profile;
     services.notificationCenter = &bus;
     VOXA::GameServices::Install(services);
-    RaceCoreHooks::SetInput(&input);
     RaceCoreHooks::SetCamera(&camera);
     RaceCoreHooks::SetAudio(&audio);
     RaceCoreHooks::SetVehicles(&vehicles);

@@ -11,7 +11,7 @@
 // installs another set (or Uninstall) before they end. Main thread only.
 //
 // The kit's own parts not built yet (camera manager, audio manager, input manager, respawn) are
-// not services of the game: they keep the kit's internal hooks (RaceCoreHooks, KitServices).
+// not services of the game: they keep the kit's internal hooks (RaceCoreHooks).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -127,10 +127,11 @@ public:
         Track* track = nullptr;
     };
     // Makes level `level` under `parent`, read from its template file in `levelsFolder` when that
-    // is set, else from the registered template, without road colliders. No level (and `error`)
-    // when it cannot; a level without a track gives the level and no track.
+    // is set, else from the registered template; its road geometry and colliders only `withRoad`
+    // (when a physical bike rides on them). No level (and `error`) when it cannot; a level
+    // without a track gives the level and no track.
     virtual Made MakeLevel(int level, const std::filesystem::path& levelsFolder,
-                           engine::GameObject& parent, std::string& error) = 0;
+                           engine::GameObject& parent, bool withRoad, std::string& error) = 0;
 };
 
 class GameServices {

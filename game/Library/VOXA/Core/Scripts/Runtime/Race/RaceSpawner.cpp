@@ -141,9 +141,6 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
         AIController& ai = GetOrAdd<AIController>(racer);
         GetOrAdd<DriftController>(racer);
 
-        if (IRaceVehicleHooks* vehicles = RaceCoreHooks::vehicles()) {
-            vehicles->OnRacerSpawned(entity, isPlayer);
-        }
         if (isPlayer) {
             racer.SetTag("Player");
             racer.SetName("Player");

@@ -8,6 +8,7 @@ namespace VOXA {
 
 class Repositioner : public VOXAEntityComponent {
 public:
+    // The player's respawn request (a held reposition input); the respawn work answers it.
     virtual void Reposition() {}
 };
 

@@ -1,6 +1,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneUnloadHandler.h"
 
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
@@ -18,7 +19,7 @@ void SceneUnloadHandler::OnDisable() {
 }
 
 void SceneUnloadHandler::OnBeforeSceneLoad() {
-    if (IRaceInputManager* input = RaceCoreHooks::input()) {
+    if (InputManager* input = InputManager::Instance()) {
         input->SetInputMode(InputMode::Disabled);
     }
     if (UIManager* ui = UIManager::Instance()) {

@@ -13,15 +13,22 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCountdownSequence.h"
@@ -107,11 +114,19 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         name = "TestCircuit";
         Track& circuit = TestCircuit::Build({}, &host.transform());
         levelObject = circuit.gameObject();
+        if (options.playerRides) {
+            // Flat asphalt under the circuit, its top at the route's height.
+            engine::GameObject& ground = engine::GameObject::Create("Ground");
+            ground.transform().SetParent(&circuit.transform());
+            ground.transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
+            ground.AddComponent<engine::BoxCollider>().SetSize({2000.0f, 1.0f, 2000.0f});
+            ground.AddComponent<Mek::ObjectGroundEntity>(Mek::GroundType::Asphalt);
+        }
         return &circuit;
     }
     ILevelBuilder* builder = GameServices::LevelBuilder();
     const ILevelBuilder::Made made =
-        builder ? builder->MakeLevel(level, options.levelsFolder, host, error)
+        builder ? builder->MakeLevel(level, options.levelsFolder, host, options.playerRides, error)
                 : ILevelBuilder::Made{};
     if (made.level == nullptr) {
         if (error.empty()) {
@@ -145,6 +160,9 @@ std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, con
     for (const auto& vehicle : core.ContentSettings().vehicles) {
         if (vehicle && vehicle->prefab) {
             player.prefab = vehicle->prefab;
+            if (options.playerRides) {
+                player.prefab = PrefabReference(HeadlessRace::kRiddenPrefix + vehicle->prefab.path);
+            }
             break;
         }
     }
@@ -153,6 +171,20 @@ std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, con
 }
 
 }  // namespace
+
+std::vector<std::string> HeadlessRace::RegisterRiddenBikes() {
+    std::vector<std::string> registered;
+    const VOXACore* core = VOXACore::Instance();
+    if (core == nullptr) {
+        return registered;
+    }
+    for (const auto& vehicle : core->ContentSettings().vehicles) {
+        if (vehicle && engine::Resources::LoadTemplate(kRiddenPrefix + vehicle->prefab.path)) {
+            registered.push_back(kRiddenPrefix + vehicle->prefab.path);
+        }
+    }
+    return registered.empty() ? TorvelBikes::RegisterCatalogue(kRiddenPrefix) : registered;
+}
 
 std::uint64_t HeadlessRace::RacerSeed(std::uint32_t seed, int index) {
     // Distinct, well-spread seeds per racer (a 64-bit odd multiplier mix).
@@ -205,6 +237,21 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
     if (track == nullptr) {
         End();
         return false;
+    }
+
+    if (options.playerRides) {
+        // The player's input before the racers are spawned: the spawner binds the player's
+        // bike to it.
+        if (RegisterRiddenBikes().empty()) {
+            _error = "no catalogue vehicle has a physical bike to ride";
+            End();
+            return false;
+        }
+        engine::GameObject& input = engine::GameObject::Create("PlayerInput");
+        _input = input;
+        input.AddComponent<InputManager>();
+        input.AddComponent<PlayerVehicleInput>();
+        input.AddComponent<PauseManager>();
     }
 
     engine::GameObject& managers = engine::GameObject::Create("RaceManager");
@@ -272,7 +319,7 @@ void HeadlessRace::End() {
         VOXAEvents::OnCompetitorFinished.RemoveListener(this);
         _listening = false;
     }
-    const bool begun = _host || _managers || _countdown;
+    const bool begun = _host || _managers || _countdown || _input;
     if (RaceManager* manager = _manager.get()) {
         manager->DeInitializeRace();
     }
@@ -282,7 +329,12 @@ void HeadlessRace::End() {
             engine::DestroyImmediate(competitor->gameObject());
         }
     }
-    for (engine::Ref<engine::GameObject>* object : {&_countdown, &_managers, &_host}) {
+    if (PauseManager::IsPaused()) {
+        if (PauseManager* pause = PauseManager::Instance()) {
+            pause->Unpause();
+        }
+    }
+    for (engine::Ref<engine::GameObject>* object : {&_countdown, &_managers, &_input, &_host}) {
         if (engine::GameObject* alive = object->get()) {
             engine::DestroyImmediate(*alive);
         }

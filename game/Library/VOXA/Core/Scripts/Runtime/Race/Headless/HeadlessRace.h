@@ -5,7 +5,8 @@
 // game-flow service and the race screen; the race core does the rest through the countdown.
 // Every racer rides a RouteTestDriver along the track's AI route; each catalogue vehicle with
 // no template of its own gets a headless template under its path. No body rides on the road,
-// so the level's road colliders are left out (they would only cost memory and physics steps).
+// so the level's road colliders are left out (they would only cost memory and physics steps),
+// unless the player rides a physical bike (playerRides).
 // Same options, same seed: the same result, byte for byte.
 #include <cstdint>
 #include <filesystem>
@@ -41,6 +42,11 @@ struct HeadlessRaceOptions {
     std::uint32_t seed = 1;
     // Game time after which the race is left as it stands.
     float timeLimitSeconds = 3600.0f;
+    // The player rides: the player's racer is the physical bike of its catalogue vehicle (the
+    // racing-bike template "Ridden/<vehicle template>"), the level keeps its road colliders (a
+    // flat ground stands under the round test circuit), and the race gets the kit's input
+    // manager, player vehicle input and pause manager. The other racers keep their drivers.
+    bool playerRides = false;
 };
 
 struct HeadlessRaceResult {
@@ -110,6 +116,10 @@ public:
     static std::uint64_t RacerSeed(std::uint32_t seed, int index);
     // Registers a headless template for every catalogue vehicle whose template path has none.
     static void RegisterHeadlessVehicles();
+    // The racing-bike templates the player rides (kRiddenPrefix + each catalogue vehicle's
+    // template path), registered once; returns the paths there are.
+    static std::vector<std::string> RegisterRiddenBikes();
+    static constexpr const char* kRiddenPrefix = "Ridden/";
 
     // What is kept of one racer, taken when it finishes (a knocked-out rider's object is gone
     // by the end of the race).
@@ -140,6 +150,7 @@ private:
     engine::Ref<engine::GameObject> _level;
     engine::Ref<engine::GameObject> _managers;
     engine::Ref<engine::GameObject> _countdown;
+    engine::Ref<engine::GameObject> _input;
     engine::Ref<RaceManager> _manager;
     engine::Ref<CountdownTimeline> _timeline;
     std::vector<engine::Ref<Competitor>> _racers;

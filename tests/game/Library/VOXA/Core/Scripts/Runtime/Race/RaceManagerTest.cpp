@@ -121,7 +121,9 @@ TEST_F(RaceManagerTest, AStandingStartGoesThroughTheCountdownToRacing) {
     const auto started = race.EventsNamed({"OnCompetitorStarted", "OnRaceStateChanged"});
     EXPECT_EQ(started.back(), "OnCompetitorStarted Bot_2");
     EXPECT_EQ(started[started.size() - 2], "OnRaceStateChanged Racing");
-    EXPECT_EQ(race.input.modes, (std::vector<InputMode>{InputMode::Disabled, InputMode::Gameplay}));
+    // PreRace switched the input off, the countdown on again.
+    EXPECT_EQ(race.input.PreviousInputMode, InputMode::Disabled);
+    EXPECT_EQ(race.input.ActiveInputMode, InputMode::Gameplay);
     race.Step(50);
     EXPECT_NEAR(race.manager.GetRaceTime(), 1.0f, 0.03f);
 }
@@ -291,7 +293,6 @@ TEST_F(RaceManagerTest, ARestartPutsEveryoneBackOnTheGridForANewStart) {
     const engine::Transform* slot = race.manager.Spawner()->GridPositions()[0].get();
     EXPECT_EQ(player.transform().position(), slot->position());
     EXPECT_FALSE(HasControl(*race.Racer("Player")));
-    EXPECT_TRUE(race.vehicles.Has("restart:Player"));
     const auto told = race.EventsNamed({"OnRaceRestart", "OnRaceStateChanged"});
     EXPECT_EQ(told, (std::vector<std::string>{"OnRaceRestart", "OnRaceStateChanged PreRace"}));
 
