@@ -41,6 +41,8 @@ public:
     const std::string& displayName() const { return displayName_; }
     // Seconds on the engine's clock of the last event that reached this device.
     double lastUpdateTime() const { return lastUpdateTime_; }
+    // A disabled device ignores its events (InputSystem::EnableDevice / DisableDevice).
+    bool enabled() const { return enabled_; }
 
 protected:
     InputDevice(int id, std::string layout, std::string displayName)
@@ -55,6 +57,7 @@ private:
     std::string layout_;
     std::string displayName_;
     double lastUpdateTime_ = 0.0;
+    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -296,10 +296,12 @@ void InputSystem::OnFrameStart() {
 }
 
 void InputSystem::Apply(const InputEvent& event) {
-    auto stamp = [&event](InputDevice* device) {
-        if (device) {
-            device->lastUpdateTime_ = event.time;
+    // A disabled device takes no events: its controls keep the state they had.
+    auto stamp = [&event](InputDevice* device) -> InputDevice* {
+        if (device == nullptr || !device->enabled_) {
+            return nullptr;
         }
+        device->lastUpdateTime_ = event.time;
         return device;
     };
     if (const auto* key = std::get_if<KeyEvent>(&event.data)) {

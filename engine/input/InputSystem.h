@@ -57,6 +57,9 @@ public:
     Mouse* mouse() const;
     Touchscreen* touchscreen() const;
     Accelerometer* accelerometer() const;
+    // Switches a device's events on and off (a motion sensor is only read while it steers).
+    static void EnableDevice(InputDevice& device) { device.enabled_ = true; }
+    static void DisableDevice(InputDevice& device) { device.enabled_ = false; }
     OnScreenControls* onScreenControls() const;
     // The gamepad used (or added) last, or null.
     Gamepad* gamepad() const;

@@ -9,11 +9,13 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RawImage.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/AccelerometerEnabler.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/AutoDestroyTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/BillboardObject.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/CenterOfMassAssigner.h"
@@ -196,6 +198,24 @@ TEST_F(SmallSceneComponents, ATogglerHidesItsTargetAtTheStartAndFlipsIt) {
     EXPECT_FALSE(panel.activeSelf());
     toggler.Toggle();
     EXPECT_TRUE(panel.activeSelf());
+}
+
+TEST_F(SmallSceneComponents, TheMotionSensorIsReadOnlyWhileItsEnablerIsOn) {
+    auto& input = world.engine().AddSystem(std::make_unique<engine::InputSystem>());
+    engine::Accelerometer& sensor = input.AddAccelerometer();
+    GameObject& tilt = GameObject::Create("TiltSteering");
+    auto& enabler = tilt.AddComponent<VOXA::AccelerometerEnabler>();
+    input.QueueEvent(engine::AccelerationEvent{{0.2f, 0, -1}});
+    Frame();
+    EXPECT_EQ(sensor.acceleration(), (Vector3{0.2f, 0, -1}));
+    enabler.SetEnabled(false);
+    input.QueueEvent(engine::AccelerationEvent{{0.9f, 0, -1}});
+    Frame();
+    EXPECT_EQ(sensor.acceleration(), (Vector3{0.2f, 0, -1})) << "switched off: no new reading";
+    enabler.SetEnabled(true);
+    input.QueueEvent(engine::AccelerationEvent{{-0.4f, 0, -1}});
+    Frame();
+    EXPECT_EQ(sensor.acceleration(), (Vector3{-0.4f, 0, -1}));
 }
 
 }  // namespace
