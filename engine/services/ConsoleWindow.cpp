@@ -61,11 +61,15 @@ void ConsoleWindow::Awake() {
 }
 
 void ConsoleWindow::SetOpen(bool open) {
+    const bool changed = open != open_;
     open_ = open;
     if (panel_) {
         panel_->SetActive(open);
     }
     Refresh();
+    if (changed && openListener_) {
+        openListener_(open);
+    }
 }
 
 void ConsoleWindow::Update() {

@@ -3,6 +3,7 @@
 // while open, typed text goes to its command line, Enter runs the line, Backspace deletes, the
 // up and down arrows walk the lines run before, and the console's last output lines show above.
 // Put it on a persistent object; it builds its own canvas, drawn over everything else.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
 
     bool isOpen() const { return open_; }
     void SetOpen(bool open);
+    // Told when the window opens (true) or closes (false), so that the game can stop reading the
+    // keys typed into it.
+    void SetOpenListener(std::function<void(bool)> listener) {
+        openListener_ = std::move(listener);
+    }
     const std::string& line() const { return line_; }
 
     void Awake() override;
@@ -38,6 +44,7 @@ private:
     Ref<GameObject> panel_;
     Ref<Text> log_;
     Ref<Text> prompt_;
+    std::function<void(bool)> openListener_;
     bool open_ = false;
     std::string line_;
     std::vector<std::string> history_;

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/ConsoleWindow.h"
 #include "engine/services/DeveloperConsole.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/ConsoleScript.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminal.h"
 #include "game/support/RaceWorld.h"
 #include "support/TestVehicle.h"
 
@@ -110,6 +113,19 @@ TEST_F(TerminalCommands, AScriptRunsItsCommandsWhenTheirTimeComes) {
     race.Step(110);  // 2.2 s
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(race.manager.Initialized());
+}
+
+TEST_F(TerminalCommands, TheGamesInputIsOffWhileTheConsoleWindowIsOpen) {
+    race.input.SetInputMode(VOXA::InputMode::Gameplay);
+    engine::GameObject& terminal = engine::GameObject::Create("Terminal");
+    terminal.SetActive(false);
+    terminal.AddComponent<VOXA::VOXATerminal>();
+    auto& window = terminal.AddComponent<engine::ConsoleWindow>();
+    terminal.SetActive(true);
+    window.SetOpen(true);
+    EXPECT_EQ(race.input.ActiveInputMode, VOXA::InputMode::Disabled);
+    window.SetOpen(false);
+    EXPECT_EQ(race.input.ActiveInputMode, VOXA::InputMode::Gameplay);
 }
 
 TEST(ConsoleScriptParse, MalformedTimesAreRefusedWithTheirLine) {
