@@ -30,6 +30,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStartCountdownSignal.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStartSignal.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Track/RaceGrid.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -45,6 +46,8 @@ namespace {
 
 constexpr const char* kCampaignSession = "VOXA/Sessions/Campaign.json";
 constexpr const char* kKnockOutSession = "VOXA/Sessions/KnockOut.json";
+// As every level template: the player and up to 19 opponents.
+constexpr int kGridPlaces = 20;
 
 using RacerResult = HeadlessRace::RacerResult;
 
@@ -109,7 +112,9 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
     const int level = options.level;
     if (level == 0) {
         name = "TestCircuit";
-        Track& circuit = TestCircuit::Build({}, &host.transform());
+        TestCircuitOptions room;
+        room.gridSlots = kGridPlaces;
+        Track& circuit = TestCircuit::Build(room, &host.transform());
         levelObject = circuit.gameObject();
         return &circuit;
     }
@@ -245,6 +250,17 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
     countdown.AddComponent<RaceCountdownSequence>().sequence = timeline;
 
     _session = FillSession(options, *core);
+    // A racer beyond the grid would not be spawned at all: refused rather than raced without.
+    const RaceGrid* grid = track->GetRaceGrid(_session->startMode);
+    const int places = grid ? static_cast<int>(grid->GetPositions().size()) : 0;
+    const int racers = 1 + std::max(0, options.opponents);
+    if (racers > places) {
+        _error = _trackName + " has " + std::to_string(places) + " grid places; " +
+                 std::to_string(options.opponents) + " opponents and the player need " +
+                 std::to_string(racers);
+        End();
+        return false;
+    }
     VOXACore::runtimeData.SelectedSession = _session;
     VOXACore::runtimeData.SelectedTrack = _session->track;
     // As the race screen does with the level it made: the track is the session's.

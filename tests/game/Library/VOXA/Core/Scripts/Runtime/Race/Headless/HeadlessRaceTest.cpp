@@ -177,6 +177,24 @@ TEST_F(HeadlessRaceTest, AMissingLevelIsReportedAndNothingIsLeft) {
     EXPECT_EQ(engine::GameObject::Find("GameScene"), nullptr);
 }
 
+TEST_F(HeadlessRaceTest, EveryLevelHasRoomForTwentyAndMoreIsRefused) {
+    for (const int level : {0, 1, 3, 8}) {
+        SCOPED_TRACE(level);
+        HeadlessRace race;
+        HeadlessRaceOptions options;
+        options.level = level;
+        options.opponents = 19;
+        ASSERT_TRUE(race.Begin(options)) << race.error();
+        EXPECT_EQ(race.RacerCount(), 20);
+        race.End();
+
+        options.opponents = 20;
+        EXPECT_FALSE(race.Begin(options));
+        EXPECT_NE(race.error().find("20 grid places"), std::string::npos) << race.error();
+        EXPECT_EQ(engine::GameObject::Find("GameScene"), nullptr);
+    }
+}
+
 // The same race advanced by the engine's own frames (60 a second, as the window runs it)
 // instead of Run's: the countdown, every finish, a restart from the grid, and a clean end.
 TEST_F(HeadlessRaceTest, ABegunRaceRunsOnTheEnginesFramesRestartsAndEndsCleanly) {
