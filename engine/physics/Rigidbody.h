@@ -84,6 +84,7 @@ public:
     Vector3 centerOfMass() const;
     void SetCenterOfMass(const Vector3& local);
     void ResetCenterOfMass();
+    bool automaticCenterOfMass() const { return !settings_.manualCenterOfMass; }
     Vector3 worldCenterOfMass() const;
     // Principal moments (kg m^2) and the rotation of their axes relative to the object; computed
     // from the colliders until set.

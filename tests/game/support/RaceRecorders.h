@@ -124,14 +124,7 @@ public:
 
 class RecordingVehicles final : public VOXA::IRaceVehicleHooks {
 public:
-    std::vector<std::string> calls;  // "spawned:Player:player", "ghosted:Bot_1:on", ...
-    void OnRacerSpawned(VOXA::VOXAEntity& racer, bool isPlayer) override {
-        calls.push_back("spawned:" + std::string(isPlayer ? "player" : "bot"));
-        (void)racer;
-    }
-    void OnRacerRestart(VOXA::VOXAEntity& racer) override {
-        calls.push_back("restart:" + racer.gameObject().name());
-    }
+    std::vector<std::string> calls;  // "ghosted:Bot_1:on", "collision:Player:off", ...
     void SetGhosted(engine::GameObject& vehicle, bool on) override {
         calls.push_back("ghosted:" + vehicle.name() + (on ? ":on" : ":off"));
     }

@@ -11,15 +11,15 @@
 
 namespace Mek {
 
-std::vector<std::string> BikeTemplates::RegisterAll() {
-    std::vector<std::string> registered;
+std::vector<std::pair<std::string, std::string>> BikeTemplates::Listed() {
+    std::vector<std::pair<std::string, std::string>> listed;
     const std::string path = engine::Resources::ContentPath("bikes/templates.json");
     const std::optional<std::string> text = engine::ReadFile(path);
     std::string error;
     const std::optional<engine::Json> json = text ? engine::TryParse(*text, &error) : std::nullopt;
     if (!json || !json->is_object()) {
         engine::Log::Warning("Bike templates unreadable: " + path + " " + error);
-        return registered;
+        return listed;
     }
     for (const auto& [templatePath, value] : json->items()) {
         std::string id;
@@ -27,6 +27,14 @@ std::vector<std::string> BikeTemplates::RegisterAll() {
             engine::Log::Warning("Bike template " + templatePath + " names no set-up");
             continue;
         }
+        listed.emplace_back(templatePath, id);
+    }
+    return listed;
+}
+
+std::vector<std::string> BikeTemplates::RegisterAll() {
+    std::vector<std::string> registered;
+    for (const auto& [templatePath, id] : Listed()) {
         std::optional<BikeSetup> setup = LoadBikeSetup(id);
         if (!setup) {
             continue;  // LoadBikeSetup said why

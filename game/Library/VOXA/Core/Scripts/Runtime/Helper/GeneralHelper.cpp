@@ -8,6 +8,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
@@ -95,7 +96,7 @@ void GeneralHelper::SetHandlingMode(engine::GameObject& object, VehicleHandlingM
 }
 
 void GeneralHelper::TogglePlayerInput(engine::GameObject& object, bool enable) {
-    IPlayerInputService* input = KitServices::playerInput();
+    PlayerVehicleInput* input = PlayerVehicleInput::Instance();
     if (input == nullptr) {
         return;
     }

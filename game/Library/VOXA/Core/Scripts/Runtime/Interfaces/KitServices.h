@@ -1,12 +1,8 @@
 #pragma once
-// Hooks from the race core into subsystems built later (the audio manager, the race camera, the
-// player's vehicle input). Each is empty until its subsystem registers an implementation, and
-// every call through an empty hook is skipped, as calls into an absent optional manager are.
-// Registered objects are not owned here; an owner unregisters (Set...(nullptr)) before it ends.
-namespace engine {
-class GameObject;
-}
-
+// Hooks from the race core into subsystems built later (the audio manager, the race camera). Each
+// is empty until its subsystem registers an implementation, and every call through an empty hook is
+// skipped, as calls into an absent optional manager are. Registered objects are not owned here; an
+// owner unregisters (Set...(nullptr)) before it ends.
 namespace VOXA {
 
 class VOXAEntity;
@@ -26,32 +22,21 @@ public:
     virtual VOXAEntity* FocusedEntity() const = 0;
 };
 
-class IPlayerInputService {
-public:
-    virtual ~IPlayerInputService() = default;
-    virtual void Bind(engine::GameObject& vehicle) = 0;
-    virtual void Unbind(engine::GameObject& vehicle) = 0;
-};
-
 class KitServices {
 public:
     static IAudioService* audio() { return audio_; }
     static void SetAudio(IAudioService* service) { audio_ = service; }
     static ICameraService* camera() { return camera_; }
     static void SetCamera(ICameraService* service) { camera_ = service; }
-    static IPlayerInputService* playerInput() { return playerInput_; }
-    static void SetPlayerInput(IPlayerInputService* service) { playerInput_ = service; }
 
     static void Clear() {
         audio_ = nullptr;
         camera_ = nullptr;
-        playerInput_ = nullptr;
     }
 
 private:
     static inline IAudioService* audio_ = nullptr;
     static inline ICameraService* camera_ = nullptr;
-    static inline IPlayerInputService* playerInput_ = nullptr;
 };
 
 }  // namespace VOXA

@@ -1,11 +1,10 @@
 #pragma once
 // Hooks from the race core into kit managers and packages built later: the input manager's
 // modes, the race camera, the audio manager's one-shots and the engine's global audio pause, and
-// the vehicle package's part of a racer (bike set-up on spawn and restart, ghosted looks,
-// collision layers). Each hook is empty until its subsystem registers an implementation, and
-// every call through an empty hook is skipped, as calls into an absent optional manager are.
-// Registered objects are not owned here; an owner unregisters (Set...(nullptr)) before it ends.
-// Main thread only.
+// the vehicle package's part of a racer (ghosted looks, collision layers). Each hook is empty until
+// its subsystem registers an implementation, and every call through an empty hook is skipped, as
+// calls into an absent optional manager are. Registered objects are not owned here; an owner
+// unregisters (Set...(nullptr)) before it ends. Main thread only.
 #include <string>
 
 namespace engine {
@@ -47,11 +46,6 @@ public:
 class IRaceVehicleHooks {
 public:
     virtual ~IRaceVehicleHooks() = default;
-    // A racer was spawned: the bike controller learns its entity (and, for the player, runs the
-    // game's bike set-up); the bike customisation takes the player's or a bot's looks.
-    virtual void OnRacerSpawned(VOXAEntity& racer, bool isPlayer) = 0;
-    // A race restarts: the bike is reset and its nitro refilled.
-    virtual void OnRacerRestart(VOXAEntity& racer) = 0;
     // See-through materials of respawning, ghost and disqualified vehicles.
     virtual void SetGhosted(engine::GameObject& vehicle, bool on) = 0;
     // Colliders on the vehicle layer (on) or the ghost layer (off).

@@ -11,9 +11,11 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioGroup.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntityComponent.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DnfTimer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
@@ -571,8 +573,10 @@ void RaceManager::RestartRace() {
             if (competitor != nullptr) {
                 competitor->SetState(RaceState::PreRace);
             }
-            if (IRaceVehicleHooks* vehicles = RaceCoreHooks::vehicles()) {
-                vehicles->OnRacerRestart(*entity);
+            // The vehicle's own reset with its entity (the bike bridge resets the bike and
+            // refills its nitro).
+            if (auto* part = dynamic_cast<VOXAEntityComponent*>(entity->Vehicle())) {
+                part->ResetValues();
             }
         }
         if (competitor != nullptr) {

@@ -144,9 +144,6 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
         // The racer's size for the AI and the respawner, before they are initialised.
         BoundingBox::AddTo(racer);
 
-        if (IRaceVehicleHooks* vehicles = RaceCoreHooks::vehicles()) {
-            vehicles->OnRacerSpawned(entity, isPlayer);
-        }
         if (isPlayer) {
             racer.SetTag("Player");
             racer.SetName("Player");

@@ -15,8 +15,9 @@ public:
     static constexpr engine::Vector3 kDefaultSize{2.0f, 1.0f, 4.0f};
 
     void Initialize(VOXAEntity& entity) override;
-    // Ignored without reposition settings or while ghosted.
-    void Reposition();
+    // Ignored without reposition settings or while ghosted. Also the player's respawn request
+    // (a held reposition input).
+    virtual void Reposition();
     void Update() override;
 
     bool CanReposition() const { return _canReposition; }

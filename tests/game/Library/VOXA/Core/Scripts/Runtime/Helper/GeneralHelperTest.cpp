@@ -10,10 +10,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "support/KitWorld.h"
 #include "support/TestBody.h"
+#include "support/TestVehicle.h"
 
 namespace {
 
@@ -95,29 +97,23 @@ public:
     VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
 };
 
-class RecordingPlayerInput : public VOXA::IPlayerInputService {
-public:
-    std::vector<std::pair<std::string, bool>> calls;
-    void Bind(engine::GameObject& vehicle) override { calls.push_back({vehicle.name(), true}); }
-    void Unbind(engine::GameObject& vehicle) override { calls.push_back({vehicle.name(), false}); }
-};
-
 TEST_F(GeneralHelperWorld, CallsIntoLaterSubsystemsAreSkippedUntilTheyAreThere) {
     engine::GameObject& bike = engine::GameObject::Create("Bike");
+    auto& vehicle = bike.AddComponent<testing_support::TestVehicle>();
     EXPECT_EQ(GeneralHelper::GetFocusedEntity(), nullptr);
     GeneralHelper::TogglePlayerInput(bike, true);  // no player input yet: nothing happens
 
     RecordingCamera camera;
-    RecordingPlayerInput input;
     VOXA::KitServices::SetCamera(&camera);
-    VOXA::KitServices::SetPlayerInput(&input);
+    auto& input =
+        engine::GameObject::Create("PlayerInput").AddComponent<VOXA::PlayerVehicleInput>();
     auto& entity = bike.AddComponent<VOXA::VOXAEntity>();
     camera.focused = &entity;
     EXPECT_EQ(GeneralHelper::GetFocusedEntity(), &entity);
     GeneralHelper::TogglePlayerInput(bike, true);
+    EXPECT_EQ(input.Vehicle(), &vehicle);
     GeneralHelper::TogglePlayerInput(bike, false);
-    EXPECT_EQ(input.calls,
-              (std::vector<std::pair<std::string, bool>>{{"Bike", true}, {"Bike", false}}));
+    EXPECT_EQ(input.Vehicle(), nullptr);
 }
 
 TEST_F(GeneralHelperWorld, PhysicsSwitchesWorkOnTheBody) {

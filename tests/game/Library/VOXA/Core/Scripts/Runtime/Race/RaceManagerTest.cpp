@@ -291,7 +291,6 @@ TEST_F(RaceManagerTest, ARestartPutsEveryoneBackOnTheGridForANewStart) {
     const engine::Transform* slot = race.manager.Spawner()->GridPositions()[0].get();
     EXPECT_EQ(player.transform().position(), slot->position());
     EXPECT_FALSE(HasControl(*race.Racer("Player")));
-    EXPECT_TRUE(race.vehicles.Has("restart:Player"));
     const auto told = race.EventsNamed({"OnRaceRestart", "OnRaceStateChanged"});
     EXPECT_EQ(told, (std::vector<std::string>{"OnRaceRestart", "OnRaceStateChanged PreRace"}));
 

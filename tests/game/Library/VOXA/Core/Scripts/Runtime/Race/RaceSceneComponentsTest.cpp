@@ -13,6 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
@@ -26,13 +27,6 @@ namespace {
 
 using VOXA::RaceState;
 
-class BindingRecorder final : public VOXA::IPlayerInputService {
-public:
-    std::vector<std::string> bound;
-    void Bind(engine::GameObject& vehicle) override { bound.push_back(vehicle.name()); }
-    void Unbind(engine::GameObject& vehicle) override { std::erase(bound, vehicle.name()); }
-};
-
 class FollowedCamera final : public VOXA::ICameraService {
 public:
     VOXA::VOXAEntity* focused = nullptr;
@@ -42,16 +36,16 @@ public:
 class SceneComponentsTest : public ::testing::Test {
 protected:
     SceneComponentsTest() {
-        VOXA::KitServices::SetPlayerInput(&binding);
         VOXA::KitServices::SetCamera(&camera);
         track = &race.Circuit();
         race.Initialize(race.Session(2, 3, &race.StandingTemplate()), *track);
         race.Start();
     }
 
-    BindingRecorder binding;
     FollowedCamera camera;
     game_test::RaceWorld race;
+    VOXA::PlayerVehicleInput& playerInput =
+        engine::GameObject::Create("PlayerInput").AddComponent<VOXA::PlayerVehicleInput>();
     VOXA::Track* track = nullptr;
 };
 
@@ -75,7 +69,7 @@ TEST_F(SceneComponentsTest, TheRacerTheCameraFollowsBecomesThePlayersAndTheOther
             EXPECT_EQ(racer->Vehicle()->HasControl(), ai);
         }
     }
-    EXPECT_EQ(binding.bound, (std::vector<std::string>{"Bot_1"}));
+    EXPECT_EQ(playerInput.Vehicle(), rider.Vehicle());
 }
 
 TEST_F(SceneComponentsTest, AStateActivatorShowsItsObjectInItsStateAtTheFocusedRacer) {

@@ -1,0 +1,40 @@
+#pragma once
+// Counts the distance a vehicle covers in whole steps of 10 m, and adds every step of the
+// vehicle the player drives to the kit save's total distance. Each vehicle implementation takes
+// the odometer of its root object (adding one when missing) and binds it to itself; the
+// component's enabled state is the vehicle's OdometerEnabled (replays switch it off).
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+
+namespace VOXA {
+
+class IVehicle;
+
+class Odometer : public engine::Behaviour {
+public:
+    Odometer() = default;
+    // A copy counts for no vehicle until its own vehicle binds it.
+    Odometer(const Odometer& other)
+        : engine::Behaviour(other), distance(other.distance), _threshold(other._threshold) {}
+    Odometer& operator=(const Odometer&) = delete;
+
+    // Metres counted so far.
+    int Distance() const { return distance; }
+    void SetDistance(int metres) { distance = metres; }
+
+    void Initialize(IVehicle& vehicle);
+    IVehicle* Vehicle() const { return _vehicle.get(); }
+
+    void Start() override;
+    void Update() override;
+
+    int distance = 0;
+
+private:
+    engine::Ref<IVehicle> _vehicle;
+    engine::Vector3 _lastPos{};
+    int _threshold = 10;
+};
+
+}  // namespace VOXA
