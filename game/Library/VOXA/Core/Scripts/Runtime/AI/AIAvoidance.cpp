@@ -52,8 +52,9 @@ void AIAvoidance::Update() {
     const engine::Rigidbody* own = controller->Body();
     const float w = size.x;
     const auto [left, right] = controller->GetRouteWidth();
+    // Measured on the route: an obstacle far down a bend is nowhere near the racer's frame.
     const auto lateral = [controller](const engine::Vector3& point) {
-        return controller->GetLateralPositionFromCenter(point).x;
+        return controller->LateralOnRoute(point);
     };
     const auto sweep = [&](const engine::Vector3& direction, float range, engine::RaycastHit& hit) {
         return engine::Physics::BoxCast(center, half, direction, hit, rotation, range, mask,
@@ -61,7 +62,7 @@ void AIAvoidance::Update() {
     };
 
     engine::RaycastHit hit;
-    if (sweep(racer.forward(), common->forwardSensorRange, hit) && hit.collider) {
+    if (sweep(racer.forward(), common->forwardSensorRange, hit)) {
         _forwardObstacle = true;
         ObstacleHitPosition = hit.point;
         const engine::Rigidbody* body = hit.rigidbody();

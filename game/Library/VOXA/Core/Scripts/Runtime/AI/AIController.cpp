@@ -139,6 +139,9 @@ void AIController::SetRoute(AIRoute* newRoute, bool activate) {
         target.transform().SetParent(&Helpers::GeneralHelper::GetDynamicParent());
         _followTarget = target;
     }
+    if (!_homeRoute) {
+        _homeRoute = newRoute;
+    }
     route = newRoute;
     _routeFollower->Setup(newRoute, true);
     LookForClosestNodes();
@@ -165,6 +168,22 @@ void AIController::LookForClosestNodes() {
     }
 }
 
+void AIController::RejoinRoute() {
+    AIRoute* home = _homeRoute.get();
+    AIRoute* current = route.get();
+    if (home != nullptr && current != nullptr && home != current) {
+        const engine::Vector3 at = transform().position();
+        const float onCurrent =
+            engine::Vec3::Distance(at, current->GetClosestPointOnPath(at).point);
+        const float onHome = engine::Vec3::Distance(at, home->GetClosestPointOnPath(at).point);
+        if (onHome < onCurrent) {
+            SetRoute(home, false);
+            return;
+        }
+    }
+    LookForClosestNodes();
+}
+
 void AIController::ToggleActive(bool on) {
     if (!Initialized()) {
         return;
@@ -187,20 +206,28 @@ engine::Vector3 AIController::GetLateralPositionFromCenter(const engine::Vector3
         return target->InverseTransformPoint(point);
     }
     // The follow target only moves while the AI rides: measured from the route itself.
+    engine::Vector3 local = target->InverseTransformPoint(point);
+    local.x = LateralOnRoute(point);
+    return local;
+}
+
+float AIController::LateralOnRoute(const engine::Vector3& point) const {
     const AIRoute* current = route.get();
     const RoutePathPoint closest =
         current ? current->GetClosestPointOnPath(point) : RoutePathPoint{};
     if (closest.from == nullptr || closest.to == nullptr) {
-        return target->InverseTransformPoint(point);
+        const engine::Transform* target = FollowTarget();
+        return target ? target->InverseTransformPoint(point).x : 0.0f;
     }
     engine::Vector3 along =
         closest.to->transform().position() - closest.from->transform().position();
     along.y = 0.0f;
     if (engine::Vec3::SqrMagnitude(along) < 1e-8f) {
-        return target->InverseTransformPoint(point);
+        return 0.0f;
     }
-    const engine::Quaternion facing = engine::Quat::LookRotation(engine::Vec3::Normalized(along));
-    return engine::Quat::Inverse(facing) * (point - closest.point);
+    const engine::Vector3 right =
+        engine::Vec3::Cross(engine::Vec3::Up, engine::Vec3::Normalized(along));
+    return engine::Vec3::Dot(point - closest.point, right);
 }
 
 std::pair<float, float> AIController::GetRouteWidth() const {
@@ -416,6 +443,7 @@ void AIController::GoToNextNode() {
 
 void AIController::RemapReferences(const engine::ObjectRemap& remap) {
     route = remap.Remap(route);
+    _homeRoute = remap.Remap(_homeRoute);
     _routeFollower = remap.Remap(_routeFollower);
     _prevNode = remap.Remap(_prevNode);
     _nextNode = remap.Remap(_nextNode);

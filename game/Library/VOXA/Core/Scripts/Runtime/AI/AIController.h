@@ -69,9 +69,15 @@ public:
     void ToggleActive(bool on);
     // Finds the route segment the racer is on again (after a route change or a respawn).
     void LookForClosestNodes();
+    // After a respawn: back on the first route it was given (the track's main route) when
+    // that is nearer than the branch it was on, then LookForClosestNodes.
+    void RejoinRoute();
     // The point in the follow target's frame: x is metres right of the route centre. Zero
     // without a follow target.
     engine::Vector3 GetLateralPositionFromCenter(const engine::Vector3& point) const;
+    // Metres right of the route's centre line at the route's closest point to `point`: the
+    // follow target's frame is only good close to the racer (a bend curves away from it).
+    float LateralOnRoute(const engine::Vector3& point) const;
     // Holds the lateral offset (plus a random spread) for `duration` seconds of game time; a
     // duration of 0 or less draws one from the common settings.
     void SetTravelOffset(float value, float duration);
@@ -111,6 +117,8 @@ public:
 
 private:
     engine::Ref<RouteProgressTracker> _routeFollower;
+    // The first route the rider was given: where a respawn from a branch brings it back.
+    engine::Ref<AIRoute> _homeRoute;
     engine::Ref<AINode> _prevNode;
     engine::Ref<AINode> _nextNode;
     engine::Ref<engine::GameObject> _followTarget;

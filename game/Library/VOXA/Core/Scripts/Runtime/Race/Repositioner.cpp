@@ -93,7 +93,7 @@ void Repositioner::Reposition() {
         rigid->SetAngularVelocity({});
     }
     if (AIController* ai = gameObject().GetComponent<AIController>()) {
-        ai->LookForClosestNodes();
+        ai->RejoinRoute();
     }
     ++_respawns;
     StopAllCoroutines();

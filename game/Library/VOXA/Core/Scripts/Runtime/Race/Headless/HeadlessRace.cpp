@@ -13,14 +13,15 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/physics/MeshCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
@@ -48,6 +49,7 @@ constexpr const char* kCampaignSession = "VOXA/Sessions/Campaign.json";
 constexpr const char* kKnockOutSession = "VOXA/Sessions/KnockOut.json";
 // As every level template: the player and up to 19 opponents.
 constexpr int kGridPlaces = 20;
+constexpr float kTestCircuitSpeedKmh = 95.0f;
 
 using RacerResult = HeadlessRace::RacerResult;
 
@@ -114,6 +116,9 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         name = "TestCircuit";
         TestCircuitOptions room;
         room.gridSlots = kGridPlaces;
+        room.ground = true;
+        // What a bike holds round the circle's bend, with a margin.
+        room.aiSpeedLimit = kTestCircuitSpeedKmh;
         Track& circuit = TestCircuit::Build(room, &host.transform());
         levelObject = circuit.gameObject();
         return &circuit;
@@ -129,17 +134,18 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         }
         made = &engine::GameObject::Create("Level_" + std::to_string(level));
         made->transform().SetParent(&host.transform());
-        AssembleLevel(*data, *made, {.roadGeometry = false});
+        AssembleLevel(*data, *made);
+    } else if (const auto data =
+                   engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(level))) {
+        // Assembled from the registered data as from a file, object for object: the same
+        // physics world, so the same race.
+        made = &engine::GameObject::Create("Level_" + std::to_string(level));
+        made->transform().SetParent(&host.transform());
+        AssembleLevel(*data, *made);
     } else if (const engine::GameObject* stored =
                    engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
         made = &engine::Instantiate(*stored, &host.transform());
         made->SetName(stored->name());
-        // A registered template comes with its road colliders: they go before the first
-        // physics step, so nothing is built for them.
-        for (engine::MeshCollider* road :
-             made->GetComponentsInChildren<engine::MeshCollider>(true)) {
-            engine::DestroyImmediate(*road);
-        }
     } else {
         error = "level " + std::to_string(level) + " has no track";
         return nullptr;
@@ -189,21 +195,7 @@ std::uint64_t HeadlessRace::RacerSeed(std::uint32_t seed, int index) {
 }
 
 void HeadlessRace::RegisterHeadlessVehicles() {
-    const VOXACore* core = VOXACore::Instance();
-    if (core == nullptr) {
-        return;
-    }
-    for (const auto& vehicle : core->ContentSettings().vehicles) {
-        if (!vehicle || vehicle->prefab.path.empty() ||
-            engine::Resources::LoadTemplate(vehicle->prefab.path) != nullptr) {
-            continue;
-        }
-        engine::Resources::RegisterTemplate(
-            vehicle->prefab.path, [definition = vehicle](engine::GameObject& bike) {
-                bike.AddComponent<VehicleDefiner>().definition = definition;
-                bike.AddComponent<RouteTestDriver>();
-            });
-    }
+    TorvelBikes::RegisterCatalogue();
 }
 
 HeadlessRace::~HeadlessRace() {
@@ -268,6 +260,8 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
 
     VOXAEvents::OnCompetitorFinished.AddListener(
         this, [this](Competitor& competitor) { OnCompetitorFinished(competitor); });
+    VOXAEvents::OnCompetitorStarted.AddListener(
+        this, [this](Competitor& competitor) { OnCompetitorStarted(competitor); });
     _listening = true;
 
     manager.InitializeRace(_session, track);
@@ -283,9 +277,6 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
             VOXAEntity* entity = entry.get();
             if (entity == nullptr || entity->IsVirtual() || entity->Competitor() == nullptr) {
                 continue;
-            }
-            if (auto* driver = entity->gameObject().GetComponent<RouteTestDriver>()) {
-                driver->Configure(RacerSeed(options.seed, index));
             }
             _order[entity->Competitor()] = index;
             _racers.emplace_back(entity->Competitor());
@@ -305,9 +296,20 @@ void HeadlessRace::OnCompetitorFinished(Competitor& competitor) {
     }
 }
 
+void HeadlessRace::OnCompetitorStarted(Competitor& competitor) {
+    if (_options.aiRidesPlayer && competitor.IsPlayer() && competitor.IsRacing()) {
+        engine::GameObject& bike = competitor.gameObject();
+        Helpers::GeneralHelper::TogglePlayerInput(bike, false);
+        // Switching it on holds the grid lane for the first metres, as the start does for the
+        // opponents.
+        Helpers::RaceHelper::ToggleAIInput(bike, true);
+    }
+}
+
 void HeadlessRace::End() {
     if (_listening) {
         VOXAEvents::OnCompetitorFinished.RemoveListener(this);
+        VOXAEvents::OnCompetitorStarted.RemoveListener(this);
         _listening = false;
     }
     const bool begun = _host || _managers || _countdown;
@@ -463,6 +465,7 @@ HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const E
 
     // Between frames the racers the race manager lets go are gone after one more step.
     VOXAEvents::OnCompetitorFinished.RemoveListener(&race);
+    VOXAEvents::OnCompetitorStarted.RemoveListener(&race);
     race._listening = false;
     race.Manager()->DeInitializeRace();
     running.Step(kFrameSeconds);

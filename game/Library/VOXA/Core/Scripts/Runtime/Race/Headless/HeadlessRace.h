@@ -3,10 +3,9 @@
 // headless runner and the tests play it: the game's part (the session of the mode filled with
 // laps, opponents and the player's entrant, the level's track) is done here in place of the
 // game-flow service and the race screen; the race core does the rest through the countdown.
-// Every racer rides a RouteTestDriver along the track's AI route; each catalogue vehicle with
-// no template of its own gets a headless template under its path. No body rides on the road,
-// so the level's road colliders are left out (they would only cost memory and physics steps).
-// Same options, same seed: the same result, byte for byte.
+// Every racer is a physical bike of the catalogue on the level's road and barriers, ridden by
+// its AI rider (the player's too, since no one holds the controls here). Same options, same
+// seed: the same result, byte for byte.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -41,6 +40,9 @@ struct HeadlessRaceOptions {
     std::uint32_t seed = 1;
     // Game time after which the race is left as it stands.
     float timeLimitSeconds = 3600.0f;
+    // The AI rides the player's bike from the start too (nobody holds the controls); off when
+    // the player rides it.
+    bool aiRidesPlayer = true;
 };
 
 struct HeadlessRaceResult {
@@ -108,7 +110,7 @@ public:
 
     // The seed of racer `index` of a race seeded with `seed`.
     static std::uint64_t RacerSeed(std::uint32_t seed, int index);
-    // Registers a headless template for every catalogue vehicle whose template path has none.
+    // Registers the catalogue's racing bikes as the templates under their paths.
     static void RegisterHeadlessVehicles();
 
     // What is kept of one racer, taken when it finishes (a knocked-out rider's object is gone
@@ -130,6 +132,7 @@ public:
 
 private:
     void OnCompetitorFinished(Competitor& competitor);
+    void OnCompetitorStarted(Competitor& competitor);
 
     HeadlessRaceOptions _options;
     std::string _error;
