@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
+#include "game/support/RouteTestDriver.h"
 #include "game/support/RaceWorld.h"
 
 namespace {
