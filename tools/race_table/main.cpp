@@ -1,8 +1,8 @@
 // race_table [--levels 0-8] [--seeds 1-3] [--laps 3] [--opponents 7] [--verbose]
 // Plays one headless race per level and seed on the virtual clock and prints a line for each:
 // riders across the line, respawns, reversals out of a stuck place and the best laps. A rider
-// respawned more than kRespawnLoop times counts as caught in a respawn loop. Exits 1 when any
-// race leaves a rider without a finish or in a loop.
+// respawned kRespawnLoop times in a row without passing a checkpoint is caught in a respawn loop.
+// Exits 1 when any race leaves a rider without a finish or in a loop.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr int kRespawnLoop = 4;
+// Respawns in a row without passing a checkpoint that make a loop.
+constexpr int kRespawnLoop = 3;
 
 struct Range {
     int first = 0;
@@ -41,6 +42,10 @@ bool ParseRange(const char* text, Range& range) {
 
 struct RiderTally {
     int respawns = 0;
+    // Respawns in a row with no checkpoint passed between them.
+    int inARow = 0;
+    int mostInARow = 0;
+    int checkpointsAtRespawn = -1;
     int reversals = 0;
     bool stuck = false;
     float bestLap = std::numeric_limits<float>::infinity();
@@ -106,8 +111,13 @@ int main(int argc, char** argv) {
                 for (VOXA::Competitor* racer : race.Racers()) {
                     RiderTally& t = tally[racer->gameObject().name()];
                     if (const auto* respawner =
-                            racer->gameObject().GetComponent<VOXA::Repositioner>()) {
+                            racer->gameObject().GetComponent<VOXA::Repositioner>();
+                        respawner && respawner->Respawns() > t.respawns) {
                         t.respawns = respawner->Respawns();
+                        const int passed = racer->TotalCheckpointsPassed;
+                        t.inARow = passed == t.checkpointsAtRespawn ? t.inARow + 1 : 1;
+                        t.checkpointsAtRespawn = passed;
+                        t.mostInARow = std::max(t.mostInARow, t.inARow);
                     }
                     if (const auto* ai = racer->gameObject().GetComponent<VOXA::AIController>()) {
                         const bool stuck = ai->RecoverController->IsStuck;
@@ -122,15 +132,15 @@ int main(int argc, char** argv) {
                         const engine::Vector3 p = at.position();
                         const engine::Vector3 e = at.eulerAngles();
                         const VOXA::AIInput& in = *ai->InputController;
-                        std::printf("  t %6.2f p (%7.1f %5.1f %7.1f) rot (%5.1f %5.1f %5.1f) v %5.1f "
-                                    "T %6.1f thr %.2f brk %.2f st %5.2f lat %5.2f off %5.2f "
-                                    "cp %d stuck %d\n",
-                                    frame * 0.02f, p.x, p.y, p.z, e.x, e.y, e.z,
-                                    ai->CurrentSpeed(), std::min(ai->TargetSpeed, 999.0f),
-                                    in.ThrottleInput, in.BrakeInput, in.SteerInput,
-                                    ai->GetLateralPositionFromCenter(p).x, ai->TravelOffset(),
-                                    racer->TotalCheckpointsPassed,
-                                    ai->RecoverController->IsStuck ? 1 : 0);
+                        std::printf(
+                            "  t %6.2f p (%7.1f %5.1f %7.1f) rot (%5.1f %5.1f %5.1f) v %5.1f "
+                            "T %6.1f thr %.2f brk %.2f st %5.2f lat %5.2f off %5.2f "
+                            "cp %d stuck %d\n",
+                            frame * 0.02f, p.x, p.y, p.z, e.x, e.y, e.z, ai->CurrentSpeed(),
+                            std::min(ai->TargetSpeed, 999.0f), in.ThrottleInput, in.BrakeInput,
+                            in.SteerInput, ai->GetLateralPositionFromCenter(p).x,
+                            ai->TravelOffset(), racer->TotalCheckpointsPassed,
+                            ai->RecoverController->IsStuck ? 1 : 0);
                     }
                     t.finished = racer->IsFinished();
                 }
@@ -141,19 +151,20 @@ int main(int argc, char** argv) {
                 finished += t.finished;
                 respawns += t.respawns;
                 reversals += t.reversals;
-                loops += t.respawns > kRespawnLoop;
+                loops += t.mostInARow >= kRespawnLoop;
                 if (t.bestLap < std::numeric_limits<float>::infinity()) {
                     best = std::min(best, t.bestLap);
                     worst = std::max(worst, t.bestLap);
                 }
                 if (verbose) {
-                    std::printf("      %-8s finished %d respawns %d reversals %d best %.2f\n",
-                                name.c_str(), t.finished, t.respawns, t.reversals, t.bestLap);
+                    std::printf(
+                        "      %-8s finished %d respawns %d (%d in a row) reversals %d best %.2f\n",
+                        name.c_str(), t.finished, t.respawns, t.mostInARow, t.reversals, t.bestLap);
                 }
             }
             const int racers = static_cast<int>(tally.size());
-            std::printf("%5d %4d %4d/%-4d %8d %9d %5d %8.2f..%-8.2f %7.1f\n", level, seed,
-                        finished, racers, respawns, reversals, loops, best, worst,
+            std::printf("%5d %4d %4d/%-4d %8d %9d %5d %8.2f..%-8.2f %7.1f\n", level, seed, finished,
+                        racers, respawns, reversals, loops, best, worst,
                         static_cast<float>(frame) * VOXA::HeadlessRace::kFrameSeconds);
             std::fflush(stdout);
             allGood = allGood && finished == racers && loops == 0;

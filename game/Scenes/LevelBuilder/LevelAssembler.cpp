@@ -9,6 +9,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RespawnTrigger.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AIRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
@@ -177,6 +178,7 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root,
     GameObject& respawn = MakePose(level.respawnTrigger, scene);
     respawn.transform().SetLocalScale(level.respawnTrigger.scale);
     respawn.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+    respawn.AddComponent<VOXA::RespawnTrigger>();
     GameObject& intro = MakeChild("IntroCameraSequence", scene);
     for (const TemplatePose& shot : level.introShots) {
         MakePose(shot, intro);

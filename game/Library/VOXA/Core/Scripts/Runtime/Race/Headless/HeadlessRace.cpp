@@ -50,6 +50,7 @@ constexpr const char* kKnockOutSession = "VOXA/Sessions/KnockOut.json";
 // As every level template: the player and up to 19 opponents.
 constexpr int kGridPlaces = 20;
 constexpr float kTestCircuitSpeedKmh = 95.0f;
+constexpr float kTestCircuitLineHalfWidth = 5.0f;
 
 using RacerResult = HeadlessRace::RacerResult;
 
@@ -119,6 +120,8 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         room.ground = true;
         // What a bike holds round the circle's bend, with a margin.
         room.aiSpeedLimit = kTestCircuitSpeedKmh;
+        // Lines drawn across the middle of the wide road, as on the levels' roads.
+        room.aiHalfWidth = kTestCircuitLineHalfWidth;
         Track& circuit = TestCircuit::Build(room, &host.transform());
         levelObject = circuit.gameObject();
         return &circuit;

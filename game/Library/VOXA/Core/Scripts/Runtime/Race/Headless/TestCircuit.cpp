@@ -99,8 +99,11 @@ Track& TestCircuit::Build(const TestCircuitOptions& options, engine::Transform* 
     aiRoute.speedLimit = options.aiSpeedLimit;
     LayNodes<AINode>(aiObject, aiRoute, options.aiNodes, options.radius, options.loop, "AI_node_",
                      [&](AINode& node, int) {
-                         node.leftWidth = options.checkpointHalfWidth;
-                         node.rightWidth = options.checkpointHalfWidth;
+                         const float half = options.aiHalfWidth >= 0.0f
+                                                ? options.aiHalfWidth
+                                                : options.checkpointHalfWidth;
+                         node.leftWidth = half;
+                         node.rightWidth = half;
                      });
 
     if (options.ground) {
