@@ -5,7 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
 #include "game/support/AIRiderRig.h"
 
 namespace {
@@ -99,3 +109,64 @@ TEST_F(AIAvoidanceTest, WithoutControlOrWithAvoidanceOffNothingIsSwept) {
 }
 
 }  // namespace
+
+// On physical bikes: the player's bike, ridden by its AI rider down the start straight of level
+// 1, meets a bike parked on its line and goes round it.
+namespace physical {
+
+TEST(AIAvoidanceRideTest, ARiderGoesRoundABikeParkedInItsLane) {
+    testing_support::KitWorld kit;
+    VOXA::HeadlessRace race;
+    VOXA::HeadlessRaceOptions options;
+    options.level = 1;
+    options.levelsFolder = BIKERACE_LEVELS_DIR;
+    options.laps = 1;
+    options.opponents = 0;
+    ASSERT_TRUE(race.Begin(options)) << race.error();
+    VOXA::Competitor* rider = race.Player();
+    ASSERT_NE(rider, nullptr);
+    auto* ai = rider->gameObject().GetComponent<VOXA::AIController>();
+    ASSERT_NE(ai, nullptr);
+    ASSERT_GT(ai->Dimensions.x, 0.0f);
+    const VOXA::AIRoute& route = *ai->ActiveRoute();
+
+    // Under way, on the line it holds from the grid for its first seconds.
+    ASSERT_TRUE(kit.world.StepUntil([&] { return rider->IsRacing() && ai->IsActive(); }, 600,
+                                    VOXA::HeadlessRace::kFrameSeconds));
+    kit.world.Step(50, VOXA::HeadlessRace::kFrameSeconds);
+    ASSERT_GT(ai->TravelOffsetHoldUntil(), engine::Time::time() + 5.0f);
+    // Along the lap from the line, the grid behind it negative.
+    const auto along = [&route](const engine::Vector3& point) {
+        const float d = route.GetDistanceAtPosition(point);
+        return d > route.Distance() * 0.5f ? d - route.Distance() : d;
+    };
+    // On that line, 60 m further down the straight.
+    const float lane = ai->TravelOffset();
+    const float at = along(rider->transform().position()) + 60.0f;
+    const engine::Vector3 centre = route.GetPositionAtDistance(at);
+    const engine::Vector3 ahead = route.GetPositionAtDistance(at + 1.0f) - centre;
+    const engine::Quaternion facing = engine::Quat::LookRotation({ahead.x, 0.0f, ahead.z});
+    const VOXA::VOXACore& hub = *VOXA::VOXACore::Instance();
+    const engine::GameObject* bikeTemplate =
+        engine::Resources::LoadTemplate(hub.ContentSettings().vehicles.front()->prefab.path);
+    ASSERT_NE(bikeTemplate, nullptr);
+    engine::GameObject& parked = engine::Instantiate(
+        *bikeTemplate, centre + facing * engine::Vector3{lane, 0.6f, 0.0f}, facing);
+    parked.GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+
+    float closest = 1e9f;
+    const bool passed = kit.world.StepUntil(
+        [&] {
+            const engine::Vector3 a = rider->transform().position();
+            const engine::Vector3 b = parked.transform().position();
+            closest = std::min(closest, std::hypot(a.x - b.x, a.z - b.z));
+            return along(a) > at + 30.0f;
+        },
+        60 * 60, VOXA::HeadlessRace::kFrameSeconds);
+    EXPECT_TRUE(passed);
+    EXPECT_GT(race.Manager()->GetRaceTime(), 5.0f);
+    // Wider than the two half-widths of the bikes: it went round, not through.
+    EXPECT_GT(closest, ai->Dimensions.x);
+}
+
+}  // namespace physical

@@ -39,9 +39,17 @@ TEST_F(HeadlessRaceTest, ThreeLapsWithEightRacersEndWithEveryoneAcrossTheLine) {
     options.level = 1;
     options.laps = 3;
     options.opponents = 7;
-    const VOXA::HeadlessRaceResult result = HeadlessRace::Run(options);
+    // Physical bikes ridden by their AI riders: places change on the road, not only at the start.
+    int overtakes = 0;
+    bool racing = false;
+    const VOXA::HeadlessRaceResult result =
+        HeadlessRace::Run(options, [&](const std::string& line) {
+            racing = racing || line.find("OnRaceStateChanged Racing") != std::string::npos;
+            overtakes += racing && line.find("OnPositionGained") != std::string::npos ? 1 : 0;
+        });
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.completed);
+    EXPECT_GT(overtakes, 8);
 
     const engine::Json& session = result.document["session"];
     EXPECT_EQ(session["mode"], "campaign");
