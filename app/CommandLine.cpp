@@ -65,6 +65,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.race = true;
         } else if (argument == "--events") {
             line.events = true;
+        } else if (argument == "--ride") {
+            line.ride = true;
         } else if (argument == "--mode" && hasValue) {
             const std::string& mode = arguments[++i];
             if (mode != "campaign" && mode != "knockout") {
@@ -130,6 +132,8 @@ const char* UsageText() {
            "  --laps L          laps of the race (default 3)\n"
            "  --opponents K     AI riders beside the player (default 7)\n"
            "  --events          with --race, also print every race event as it is raised\n"
+           "  --ride            headless or in a screenshot, the player's racer is the physical\n"
+           "                    bike (in a window the player always rides it)\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"

@@ -22,6 +22,9 @@ struct CommandLine {
     int laps = 3;
     int opponents = 7;
     bool events = false;
+    // --ride: the player rides a physical bike headless and in screenshots too (a window always
+    // lets the player ride).
+    bool ride = false;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

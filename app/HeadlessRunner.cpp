@@ -18,7 +18,7 @@ int RunHeadless(const CommandLine& options) {
     engine::Engine engine;
     engine::Random::Shared().InitState(options.seed);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
-    const game::ShowcaseRace& show = BuildShowcase(options);
+    const game::ShowcaseRace& show = BuildShowcase(options, options.ride);
     constexpr double frameSeconds = 1.0 / 60.0;
     engine.Step(frameSeconds, options.FramesOr(600));
     const VOXA::RaceManager* manager = show.race().Manager();

@@ -9,8 +9,8 @@ namespace app {
 
 // The showcase's race as the options ask (level, seed, laps and opponents), built in the active
 // scene: set-up problems are logged, then the log is switched off (the race's state lines would
-// drown a terminal).
-game::ShowcaseRace& BuildShowcase(const CommandLine& options);
+// drown a terminal). With `playerRides` the player rides a physical bike with a manual gearbox.
+game::ShowcaseRace& BuildShowcase(const CommandLine& options, bool playerRides = false);
 
 int RunHeadless(const CommandLine& options);
 int RunWindowed(const CommandLine& options);

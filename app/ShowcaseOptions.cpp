@@ -6,8 +6,10 @@
 namespace app {
 namespace {
 
-game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options) {
+game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options, bool playerRides) {
     game::ShowcaseOptions showcase;
+    showcase.playerRides = playerRides;
+    showcase.manualGearbox = playerRides;
     showcase.level = options.level;
     showcase.seed = options.seed;
     showcase.laps = options.laps;
@@ -17,7 +19,7 @@ game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options) {
 
 }  // namespace
 
-game::ShowcaseRace& BuildShowcase(const CommandLine& options) {
+game::ShowcaseRace& BuildShowcase(const CommandLine& options, bool playerRides) {
     // What goes wrong in setting the scene up is told; the race's own state lines are not,
     // then or later.
     engine::Log::SetSink([](engine::LogType type, std::string_view message) {
@@ -25,7 +27,7 @@ game::ShowcaseRace& BuildShowcase(const CommandLine& options) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         }
     });
-    game::ShowcaseRace& show = game::ShowcaseRace::Build(ShowcaseOptionsOf(options));
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(ShowcaseOptionsOf(options, playerRides));
     engine::Log::SetSink({});
     engine::Log::SetEnabled(false);
     return show;

@@ -41,7 +41,8 @@ int RunWindowed(const CommandLine& options) {
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
     input.SetMouseEmulatesTouch(true);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-    BuildShowcase(options);
+    // In a window the player rides; the other racers keep their stand-in riders.
+    BuildShowcase(options, true);
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());
     const int limit = options.FramesOr(-1);
@@ -59,7 +60,8 @@ int RunWindowed(const CommandLine& options) {
         if (now - secondStarted >= 1.0) {
             const engine::RenderStats& stats = render.lastFrameStats();
             window->SetTitle("Bike Race - " + std::to_string(framesThisSecond) + " fps, " +
-                             std::to_string(stats.drawCalls) + " draws (C: next bike, Esc: quit)");
+                             std::to_string(stats.drawCalls) +
+                             " draws (C: next rider, Esc: pause)");
             framesThisSecond = 0;
             secondStarted = now;
         }

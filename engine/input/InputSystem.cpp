@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
+#include "engine/input/InputActionAsset.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -55,7 +56,89 @@ float Smooth(float current, float target, float deltaTime) {
 }  // namespace
 
 InputSystem::InputSystem() = default;
-InputSystem::~InputSystem() = default;
+
+InputSystem::~InputSystem() {
+    for (InputActionAsset* asset : assets_) {
+        if (asset != nullptr) {
+            asset->system_ = nullptr;
+        }
+    }
+}
+
+OnScreenControls& InputSystem::AddOnScreenControls(std::string displayName) {
+    return Add<OnScreenControls>(std::move(displayName));
+}
+
+OnScreenControls* InputSystem::onScreenControls() const {
+    for (const auto& device : devices_) {
+        if (device->layout() == "OnScreen") {
+            return static_cast<OnScreenControls*>(device.get());
+        }
+    }
+    return nullptr;
+}
+
+int InputSystem::AddActionChangeListener(ActionChangeListener listener) {
+    const int id = nextListener_++;
+    auto grown = std::make_shared<ActionListeners>(*actionListeners_);
+    grown->emplace_back(id, std::move(listener));
+    actionListeners_ = std::move(grown);
+    return id;
+}
+
+void InputSystem::RemoveActionChangeListener(int id) {
+    auto shrunk = std::make_shared<ActionListeners>(*actionListeners_);
+    std::erase_if(*shrunk, [id](const auto& entry) { return entry.first == id; });
+    actionListeners_ = std::move(shrunk);
+}
+
+void InputSystem::NotifyActionChange(InputAction& action, InputActionChange change) {
+    const std::shared_ptr<const ActionListeners> snapshot = actionListeners_;
+    for (const auto& [id, listener] : *snapshot) {
+        listener(action, change);
+    }
+}
+
+void InputSystem::Attach(InputActionAsset& asset) {
+    if (std::find(assets_.begin(), assets_.end(), &asset) == assets_.end()) {
+        assets_.push_back(&asset);
+    }
+    asset.system_ = this;
+}
+
+void InputSystem::Detach(InputActionAsset& asset) {
+    for (InputActionAsset*& entry : assets_) {
+        if (entry == &asset) {
+            entry = nullptr;
+        }
+    }
+    if (!updatingActions_) {
+        std::erase(assets_, nullptr);
+    }
+    asset.system_ = nullptr;
+}
+
+std::size_t InputSystem::attachedAssetCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(assets_.begin(), assets_.end(), [](auto* a) { return a != nullptr; }));
+}
+
+void InputSystem::UpdateActions(double now) {
+    if (assets_.empty()) {
+        return;
+    }
+    updatingActions_ = true;
+    frameDevices_.Fill(*this);
+    // Assets attached during the update wait for the next frame.
+    const std::size_t count = assets_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (InputActionAsset* asset = assets_[i]) {
+            asset->Update(*this, frameDevices_, now);
+        }
+    }
+    updatingActions_ = false;
+    std::erase(assets_, nullptr);
+}
 
 InputSystem& InputSystem::current() {
     return Engine::Instance().GetOrAddSystem<InputSystem>();
@@ -103,6 +186,11 @@ void InputSystem::RemoveDevice(int deviceId) {
         return d->deviceId() == deviceId;
     });
     if (again != devices_.end()) {
+        for (InputActionAsset* asset : assets_) {
+            if (asset != nullptr) {
+                asset->ForgetDevice(**again);
+            }
+        }
         devices_.erase(again);
     }
     if (lastGamepad_ == deviceId) {
@@ -195,6 +283,7 @@ void InputSystem::OnFrameStart() {
     }
     applying_.clear();
     UpdateAxes(Time::unscaledDeltaTime());
+    UpdateActions(Time::unscaledTime());
 }
 
 void InputSystem::Apply(const InputEvent& event) {

@@ -19,6 +19,7 @@
 #include "game/Art/ShowcaseRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -135,14 +136,28 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
     Label(gauge, "Unit", {1, 0.5f}, {1, 0.5f}, {-12, -12}, {66, 30}, 20,
           engine::TextAnchor::MiddleLeft)
         .SetText("km/h");
+    hud.gear_ = Label(gauge, "Gear", {1, 0.5f}, {1, 0.5f}, {-12, 18}, {66, 34}, 26,
+                      engine::TextAnchor::MiddleLeft, true);
     hud.countdown_ = Label(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {600, 140}, 110,
                            engine::TextAnchor::MiddleCenter, true);
     hud.countdown_->SetColor(Color{1.0f, 0.85f, 0.2f, 1.0f});
-    GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
-    engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
-                               engine::TextAnchor::MiddleLeft);
-    keys.SetText("<b>C</b> next rider    <b>1-8</b> pick a rider    <b>Esc</b> quit");
-    keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
+    if (race.playerRides()) {
+        // The keys of the input definition the player rides with.
+        GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {600, 66});
+        engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {580, 56}, 17,
+                                   engine::TextAnchor::MiddleLeft);
+        keys.SetText(
+            "<b>W/S</b> throttle, brake   <b>A/D</b> steer (or arrows)   <b>Shift</b> nitro   "
+            "<b>Space</b> handbrake\n<b>Q/E</b> gears   <b>R</b> hold: respawn   <b>Esc</b> "
+            "pause   <b>C</b> next rider   <b>1-8</b> pick");
+        keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
+    } else {
+        GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
+        engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
+                                   engine::TextAnchor::MiddleLeft);
+        keys.SetText("<b>C</b> next rider    <b>1-8</b> pick a rider    <b>Esc</b> quit");
+        keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
+    }
     hud.LateUpdate();
     return hud;
 }
@@ -158,6 +173,10 @@ const std::string& ShowcaseHud::speed() const {
 }
 const std::string& ShowcaseHud::countdown() const {
     return TextOf(countdown_);
+}
+
+const std::string& ShowcaseHud::gear() const {
+    return TextOf(gear_);
 }
 
 void ShowcaseHud::LateUpdate() {
@@ -183,6 +202,7 @@ void ShowcaseHud::LateUpdate() {
     }
     const auto* vehicle = entity.GetComponent<VOXA::IVehicle>();
     now.kmh = static_cast<int>(std::lround(vehicle ? vehicle->CurrentSpeed() : 0.0f));
+    now.gear = vehicle ? vehicle->CurrentGear() : -1;
     const VOXA::HeadlessRace& race = show->race();
     const VOXA::RaceManager* manager = race.Manager();
     if (const std::optional<float> toGo = race.CountdownRemaining(); toGo && *toGo > 0.0f) {
@@ -192,6 +212,9 @@ void ShowcaseHud::LateUpdate() {
         now.countdown = 0;
     } else {
         now.countdown = -1;
+    }
+    if (VOXA::PauseManager::IsPaused()) {
+        now.countdown = -3;
     }
 
     if (now.racer != shown_.racer) {
@@ -216,9 +239,17 @@ void ShowcaseHud::LateUpdate() {
         speed_->SetText(std::to_string(now.kmh));
     }
     if (now.countdown != shown_.countdown) {
-        countdown_->SetText(now.countdown > 0    ? std::to_string(now.countdown)
-                            : now.countdown == 0 ? std::string("GO!")
-                                                 : std::string());
+        countdown_->SetText(now.countdown > 0     ? std::to_string(now.countdown)
+                            : now.countdown == 0  ? std::string("GO!")
+                            : now.countdown == -3 ? std::string("PAUSED")
+                                                  : std::string());
+    }
+    if (now.gear != shown_.gear && gear_) {
+        // The race HUD's gear letters: R, N, then the forward gear.
+        gear_->SetText(now.gear < 0    ? std::string()
+                       : now.gear == 0 ? std::string("R")
+                       : now.gear == 1 ? std::string("N")
+                                       : std::to_string(now.gear - 1));
     }
     shown_ = now;
 }

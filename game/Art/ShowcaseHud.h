@@ -27,6 +27,8 @@ public:
     const std::string& detail() const;
     const std::string& speed() const;
     const std::string& countdown() const;
+    // The followed racer's gear: "R", "N" or the forward gear.
+    const std::string& gear() const;
 
 private:
     // What the texts show now, so that a text is only rebuilt when what it says changes.
@@ -38,7 +40,8 @@ private:
         int lap = -1;
         int laps = -1;
         int kmh = -1;
-        int countdown = -2;  // seconds to go; 0 while "GO!" is up, -1 for nothing
+        int countdown = -2;  // seconds to go; 0 while "GO!" is up, -1 for nothing, -3 paused
+        int gear = -1;       // the kit's gear numbering
         bool SameDetail(const Shown& other) const {
             return status == other.status && place == other.place && field == other.field &&
                    lap == other.lap && laps == other.laps;
@@ -46,7 +49,7 @@ private:
     };
 
     engine::Ref<ShowcaseRace> race_;
-    engine::Ref<engine::Text> title_, detail_, speed_, countdown_;
+    engine::Ref<engine::Text> title_, detail_, speed_, countdown_, gear_;
     Shown shown_;
 };
 

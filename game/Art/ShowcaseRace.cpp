@@ -25,6 +25,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -76,6 +77,15 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     race.laps = options.laps;
     race.opponents = options.opponents;
     race.seed = options.seed;
+    race.playerRides = options.playerRides;
+    if (options.playerRides) {
+        if (VOXA::VOXACore* core = VOXA::VOXACore::Instance()) {
+            // The player's transmission is the kit's vehicle setting (the pause menu's choice).
+            core->VehicleSettings().transmissionType = options.manualGearbox
+                                                           ? VOXA::TransmissionType::Manual
+                                                           : VOXA::TransmissionType::Automatic;
+        }
+    }
     if (race.level > 0 &&
         engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(race.level)) == nullptr) {
         engine::Log::Warning("Showcase: no level " + LevelLibrary::ResourcePath(race.level) +
@@ -152,12 +162,15 @@ void ShowcaseRace::OnDestroy() {
 void ShowcaseRace::Update() {
     using engine::Input;
     using engine::Key;
-    if (Input::GetKeyDown(Key::Escape)) {
+    // A rider's Escape is the pause input; South is the nitro, so Select follows instead.
+    if (!options_.playerRides && Input::GetKeyDown(Key::Escape)) {
         engine::Application::Quit();
     }
     const engine::InputSystem* input = engine::Engine::Instance().GetSystem<engine::InputSystem>();
     engine::Gamepad* pad = input ? input->gamepad() : nullptr;
-    const bool padNext = pad && pad->button(engine::GamepadButton::South).wasPressedThisFrame;
+    const engine::GamepadButton next =
+        options_.playerRides ? engine::GamepadButton::Select : engine::GamepadButton::South;
+    const bool padNext = pad && pad->button(next).wasPressedThisFrame;
     if (Input::GetKeyDown(Key::C) || Input::GetKeyDown(Key::Tab) || padNext) {
         Follow(followed_ + 1);
     }

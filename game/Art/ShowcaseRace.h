@@ -5,7 +5,10 @@
 // rider on every racer the race manager spawned, a chase camera on the player's racer and a
 // HUD. When every racer is across the line the results stand a few seconds and the race
 // starts again from the grid. In a window: C, Tab or the gamepad's South button follows the
-// next racer, 1-8 picks one, Escape quits. The same scene runs headless with the null
+// next racer, 1-8 picks one, Escape quits. When the player rides (playerRides), the player's
+// racer is a physical bike ridden with the input definition's keys and gamepad bindings,
+// Escape pauses, the gamepad's Select button follows the next racer and the HUD shows the
+// riding keys. The same scene runs headless with the null
 // renderer, and the same seed gives the same race.
 #include <cstdint>
 #include <memory>
@@ -35,6 +38,10 @@ struct ShowcaseOptions {
     float restartDelay = 5.0f;
     // The racer (in the race's order) the camera follows first; by default the player's.
     int follow = -1;
+    // The player rides a physical bike (see VOXA::HeadlessRaceOptions::playerRides).
+    bool playerRides = false;
+    // With playerRides: the player's gearbox is manual (Q/E shift), else automatic.
+    bool manualGearbox = false;
 };
 
 class ShowcaseRace final : public engine::Behaviour {
@@ -54,6 +61,7 @@ public:
     void Follow(int index);
     // The level raced, 0 for the round test circuit.
     int level() const { return level_; }
+    bool playerRides() const { return options_.playerRides; }
     // Times the race has started again after everyone finished.
     int restarts() const { return restarts_; }
     engine::Camera* camera() const { return camera_.get(); }

@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
@@ -111,6 +112,29 @@ public:
         E::OnReplayStart.RemoveAllListeners();
         E::OnReplayStop.RemoveAllListeners();
         E::OnVehicleCrash.RemoveAllListeners();
+        using I = VOXA::InputManager;
+        I::ThrottleEvent.RemoveAllListeners();
+        I::SteerEvent.RemoveAllListeners();
+        I::BrakeEvent.RemoveAllListeners();
+        I::HandBrakeEvent.RemoveAllListeners();
+        I::BoostEvent.RemoveAllListeners();
+        I::ShiftUpEvent.RemoveAllListeners();
+        I::ShiftDownEvent.RemoveAllListeners();
+        I::HornStartEvent.RemoveAllListeners();
+        I::HornCancelEvent.RemoveAllListeners();
+        I::RepositionStartEvent.RemoveAllListeners();
+        I::RepositionCancelEvent.RemoveAllListeners();
+        I::RepositionPerformedEvent.RemoveAllListeners();
+        I::HeadlightEvent.RemoveAllListeners();
+        I::EngineToggleEvent.RemoveAllListeners();
+        I::ChangeCameraPerspectiveEvent.RemoveAllListeners();
+        I::ChangeCameraTargetEvent.RemoveAllListeners();
+        I::CameraLookEvent.RemoveAllListeners();
+        I::CameraLookBackEvent.RemoveAllListeners();
+        I::PauseEvent.RemoveAllListeners();
+        I::MenuBackEvent.RemoveAllListeners();
+        I::TabChangedEvent.RemoveAllListeners();
+        I::OnClickEvent.RemoveAllListeners();
     }
 
 private:

@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/BikeRig.h"
 #include "game/Art/ChaseCamera.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/ShowcaseHud.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelSupport.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -215,6 +219,47 @@ TEST(ShowcaseRuns, TheSameSeedGivesTheSamePlacesAndTheSamePicture) {
     EXPECT_EQ(first.bikes, second.bikes);
     EXPECT_EQ(first.detail, second.detail);
     EXPECT_NE(run(43).bikes, first.bikes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Showcase, WhenThePlayerRidesTheKeysDriveThePhysicalBikeAndEscapePauses) {
+    auto& input = engine::InputSystem::current();
+    input.AddKeyboard();
+    game::ShowcaseOptions options;
+    options.level = 1;
+    options.playerRides = true;
+    options.manualGearbox = true;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    const Competitor* player = show.race().Player();
+    ASSERT_NE(player, nullptr);
+    const auto* bridge = player->gameObject().GetComponent<VOXA::TorvelSupport>();
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(show.followedRacer(), player);
+    EXPECT_EQ(bridge->TransmissionType(), VOXA::TransmissionType::Manual);
+    world().Step(10);
+    EXPECT_EQ(Hud().gear(), "N");
+    // The controls are live from the countdown on.
+    const VOXA::RaceManager* manager = show.race().Manager();
+    ASSERT_TRUE(world().StepUntil(
+        [&] { return manager->CurrentState() == VOXA::RaceState::Countdown; }, 60 * 20));
+
+    auto tap = [&](engine::Key key) {
+        input.QueueEvent(engine::KeyEvent{key, true});
+        world().Step();
+        input.QueueEvent(engine::KeyEvent{key, false});
+        world().Step();
+    };
+    tap(engine::Key::E);
+    EXPECT_EQ(Hud().gear(), "1");
+    tap(engine::Key::Escape);
+    EXPECT_TRUE(VOXA::PauseManager::IsPaused());
+    EXPECT_EQ(Hud().countdown(), "PAUSED");
+    EXPECT_FALSE(engine::Application::quitRequested()) << "Escape pauses instead of quitting";
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(VOXA::PauseManager::IsPaused());
 }
 
 }  // namespace

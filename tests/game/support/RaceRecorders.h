@@ -96,12 +96,6 @@ public:
     }
 };
 
-class RecordingInput final : public VOXA::IRaceInputManager {
-public:
-    std::vector<VOXA::InputMode> modes;
-    void SetInputMode(VOXA::InputMode mode) override { modes.push_back(mode); }
-};
-
 class RecordingCamera final : public VOXA::IRaceCameraManager {
 public:
     std::vector<std::string> targets;

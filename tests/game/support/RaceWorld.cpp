@@ -6,10 +6,11 @@
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
-#include "game/support/RouteTestDriver.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
+#include "game/support/RouteTestDriver.h"
 #include "support/TestBody.h"
 #include "support/TestVehicle.h"
 
@@ -24,6 +25,7 @@ engine::GameObject& ManagerObject() {
 
 RaceWorld::RaceWorld()
     : hub(kit.UseCodeHub()),
+      input(engine::GameObject::Create("InputManager").AddComponent<VOXA::InputManager>()),
       log_(std::make_unique<VOXA::KitEventLog>([this](const std::string& line) {
           // Without the time stamp "[12.34] ".
           events.push_back(line.substr(line.find("] ") + 2));
@@ -38,7 +40,6 @@ RaceWorld::RaceWorld()
     RaceGameServices::SetTutorialPopups(&popups);
     RaceGameServices::SetProfile(&profile);
     RaceGameServices::SetBus(&bus);
-    RaceCoreHooks::SetInput(&input);
     RaceCoreHooks::SetCamera(&camera);
     RaceCoreHooks::SetAudio(&audio);
     RaceCoreHooks::SetVehicles(&vehicles);

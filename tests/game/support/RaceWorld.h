@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
@@ -44,7 +45,8 @@ public:
     RecordingPopups popups;
     FakeProfile profile;
     RecordingBus bus;
-    RecordingInput input;
+    // The kit's input manager (its modes follow the race state).
+    VOXA::InputManager& input;
     RecordingCamera camera;
     RecordingAudio audio;
     RecordingVehicles vehicles;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -47,11 +48,16 @@ void PlayerVehicleInput::Rumble(const IVehicle& vehicle, float rumbleAmount, flo
     if (!enabled() || _vehicle.get() != &vehicle) {
         return;
     }
-    (void)rumbleAmount;
-    (void)duration;
+    if (InputManager* manager = InputManager::Instance()) {
+        manager->Rumble(rumbleAmount * 0.5f, rumbleAmount, duration);
+    }
 }
 
-void PlayerVehicleInput::StopRumble() {}
+void PlayerVehicleInput::StopRumble() {
+    if (InputManager* manager = InputManager::Instance()) {
+        manager->Rumble(0.0f, 0.0f, 0.0f);
+    }
+}
 
 void PlayerVehicleInput::ApplyTransmission() {
     IVehicle* vehicle = _vehicle.get();
@@ -123,6 +129,18 @@ void PlayerVehicleInput::OnEnable() {
     if (_subscribed) {
         return;
     }
+    InputManager::ThrottleEvent.AddListener(*this, &PlayerVehicleInput::OnThrottle);
+    InputManager::BrakeEvent.AddListener(*this, &PlayerVehicleInput::OnBrake);
+    InputManager::SteerEvent.AddListener(*this, &PlayerVehicleInput::OnSteer);
+    InputManager::HandBrakeEvent.AddListener(*this, &PlayerVehicleInput::OnHandbrake);
+    InputManager::BoostEvent.AddListener(*this, &PlayerVehicleInput::OnBoost);
+    InputManager::ShiftUpEvent.AddListener(*this, &PlayerVehicleInput::OnShiftUp);
+    InputManager::ShiftDownEvent.AddListener(*this, &PlayerVehicleInput::OnShiftDown);
+    InputManager::RepositionPerformedEvent.AddListener(*this, &PlayerVehicleInput::OnReposition);
+    InputManager::HornStartEvent.AddListener(*this, &PlayerVehicleInput::OnHornStart);
+    InputManager::HornCancelEvent.AddListener(*this, &PlayerVehicleInput::OnHornCancel);
+    InputManager::HeadlightEvent.AddListener(*this, &PlayerVehicleInput::OnHeadlight);
+    InputManager::EngineToggleEvent.AddListener(*this, &PlayerVehicleInput::OnEngineToggle);
     VOXAEvents::OnGamePaused.AddListener(*this, &PlayerVehicleInput::OnGamePaused);
     VOXAEvents::OnGameUnpaused.AddListener(*this, &PlayerVehicleInput::OnGameUnpaused);
     _subscribed = true;
@@ -132,6 +150,18 @@ void PlayerVehicleInput::OnDisable() {
     if (!_subscribed) {
         return;
     }
+    InputManager::ThrottleEvent.RemoveListener(*this, &PlayerVehicleInput::OnThrottle);
+    InputManager::BrakeEvent.RemoveListener(*this, &PlayerVehicleInput::OnBrake);
+    InputManager::SteerEvent.RemoveListener(*this, &PlayerVehicleInput::OnSteer);
+    InputManager::HandBrakeEvent.RemoveListener(*this, &PlayerVehicleInput::OnHandbrake);
+    InputManager::BoostEvent.RemoveListener(*this, &PlayerVehicleInput::OnBoost);
+    InputManager::ShiftUpEvent.RemoveListener(*this, &PlayerVehicleInput::OnShiftUp);
+    InputManager::ShiftDownEvent.RemoveListener(*this, &PlayerVehicleInput::OnShiftDown);
+    InputManager::RepositionPerformedEvent.RemoveListener(*this, &PlayerVehicleInput::OnReposition);
+    InputManager::HornStartEvent.RemoveListener(*this, &PlayerVehicleInput::OnHornStart);
+    InputManager::HornCancelEvent.RemoveListener(*this, &PlayerVehicleInput::OnHornCancel);
+    InputManager::HeadlightEvent.RemoveListener(*this, &PlayerVehicleInput::OnHeadlight);
+    InputManager::EngineToggleEvent.RemoveListener(*this, &PlayerVehicleInput::OnEngineToggle);
     VOXAEvents::OnGamePaused.RemoveListener(*this, &PlayerVehicleInput::OnGamePaused);
     VOXAEvents::OnGameUnpaused.RemoveListener(*this, &PlayerVehicleInput::OnGameUnpaused);
     _subscribed = false;

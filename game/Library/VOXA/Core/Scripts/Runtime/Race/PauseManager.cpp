@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 
 namespace VOXA {
@@ -16,10 +17,12 @@ void PauseManager::Awake() {
 
 void PauseManager::OnEnable() {
     VOXAEvents::OnBeforeSceneLoad.AddListener(*this, &PauseManager::OnBeforeSceneLoad);
+    InputManager::PauseEvent.AddListener(*this, &PauseManager::TogglePause);
 }
 
 void PauseManager::OnDisable() {
     VOXAEvents::OnBeforeSceneLoad.RemoveListener(*this, &PauseManager::OnBeforeSceneLoad);
+    InputManager::PauseEvent.RemoveListener(*this, &PauseManager::TogglePause);
 }
 
 void PauseManager::Pause() {

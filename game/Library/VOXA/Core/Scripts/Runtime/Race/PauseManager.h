@@ -1,6 +1,7 @@
 #pragma once
 // Freezes and resumes the game: paused is time scale 0 with the engine's audio paused, running
-// is time scale 1 with audio on, told by OnGamePaused and OnGameUnpaused. Everything on scaled
+// is time scale 1 with audio on, told by OnGamePaused and OnGameUnpaused; the pause input
+// (InputManager::PauseEvent) toggles it. Everything on scaled
 // time (timers, positions, the grid hold) stands still while paused. Pausing twice or resuming
 // twice has no second effect. A scene load resumes silently. A singleton; IsPaused is one flag
 // for the whole process.

@@ -1,11 +1,13 @@
 #pragma once
-// Hooks from the race core into kit managers and packages built later: the input manager's
-// modes, the race camera, the audio manager's one-shots and the engine's global audio pause, and
-// the vehicle package's part of a racer (ghosted looks, collision layers). Each hook is empty until
-// its subsystem registers an implementation, and every call through an empty hook is skipped, as
-// calls into an absent optional manager are. Registered objects are not owned here; an owner
-// unregisters (Set...(nullptr)) before it ends. Main thread only.
+// Hooks from the race core into kit managers and packages built later: the race camera, the audio
+// manager's one-shots and the engine's global audio pause, and the vehicle package's part of a
+// racer (ghosted looks, collision layers). Each hook is empty until its subsystem registers an
+// implementation, and every call through an empty hook is skipped, as calls into an absent optional
+// manager are. Registered objects are not owned here; an owner unregisters (Set...(nullptr)) before
+// it ends. Main thread only.
 #include <string>
+
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputMode.h"
 
 namespace engine {
 class GameObject;
@@ -16,15 +18,6 @@ namespace VOXA {
 
 class VOXAEntity;
 enum class AudioGroup;
-
-// The input manager's modes: which action maps are live.
-enum class InputMode { Disabled = 0, Gameplay = 1, UI = 2, Replay = 3, Tutorial = 4 };
-
-class IRaceInputManager {
-public:
-    virtual ~IRaceInputManager() = default;
-    virtual void SetInputMode(InputMode mode) = 0;
-};
 
 class IRaceCameraManager {
 public:
@@ -54,8 +47,6 @@ public:
 
 class RaceCoreHooks {
 public:
-    static IRaceInputManager* input() { return input_; }
-    static void SetInput(IRaceInputManager* hook) { input_ = hook; }
     static IRaceCameraManager* camera() { return camera_; }
     static void SetCamera(IRaceCameraManager* hook) { camera_ = hook; }
     static IRaceAudioManager* audio() { return audio_; }
@@ -64,14 +55,12 @@ public:
     static void SetVehicles(IRaceVehicleHooks* hook) { vehicles_ = hook; }
 
     static void Clear() {
-        input_ = nullptr;
         camera_ = nullptr;
         audio_ = nullptr;
         vehicles_ = nullptr;
     }
 
 private:
-    static inline IRaceInputManager* input_ = nullptr;
     static inline IRaceCameraManager* camera_ = nullptr;
     static inline IRaceAudioManager* audio_ = nullptr;
     static inline IRaceVehicleHooks* vehicles_ = nullptr;

@@ -15,6 +15,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DnfTimer.h"
@@ -44,7 +45,7 @@ const VOXARaceSettings* RaceSettings() {
 }
 
 void SetInputMode(InputMode mode) {
-    if (IRaceInputManager* input = RaceCoreHooks::input()) {
+    if (InputManager* input = InputManager::Instance()) {
         input->SetInputMode(mode);
     }
 }

@@ -13,16 +13,20 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCountdownSequence.h"
@@ -124,6 +128,10 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         room.aiHalfWidth = kTestCircuitLineHalfWidth;
         Track& circuit = TestCircuit::Build(room, &host.transform());
         levelObject = circuit.gameObject();
+        // The circuit's ground is asphalt to the bikes' wheels.
+        if (engine::Transform* ground = circuit.transform().Find("Ground")) {
+            ground->gameObject().AddComponent<Mek::ObjectGroundEntity>(Mek::GroundType::Asphalt);
+        }
         return &circuit;
     }
     engine::GameObject* made = nullptr;
@@ -181,6 +189,9 @@ std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, con
     for (const auto& vehicle : core.ContentSettings().vehicles) {
         if (vehicle && vehicle->prefab) {
             player.prefab = vehicle->prefab;
+            if (options.playerRides) {
+                player.prefab = PrefabReference(HeadlessRace::kRiddenPrefix + vehicle->prefab.path);
+            }
             break;
         }
     }
@@ -189,6 +200,20 @@ std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, con
 }
 
 }  // namespace
+
+std::vector<std::string> HeadlessRace::RegisterRiddenBikes() {
+    std::vector<std::string> registered;
+    const VOXACore* core = VOXACore::Instance();
+    if (core == nullptr) {
+        return registered;
+    }
+    for (const auto& vehicle : core->ContentSettings().vehicles) {
+        if (vehicle && engine::Resources::LoadTemplate(kRiddenPrefix + vehicle->prefab.path)) {
+            registered.push_back(kRiddenPrefix + vehicle->prefab.path);
+        }
+    }
+    return registered.empty() ? TorvelBikes::RegisterCatalogue(kRiddenPrefix) : registered;
+}
 
 std::uint64_t HeadlessRace::RacerSeed(std::uint32_t seed, int index) {
     // Distinct, well-spread seeds per racer (a 64-bit odd multiplier mix).
@@ -227,6 +252,21 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
     if (track == nullptr) {
         End();
         return false;
+    }
+
+    if (options.playerRides) {
+        // The player's input before the racers are spawned: the spawner binds the player's
+        // bike to it.
+        if (RegisterRiddenBikes().empty()) {
+            _error = "no catalogue vehicle has a physical bike to ride";
+            End();
+            return false;
+        }
+        engine::GameObject& input = engine::GameObject::Create("PlayerInput");
+        _input = input;
+        input.AddComponent<InputManager>();
+        input.AddComponent<PlayerVehicleInput>();
+        input.AddComponent<PauseManager>();
     }
 
     engine::GameObject& managers = engine::GameObject::Create("RaceManager");
@@ -300,7 +340,7 @@ void HeadlessRace::OnCompetitorFinished(Competitor& competitor) {
 }
 
 void HeadlessRace::OnCompetitorStarted(Competitor& competitor) {
-    if (_options.aiRidesPlayer && competitor.IsPlayer() && competitor.IsRacing()) {
+    if (!_options.playerRides && competitor.IsPlayer() && competitor.IsRacing()) {
         engine::GameObject& bike = competitor.gameObject();
         Helpers::GeneralHelper::TogglePlayerInput(bike, false);
         // Switching it on holds the grid lane for the first metres, as the start does for the
@@ -315,7 +355,7 @@ void HeadlessRace::End() {
         VOXAEvents::OnCompetitorStarted.RemoveListener(this);
         _listening = false;
     }
-    const bool begun = _host || _managers || _countdown;
+    const bool begun = _host || _managers || _countdown || _input;
     if (RaceManager* manager = _manager.get()) {
         manager->DeInitializeRace();
     }
@@ -325,7 +365,12 @@ void HeadlessRace::End() {
             engine::DestroyImmediate(competitor->gameObject());
         }
     }
-    for (engine::Ref<engine::GameObject>* object : {&_countdown, &_managers, &_host}) {
+    if (PauseManager::IsPaused()) {
+        if (PauseManager* pause = PauseManager::Instance()) {
+            pause->Unpause();
+        }
+    }
+    for (engine::Ref<engine::GameObject>* object : {&_countdown, &_managers, &_input, &_host}) {
         if (engine::GameObject* alive = object->get()) {
             engine::DestroyImmediate(*alive);
         }

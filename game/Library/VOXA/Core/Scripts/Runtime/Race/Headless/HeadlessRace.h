@@ -4,8 +4,8 @@
 // laps, opponents and the player's entrant, the level's track) is done here in place of the
 // game-flow service and the race screen; the race core does the rest through the countdown.
 // Every racer is a physical bike of the catalogue on the level's road and barriers, ridden by
-// its AI rider (the player's too, since no one holds the controls here). Same options, same
-// seed: the same result, byte for byte.
+// its AI rider; the player's bike too, unless the player rides it (playerRides). Same options,
+// same seed: the same result, byte for byte.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,9 +40,10 @@ struct HeadlessRaceOptions {
     std::uint32_t seed = 1;
     // Game time after which the race is left as it stands.
     float timeLimitSeconds = 3600.0f;
-    // The AI rides the player's bike from the start too (nobody holds the controls); off when
-    // the player rides it.
-    bool aiRidesPlayer = true;
+    // The player rides: the player's racer is the racing-bike template "Ridden/<vehicle
+    // template>" of its catalogue vehicle, bound to the race's input manager, player vehicle
+    // input and pause manager. Otherwise its AI rider rides it from the start, as the others.
+    bool playerRides = false;
 };
 
 struct HeadlessRaceResult {
@@ -112,6 +113,10 @@ public:
     static std::uint64_t RacerSeed(std::uint32_t seed, int index);
     // Registers the catalogue's racing bikes as the templates under their paths.
     static void RegisterHeadlessVehicles();
+    // The racing-bike templates the player rides (kRiddenPrefix + each catalogue vehicle's
+    // template path), registered once; returns the paths there are.
+    static std::vector<std::string> RegisterRiddenBikes();
+    static constexpr const char* kRiddenPrefix = "Ridden/";
 
     // What is kept of one racer, taken when it finishes (a knocked-out rider's object is gone
     // by the end of the race).
@@ -143,6 +148,7 @@ private:
     engine::Ref<engine::GameObject> _level;
     engine::Ref<engine::GameObject> _managers;
     engine::Ref<engine::GameObject> _countdown;
+    engine::Ref<engine::GameObject> _input;
     engine::Ref<RaceManager> _manager;
     engine::Ref<CountdownTimeline> _timeline;
     std::vector<engine::Ref<Competitor>> _racers;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/support/RouteTestDriver.h"
@@ -71,6 +72,31 @@ TEST_F(PauseTest, TheRaceStandsStillWhilePaused) {
     race.Step(10);
     EXPECT_NEAR(race.manager.GetRaceTime(), clock + 0.2f, 0.01f);
     EXPECT_GT(race.CompetitorOf("Player").DistanceTravelled, distance);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PauseInputTest, ThePauseKeyPressedTwicePausesAndResumes) {
+    game_test::RaceWorld race;
+    auto& keys = engine::InputSystem::current().AddKeyboard();
+    (void)keys;
+    engine::GameObject::Create("PauseManager").AddComponent<VOXA::PauseManager>();
+    race.input.SetInputMode(VOXA::InputMode::Gameplay);
+    auto tap = [&] {
+        engine::InputSystem::current().QueueEvent(engine::KeyEvent{engine::Key::Escape, true});
+        race.Step();
+        engine::InputSystem::current().QueueEvent(engine::KeyEvent{engine::Key::Escape, false});
+        race.Step();
+    };
+    tap();
+    EXPECT_TRUE(VOXA::PauseManager::IsPaused());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    tap();
+    EXPECT_FALSE(VOXA::PauseManager::IsPaused());
+    EXPECT_EQ(race.EventsNamed({"OnGamePaused", "OnGameUnpaused"}),
+              (std::vector<std::string>{"OnGamePaused", "OnGameUnpaused"}));
 }
 
 }  // namespace

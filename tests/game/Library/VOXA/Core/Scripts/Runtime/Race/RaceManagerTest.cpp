@@ -121,7 +121,9 @@ TEST_F(RaceManagerTest, AStandingStartGoesThroughTheCountdownToRacing) {
     const auto started = race.EventsNamed({"OnCompetitorStarted", "OnRaceStateChanged"});
     EXPECT_EQ(started.back(), "OnCompetitorStarted Bot_2");
     EXPECT_EQ(started[started.size() - 2], "OnRaceStateChanged Racing");
-    EXPECT_EQ(race.input.modes, (std::vector<InputMode>{InputMode::Disabled, InputMode::Gameplay}));
+    // PreRace switched the input off, the countdown on again.
+    EXPECT_EQ(race.input.PreviousInputMode, InputMode::Disabled);
+    EXPECT_EQ(race.input.ActiveInputMode, InputMode::Gameplay);
     race.Step(50);
     EXPECT_NEAR(race.manager.GetRaceTime(), 1.0f, 0.03f);
 }
