@@ -62,7 +62,21 @@ void AIAvoidance::Update() {
     };
 
     engine::RaycastHit hit;
-    if (sweep(racer.forward(), common->forwardSensorRange, hit)) {
+    bool ahead = false;
+    if (_step++ % kForwardSweepEvery == 0) {
+        ahead = sweep(racer.forward(), common->forwardSensorRange, hit);
+        _ahead = ahead ? hit.collider : engine::Ref<engine::Collider>();
+        if (ahead) {
+            _aheadPoint = hit.collider->transform().InverseTransformPoint(hit.point);
+        }
+    } else if (engine::Collider* last = _ahead.get()) {
+        // Between sweeps: the obstacle found last, where it has gone, while still ahead.
+        hit.collider = _ahead;
+        hit.point = last->transform().TransformPoint(_aheadPoint);
+        const engine::Vector3 local = racer.InverseTransformPoint(hit.point);
+        ahead = local.z > 0.0f && local.z < common->forwardSensorRange;
+    }
+    if (ahead) {
         _forwardObstacle = true;
         ObstacleHitPosition = hit.point;
         const engine::Rigidbody* body = hit.rigidbody();
@@ -90,6 +104,10 @@ void AIAvoidance::Update() {
         }
     }
 
+    // The sides at the same rate, between the forward sweeps.
+    if (_step % kForwardSweepEvery != kSideSweepPhase) {
+        return;
+    }
     const engine::Vector3 rightAxis = racer.right();
     if (sweep(-rightAxis, w * 0.5f, hit)) {
         _sidewaysObstacle = true;

@@ -99,7 +99,10 @@ IVehicle* AIController::Vehicle() const {
 }
 
 engine::Rigidbody* AIController::Body() const {
-    return gameObject().GetComponent<engine::Rigidbody>();
+    if (!_body) {
+        _body = engine::Ref<engine::Rigidbody>(gameObject().GetComponent<engine::Rigidbody>());
+    }
+    return _body.get();
 }
 
 float AIController::CurrentSpeed() const {
@@ -444,6 +447,7 @@ void AIController::GoToNextNode() {
 void AIController::RemapReferences(const engine::ObjectRemap& remap) {
     route = remap.Remap(route);
     _homeRoute = remap.Remap(_homeRoute);
+    _body = remap.Remap(_body);
     _routeFollower = remap.Remap(_routeFollower);
     _prevNode = remap.Remap(_prevNode);
     _nextNode = remap.Remap(_nextNode);

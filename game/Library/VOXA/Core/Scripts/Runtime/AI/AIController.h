@@ -117,6 +117,8 @@ public:
 
 private:
     engine::Ref<RouteProgressTracker> _routeFollower;
+    // The racer's body, looked up once (every part asks for it every step).
+    mutable engine::Ref<engine::Rigidbody> _body;
     // The first route the rider was given: where a respawn from a branch brings it back.
     engine::Ref<AIRoute> _homeRoute;
     engine::Ref<AINode> _prevNode;

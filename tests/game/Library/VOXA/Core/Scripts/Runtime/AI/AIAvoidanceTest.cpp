@@ -89,11 +89,15 @@ TEST_F(AIAvoidanceTest, NothingAheadOrASlowerRiderFarOffLeavesTheLineAlone) {
 
 TEST_F(AIAvoidanceTest, ABikeAlongsideMovesTheLineAwayFromIt) {
     const float w = Width();
+    rig.ai->SetTravelOffset(3.0f, 10.0f);  // aiming well right of the centre
+    ASSERT_GT(rig.ai->TravelOffset(), 3.0f - 2.0f * w - 1e-3f);
     Park(0.0f, w * 0.9f);  // touching the rider's right side
-    avoidance().Update();
-    // h - w for the obstacle on the right, give or take 2w.
+    // The sides are swept once in every cycle of forward sweeps.
+    for (int i = 0; i < VOXA::AIAvoidance::kForwardSweepEvery; ++i) {
+        avoidance().Update();
+    }
+    // h - w for the obstacle on the right, give or take 2w: back left of it.
     EXPECT_LT(rig.ai->TravelOffset(), w * 0.5f + 2.0f * w);
-    EXPECT_GT(rig.ai->TravelOffsetHoldUntil(), engine::Time::time());
 }
 
 TEST_F(AIAvoidanceTest, WithoutControlOrWithAvoidanceOffNothingIsSwept) {

@@ -161,27 +161,28 @@ TEST_F(HeadlessRaceTest, TheKnockOutClockEliminatesTheLastRiderEveryPeriod) {
     EXPECT_EQ(removed, 8);
 }
 
-TEST_F(HeadlessRaceTest, ALevelReadFromItsFileRacesAsTheRegisteredOne) {
-    HeadlessRaceOptions options;
-    options.level = 3;
-    options.laps = 1;
-    options.opponents = 3;
-    const auto registered = HeadlessRace::Run(options);
-    options.levelsFolder = BIKERACE_LEVELS_DIR;
-    const auto read = HeadlessRace::Run(options);
-    ASSERT_TRUE(registered.ok && read.ok) << read.error;
-    // The same field in the same order; a physical race built from another copy of the level
-    // may differ by a step in a crash-hit time.
-    const engine::Json& a = read.document["racers"];
-    const engine::Json& b = registered.document["racers"];
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(a[i].dump());
-        for (const char* key : {"position", "name", "bike", "state", "laps", "checkpoints"}) {
-            EXPECT_EQ(a[i][key], b[i][key]) << key;
+// Each in a fresh engine: a physical race depends on the game time it starts at.
+TEST(HeadlessRaceRuns, ALevelReadFromItsFileRacesAsTheRegisteredOne) {
+    const auto run = [](bool fromFile) {
+        testing_support::KitWorld kit;
+        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        HeadlessRaceOptions options;
+        options.level = 3;
+        options.laps = 1;
+        options.opponents = 3;
+        if (fromFile) {
+            options.levelsFolder = BIKERACE_LEVELS_DIR;
         }
-        EXPECT_NEAR(a[i]["finishTime"].get<float>(), b[i]["finishTime"].get<float>(), 0.1f);
-    }
+        const auto result = HeadlessRace::Run(options);
+        EXPECT_TRUE(result.ok) << result.error;
+        engine::Resources::Clear();
+        return engine::DumpIndented(result.document);
+    };
+    EXPECT_EQ(run(true), run(false));
+
+    testing_support::KitWorld kit;
+    HeadlessRaceOptions options;
+    options.levelsFolder = BIKERACE_LEVELS_DIR;
     options.level = 42;
     const auto missing = HeadlessRace::Run(options);
     EXPECT_FALSE(missing.ok);
