@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
             options.opponents = opponents;
             options.seed = static_cast<std::uint32_t>(seed);
             options.levelsFolder = BIKERACE_LEVELS_DIR;
+            options.renderLevel = false;
             options.timeLimitSeconds = 900.0f * static_cast<float>(laps);
             VOXA::HeadlessRace race;
             if (!race.Begin(options)) {

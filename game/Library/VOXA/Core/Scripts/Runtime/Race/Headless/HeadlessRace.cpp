@@ -145,14 +145,14 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
         }
         made = &engine::GameObject::Create("Level_" + std::to_string(level));
         made->transform().SetParent(&host.transform());
-        AssembleLevel(*data, *made);
+        AssembleLevel(*data, *made, {.roadRendering = options.renderLevel});
     } else if (const auto data =
                    engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(level))) {
         // Assembled from the registered data as from a file, object for object: the same
         // physics world, so the same race.
         made = &engine::GameObject::Create("Level_" + std::to_string(level));
         made->transform().SetParent(&host.transform());
-        AssembleLevel(*data, *made);
+        AssembleLevel(*data, *made, {.roadRendering = options.renderLevel});
     } else if (const engine::GameObject* stored =
                    engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
         made = &engine::Instantiate(*stored, &host.transform());

@@ -44,6 +44,9 @@ struct HeadlessRaceOptions {
     // template>" of its catalogue vehicle, bound to the race's input manager, player vehicle
     // input and pause manager. Otherwise its AI rider rides it from the start, as the others.
     bool playerRides = false;
+    // The level's roads get meshes to draw (the window); off, only their colliders (a race
+    // nobody watches needs no more, and the meshes are most of the level's memory).
+    bool renderLevel = true;
 };
 
 struct HeadlessRaceResult {
