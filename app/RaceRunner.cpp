@@ -25,6 +25,8 @@ int RunHeadlessRace(const CommandLine& options) {
     race.laps = options.laps;
     race.opponents = options.opponents;
     race.seed = options.seed;
+    // Nobody watches: the roads need their colliders only.
+    race.renderLevel = false;
     // Only the level raced is read.
     race.levelsFolder = BIKERACE_LEVELS_DIR;
     VOXA::HeadlessRace::EventSink events;

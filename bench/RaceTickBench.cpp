@@ -11,7 +11,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
+#include "game/support/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RacePositioningSystem.h"
@@ -41,7 +41,7 @@ public:
         options.aiNodes = 96;
         VOXA::Track& track = VOXA::TestCircuit::Build(options);
         engine::GameObject& bike = engine::GameObject::CreateTemplate("BenchRider");
-        bike.AddComponent<VOXA::RouteTestDriver>();
+        bike.AddComponent<game_test::RouteTestDriver>();
 
         auto session = std::make_shared<VOXA::RaceSession>();
         session->raceType = std::make_shared<VOXA::RaceType>();
@@ -58,7 +58,7 @@ public:
         manager->InitializeRace(session, &track);
         int index = 0;
         for (const auto& entry : hub->generalSettings->entitySet->Items()) {
-            entry->gameObject().GetComponent<VOXA::RouteTestDriver>()->Configure(
+            entry->gameObject().GetComponent<game_test::RouteTestDriver>()->Configure(
                 VOXA::HeadlessRace::RacerSeed(1, index++));
         }
         manager->ShowCountdown();

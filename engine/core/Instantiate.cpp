@@ -19,6 +19,7 @@ public:
         transform.localPosition_ = source.transform_->localPosition_;
         transform.localRotation_ = source.transform_->localRotation_;
         transform.localScale_ = source.transform_->localScale_;
+        transform.worldKey_ = 0;  // the pose was written directly: no cached world matrix
         remap.Add(source, *copy);
         remap.Add(*source.transform_, transform);
         for (const auto& component : source.components_) {

@@ -250,13 +250,33 @@ void Transform::SetForward(const Vector3& forward) {
     SetRotation(Quat::LookRotation(forward, Vector3(0, 1, 0)));
 }
 
+std::uint64_t Transform::RefreshWorld() const {
+    const std::uint64_t parentKey = parent_ ? parent_->RefreshWorld() : 0;
+    if (worldKey_ == 0 || worldOwnStamp_ != poseStamp_ || worldParent_ != parent_ ||
+        worldParentKey_ != parentKey) {
+        const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) *
+                                glm::scale(Matrix4x4(1.0f), localScale_);
+        world_ = parent_ ? parent_->world_ * local : local;
+        worldOwnStamp_ = poseStamp_;
+        worldParent_ = parent_;
+        worldParentKey_ = parentKey;
+        worldKey_ = NextPoseStamp();
+    }
+    return worldKey_;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(Matrix4x4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    RefreshWorld();
+    return world_;
 }
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    const std::uint64_t key = RefreshWorld();
+    if (inverseKey_ != key) {
+        inverseWorld_ = glm::inverse(world_);
+        inverseKey_ = key;
+    }
+    return inverseWorld_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

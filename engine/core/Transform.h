@@ -101,6 +101,18 @@ private:
     Quaternion localRotation_ = Quat::Identity;
     Vector3 localScale_{1.0f};
     std::uint64_t poseStamp_ = 0;
+
+    // The world matrix and its inverse as last worked out, kept while neither this pose, the
+    // parent, nor the parent's world matrix has changed since (the pose queries of a physics
+    // step ask for the same transforms many times). Same arithmetic as working it out afresh.
+    std::uint64_t RefreshWorld() const;
+    mutable Matrix4x4 world_{1.0f};
+    mutable Matrix4x4 inverseWorld_{1.0f};
+    mutable std::uint64_t worldKey_ = 0;  // 0: not worked out; else unique per world_ value
+    mutable std::uint64_t worldOwnStamp_ = 0;
+    mutable std::uint64_t worldParentKey_ = 0;
+    mutable const Transform* worldParent_ = nullptr;
+    mutable std::uint64_t inverseKey_ = 0;
 };
 
 }  // namespace engine

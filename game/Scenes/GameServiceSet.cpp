@@ -6,7 +6,6 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/MeshCollider.h"
 #include "game/Data/Model/UpgradeBikeType.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
@@ -79,8 +78,13 @@ public:
 class Levels final : public VOXA::ILevelBuilder {
 public:
     Made MakeLevel(int level, const std::filesystem::path& levelsFolder, engine::GameObject& parent,
-                   bool withRoad, std::string& error) override {
+                   bool render, std::string& error) override {
         engine::GameObject* made = nullptr;
+        const auto assemble = [&](const LevelTemplate& data) {
+            made = &engine::GameObject::Create("Level_" + std::to_string(level));
+            made->transform().SetParent(&parent.transform());
+            AssembleLevel(data, *made, {.roadRendering = render});
+        };
         if (!levelsFolder.empty()) {
             std::string problem;
             const std::optional<LevelTemplate> data =
@@ -89,21 +93,16 @@ public:
                 error = problem;
                 return {};
             }
-            made = &engine::GameObject::Create("Level_" + std::to_string(level));
-            made->transform().SetParent(&parent.transform());
-            AssembleLevel(*data, *made, {.roadGeometry = withRoad});
+            assemble(*data);
+        } else if (const auto data =
+                       engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(level))) {
+            // Assembled from the registered data as from a file, object for object: the same
+            // physics world, so the same race.
+            assemble(*data);
         } else if (const engine::GameObject* stored =
                        engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
             made = &engine::Instantiate(*stored, &parent.transform());
             made->SetName(stored->name());
-            // A registered template comes with its road colliders: unless a physical bike rides
-            // on them they go before the first physics step, so nothing is built for them.
-            if (!withRoad) {
-                for (engine::MeshCollider* road :
-                     made->GetComponentsInChildren<engine::MeshCollider>(true)) {
-                    engine::DestroyImmediate(*road);
-                }
-            }
         } else {
             error = "level " + std::to_string(level) + " has no track";
             return {};

@@ -22,6 +22,9 @@
 namespace engine::physics_detail {
 namespace {
 
+// Contact manifolds and collision algorithms kept in Bullet's pools.
+constexpr int kContactPoolSize = 512;
+
 constexpr float kSleepLinear = 0.1f;   // m/s
 constexpr float kSleepAngular = 0.1f;  // rad/s
 constexpr float kDefaultStep = 0.02f;
@@ -136,7 +139,13 @@ JointRecord::~JointRecord() = default;
 
 World::World() {
     InstallCallbacks();
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 contact manifolds and collision algorithms each, some
+    // 4 MB written up front; a race has a few hundred touching pairs at most, and past the
+    // pools Bullet takes memory from the heap as it goes.
+    btDefaultCollisionConstructionInfo construction;
+    construction.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    construction.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>(construction);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -9,6 +9,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RespawnTrigger.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AIRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
@@ -46,7 +47,7 @@ void CopyWidths(const TemplateRouteNode& from, VOXA::RouteNode& to) {
     to.combinedWidth = from.combinedWidth;
 }
 
-void AddRoad(const LevelRoad& road, GameObject& environment) {
+void AddRoad(const LevelRoad& road, GameObject& environment, bool rendering) {
     const auto mesh = std::make_shared<const RoadMesh>(BuildRoadMesh(road));
     GameObject& roadObject = MakeChild(road.name, environment);
     for (const RoadSurfaceMesh& surfaceMesh : mesh->surfaces) {
@@ -54,10 +55,12 @@ void AddRoad(const LevelRoad& road, GameObject& environment) {
             continue;
         }
         GameObject& surfaceObject = MakeChild(surfaceMesh.name, roadObject);
-        auto& surface = surfaceObject.AddComponent<RoadSurface>();
-        surface.mesh = std::shared_ptr<const RoadSurfaceMesh>(mesh, &surfaceMesh);
-        surface.groundType = surfaceMesh.groundType;
-        surface.collides = surfaceMesh.collides;
+        if (rendering) {
+            auto& surface = surfaceObject.AddComponent<RoadSurface>();
+            surface.mesh = std::shared_ptr<const RoadSurfaceMesh>(mesh, &surfaceMesh);
+            surface.groundType = surfaceMesh.groundType;
+            surface.collides = surfaceMesh.collides;
+        }
         // The wheels read their grip from the ground entity on the collider they stand on.
         surfaceObject.AddComponent<Mek::ObjectGroundEntity>(surfaceMesh.groundType);
         if (surfaceMesh.collides) {
@@ -69,7 +72,7 @@ void AddRoad(const LevelRoad& road, GameObject& environment) {
         }
     }
     // The minimap draws a copy of the asphalt from below the road, on its own layer.
-    if (const RoadSurfaceMesh* asphalt = mesh->Find("Road")) {
+    if (const RoadSurfaceMesh* asphalt = rendering ? mesh->Find("Road") : nullptr) {
         GameObject& minimap = MakeChild("minimap", environment);
         minimap.transform().SetLocalPosition({0.0f, -10.0f, 0.0f});
         minimap.SetLayer(LevelLayers::kMiniMap);
@@ -167,7 +170,7 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root,
     GameObject& environment = MakeChild("Track_" + level.trackId, scene);
     for (const LevelRoad& road : level.roads) {
         if (options.roadGeometry) {
-            AddRoad(road, environment);
+            AddRoad(road, environment, options.roadRendering);
         } else {
             MakeChild(road.name, environment);
         }
@@ -177,6 +180,7 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root,
     GameObject& respawn = MakePose(level.respawnTrigger, scene);
     respawn.transform().SetLocalScale(level.respawnTrigger.scale);
     respawn.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+    respawn.AddComponent<VOXA::RespawnTrigger>();
     GameObject& intro = MakeChild("IntroCameraSequence", scene);
     for (const TemplatePose& shot : level.introShots) {
         MakePose(shot, intro);

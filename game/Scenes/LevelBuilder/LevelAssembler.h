@@ -20,6 +20,9 @@ struct LevelAssemblyOptions {
     // Off for a race whose riders ride no bodies (the headless race): the roads get their
     // objects but no meshes and no colliders, which are most of a level's memory.
     bool roadGeometry = true;
+    // Off for a race nobody watches (the headless race runner): the roads keep their colliders
+    // and ground types but no meshes to draw, which would only hold memory.
+    bool roadRendering = true;
 };
 
 void AssembleLevel(const LevelTemplate& level, engine::GameObject& root,

@@ -17,8 +17,8 @@ using engine::Vector3;
 constexpr float kKerbRadius = 120.0f;
 constexpr float kKerbRunOn = 10.0f;
 // A bike's speed envelope for the AI's speed zones and the player's hints, in m/s and m/s².
-constexpr float kLateralGrip = 9.0f;
-constexpr float kBraking = 8.0f;
+constexpr float kLateralGrip = 7.5f;
+constexpr float kBraking = 5.0f;
 constexpr float kAcceleration = 4.0f;
 constexpr float kTopSpeed = 300.0f / 3.6f;
 constexpr float kFreeSpeedKmh = 180.0f;  // no speed zone at or above this
@@ -31,6 +31,8 @@ constexpr float kHintBrakeDropKmh = 30.0f;
 constexpr float kHintMinLength = 15.0f;
 // Racing line: how far towards the inside of a bend, and over how long a stretch it eases.
 constexpr float kRacingLineReach = 0.8f;
+constexpr float kAIEdgeMargin = 2.0f;  // metres of asphalt the AI route's widths leave out
+constexpr float kMinAIHalfWidth = 1.0f;
 constexpr float kRacingLineRadius = 40.0f;  // a bend this tight takes the line fully inside
 constexpr float kCurvatureSmoothing = 20.0f;
 // Trackside cameras: one per this much lap, stood this far outside the barrier and up.
@@ -290,8 +292,11 @@ NodeRun LayNodes(const SampledRoad& road, int count) {
         node.position = section.position;
         node.rotation = section.Rotation();
         node.combinedWidth = section.width;
-        node.leftWidth = section.width * 0.5f;
-        node.rightWidth = section.width * 0.5f;
+        // The AI's usable width stops short of the edges: riders aimed at the edge of the
+        // asphalt cut a bend's inside onto the kerb and the barrier.
+        const float usable = std::max(kMinAIHalfWidth, section.width * 0.5f - kAIEdgeMargin);
+        node.leftWidth = usable;
+        node.rightWidth = usable;
         // Towards the inside of a bend (right of centre for a right-hander).
         const float bend = ValueAt(road, road.curvature, s) * kRacingLineRadius;
         node.racingLineOffset = engine::Mathf::Clamp(bend, -kRacingLineReach, kRacingLineReach);

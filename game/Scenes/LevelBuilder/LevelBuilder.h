@@ -11,10 +11,10 @@
 namespace LevelBuilderRules {
 inline constexpr float kSectionSpacing = 2.0f;    // metres between road sections
 inline constexpr float kCheckpointWidth = 40.0f;  // least trigger width across the road
-inline constexpr int kGridSlots = 10;
-inline constexpr float kGridRowSpacing = 10.0f;  // metres between slots, back from the line
-inline constexpr float kGridFirstRow = 2.0f;     // metres from the line to the first slot
-inline constexpr float kGridLane = 4.0f;         // metres either side of the centre
+inline constexpr int kGridSlots = 20;             // the player and up to 19 opponents
+inline constexpr float kGridRowSpacing = 5.0f;    // metres between slots, back from the line
+inline constexpr float kGridFirstRow = 2.0f;      // metres from the line to the first slot
+inline constexpr float kGridLane = 4.0f;          // metres either side of the centre
 inline constexpr float kRollingGridSetBack = 120.0f;
 inline constexpr float kRespawnDepth = 50.0f;  // below the lowest road point
 inline constexpr float kRespawnThickness = 20.0f;

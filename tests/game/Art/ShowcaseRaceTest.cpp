@@ -60,7 +60,8 @@ TEST_F(Showcase, EveryRacerOnTheLevelsGridWearsABikeAndTheCameraFollowsThePlayer
     EXPECT_EQ(show.level(), 1);
     EXPECT_EQ(show.race().TrackName(), "Level_1");
     ASSERT_EQ(show.racerCount(), 8);
-    world().Step(2);
+    // Past the grid's hold and the drop of the bikes' reset onto their wheels.
+    world().Step(100);
 
     const auto data = engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(1));
     const auto& slots = data->grids.front().slots;
@@ -142,7 +143,8 @@ TEST_F(Showcase, TheHudCountsDownThenReadsTheFollowedRacersPlaceLapAndSpeed) {
     for (int i = 0; i < show.racerCount(); ++i) {
         const engine::GameObject& racer = show.racer(i)->gameObject();
         SCOPED_TRACE(racer.name());
-        EXPECT_GT(Flat(racer.transform().position(), grid[static_cast<std::size_t>(i)]), 100.0f)
+        // Physical bikes, five seconds after the start, braking for the first bend.
+        EXPECT_GT(Flat(racer.transform().position(), grid[static_cast<std::size_t>(i)]), 80.0f)
             << "away from the grid";
         const game::RacerBike* bike = game::RacerBike::Of(racer);
         EXPECT_LT(Flat(bike->transform().position(), racer.transform().position()), 1.5f)

@@ -7,11 +7,11 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
 #include "game/Scenes/GameServiceSet.h"
+#include "game/support/RouteTestDriver.h"
 #include "support/TestBody.h"
 #include "support/TestVehicle.h"
 
@@ -66,7 +66,7 @@ VOXA::Track& RaceWorld::Circuit(const VOXA::TestCircuitOptions& options) {
 
 engine::GameObject& RaceWorld::RiderTemplate(float kmh) {
     engine::GameObject& bike = engine::GameObject::CreateTemplate("TestRider");
-    auto& driver = bike.AddComponent<VOXA::RouteTestDriver>();
+    auto& driver = bike.AddComponent<game_test::RouteTestDriver>();
     driver.basePaceKmh = kmh;
     driver.paceSpread = 0.0f;
     driver.lapVariation = 0.0f;

@@ -85,14 +85,16 @@ TEST(LevelBuilderTest, TheHarbourLoopBuildsItsCheckpointsAndGrid) {
     const TemplateGrid& grid = level.grids[0];
     EXPECT_EQ(grid.name, "Grid [Standing Start]");
     EXPECT_EQ(grid.gridType, 0);
-    ASSERT_EQ(grid.slots.size(), 10u);
+    // Room for the player and 19 opponents.
+    ASSERT_EQ(grid.slots.size(), 20u);
+    ASSERT_EQ(level.grids[1].slots.size(), 20u);
     EXPECT_EQ(level.grids[1].gridType, 1);
-    // The start straight runs along +z: slot h stands 10h + 2 m back, 4 m right (odd) or left.
+    // The start straight runs along +z: slot h stands 5h + 2 m back, 4 m right (odd) or left.
     const engine::Vector3 line = level.startGrid.position;
-    for (int h = 1; h <= 10; ++h) {
+    for (int h = 1; h <= 20; ++h) {
         const TemplateGridSlot& slot = grid.slots[static_cast<std::size_t>(h - 1)];
         EXPECT_EQ(slot.name, "GridPos_" + std::to_string(h));
-        EXPECT_NEAR(slot.position.z, line.z - (10.0f * h + 2.0f), 0.05f) << h;
+        EXPECT_NEAR(slot.position.z, line.z - (5.0f * h + 2.0f), 0.05f) << h;
         EXPECT_NEAR(slot.position.x, line.x + (h % 2 == 1 ? 4.0f : -4.0f), 0.05f) << h;
         EXPECT_NEAR(slot.position.y, line.y + 0.1f, 1.5f) << h;  // the straight climbs
         const engine::Vector3 forward = slot.rotation * engine::Vec3::Forward;

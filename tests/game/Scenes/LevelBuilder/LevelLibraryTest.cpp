@@ -70,8 +70,9 @@ TEST_F(LevelLibraryTest, ALoadedLevelIsReadyForARace) {
           "Scene/Track_quarry_cut/minimap", "Scene/Track_quarry_cut/StartGrid",
           "Scene/TrackObjectsEnabler", "Scene/RespawnTrigger", "Scene/IntroCameraSequence/Shot_1",
           "[VOXA]/Track/Route [Checkpoint]/CP_node_1", "[VOXA]/Track/Route [AI]/AI_node_1",
-          "[VOXA]/Track/Route [Camera]/Camera_1",
-          "[VOXA]/Track/Grid [Standing Start]/GridPos_10"}) {
+          "[VOXA]/Track/Route [Camera]/Camera_1", "[VOXA]/Track/Grid [Standing Start]/GridPos_10",
+          "[VOXA]/Track/Grid [Standing Start]/GridPos_20",
+          "[VOXA]/Track/Grid [Rolling Start]/GridPos_20"}) {
         EXPECT_NE(level.transform().Find(path), nullptr) << path;
     }
     engine::Transform* minimap = level.transform().Find("Scene/Track_quarry_cut/minimap");
@@ -119,7 +120,7 @@ TEST_F(LevelLibraryTest, ALoadedLevelIsReadyForARace) {
 
     VOXA::RaceGrid* grid = track->GetRaceGrid(RaceStartMode::StandingStart);
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->GetPositions().size(), 10u);
+    EXPECT_EQ(grid->GetPositions().size(), 20u);
     ASSERT_NE(track->GetRaceGrid(RaceStartMode::RollingStart), nullptr);
 
     VOXA::CameraRoute* cameras = track->CameraRoute();

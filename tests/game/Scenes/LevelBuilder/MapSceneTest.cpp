@@ -52,7 +52,7 @@ TEST_F(MapSceneTest, BuildsTheCircuitUnderItselfReplacingWhatWasThere) {
     EXPECT_NE(data->track->GetAIRoute(0), nullptr);
     EXPECT_GT(data->track->GetAIRoute(0)->Distance(), 1500.0f);
     EXPECT_EQ(data->track->GetRaceGrid(VOXA::RaceStartMode::StandingStart)->GetPositions().size(),
-              10u);
+              20u);
 
     test::TempFolder folder;
     ASSERT_TRUE(builder.Save(folder.path()));

@@ -127,11 +127,11 @@ public:
         Track* track = nullptr;
     };
     // Makes level `level` under `parent`, read from its template file in `levelsFolder` when that
-    // is set, else from the registered template; its road geometry and colliders only `withRoad`
-    // (when a physical bike rides on them). No level (and `error`) when it cannot; a level
-    // without a track gives the level and no track.
+    // is set, else from the registered level, with the road colliders the bikes ride on; the
+    // road meshes are drawn only when `render` (off for a race nobody watches). No level (and
+    // `error`) when it cannot; a level without a track gives the level and no track.
     virtual Made MakeLevel(int level, const std::filesystem::path& levelsFolder,
-                           engine::GameObject& parent, bool withRoad, std::string& error) = 0;
+                           engine::GameObject& parent, bool render, std::string& error) = 0;
 };
 
 class GameServices {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
@@ -37,10 +38,18 @@ void PlayerControlSwitcher::OnCameraTargetChanged(engine::Transform* target) {
         }
         engine::GameObject& object = entity->gameObject();
         const bool followed = target != nullptr && &target->gameObject() == &object;
-        // The AI goes first: switching it off withdraws the control given below.
-        Helpers::RaceHelper::ToggleAIInput(object, false);
-        Helpers::GeneralHelper::ToggleInputControl(object, followed);
-        Helpers::GeneralHelper::TogglePlayerInput(object, followed);
+        if (followed) {
+            // The followed racer becomes the player's: its AI goes first, since switching it off
+            // withdraws the control given next.
+            Helpers::RaceHelper::ToggleAIInput(object, false);
+            Helpers::GeneralHelper::ToggleInputControl(object, true);
+            Helpers::GeneralHelper::TogglePlayerInput(object, true);
+            continue;
+        }
+        // Everyone else keeps their AI rider: only one with the AI riding keeps control.
+        const AIController* ai = object.GetComponent<AIController>();
+        Helpers::GeneralHelper::TogglePlayerInput(object, false);
+        Helpers::GeneralHelper::ToggleInputControl(object, ai != nullptr && ai->IsActive());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Hands player control to whichever racer the camera follows: on every camera target change the
-// followed racer gets vehicle control and the player's input, every other racer loses both, and
-// no racer is left to the AI.
+// followed racer leaves the AI and gets vehicle control and the player's input; every other racer
+// loses the player's input and keeps its AI rider (and the control that comes with it).
 #include "engine/core/Behaviour.h"
 
 namespace engine {

@@ -419,6 +419,12 @@ void RaceManager::FinishRace(Competitor& competitor) {
         positioning->UpdatePositions();
     }
     competitor.FinalPosition = competitor.Position;
+    if (!competitor.IsDisqualified && RanksByDistance()) {
+        // Across the line before everyone still racing, whatever their distance says: a racer
+        // who crosses in the same step but is measured a little further on has not finished.
+        competitor.FinalPosition =
+            std::min(competitor.FinalPosition, FinishersAhead(competitor) + 1);
+    }
 
     if (competitor.IsPlayer()) {
         const VOXARaceSettings* settings = RaceSettings();
@@ -447,6 +453,24 @@ void RaceManager::FinishRace(Competitor& competitor) {
         }
     }
     VOXAEvents::OnCompetitorFinished.Invoke(competitor);
+}
+
+bool RaceManager::RanksByDistance() const {
+    const RacePositioningSystem* positioning = _positioningSystem.get();
+    return positioning == nullptr || positioning->PositioningMode == RacePositioningMode::Distance;
+}
+
+int RaceManager::FinishersAhead(const Competitor& competitor) const {
+    int ahead = 0;
+    for (const engine::Ref<VOXAEntity>& entry : Snapshot(Entities())) {
+        const VOXAEntity* entity = entry.get();
+        const Competitor* other = entity ? entity->Competitor() : nullptr;
+        if (other != nullptr && other != &competitor && !entity->IsVirtual() &&
+            !other->IsDisqualified && other->FinalPosition >= 1) {
+            ++ahead;
+        }
+    }
+    return ahead;
 }
 
 void RaceManager::Disqualify(Competitor& competitor) {

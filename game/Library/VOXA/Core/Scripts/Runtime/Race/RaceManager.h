@@ -91,6 +91,9 @@ private:
     void OnSessionTimerElapsed();
     void SaveTrackRecord(Competitor& competitor);
     void StopCompetitorTimer(const Competitor& competitor);
+    bool RanksByDistance() const;
+    // Racers other than `competitor` who have finished and are not disqualified.
+    int FinishersAhead(const Competitor& competitor) const;
 
     RaceState _currentState = RaceState::PreRace;
     std::shared_ptr<RaceSession> _session;

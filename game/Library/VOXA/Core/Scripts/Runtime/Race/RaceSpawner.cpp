@@ -15,6 +15,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountrySettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
@@ -23,6 +24,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
@@ -140,6 +142,9 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
         Competitor& competitor = GetOrAdd<Competitor>(racer);
         AIController& ai = GetOrAdd<AIController>(racer);
         GetOrAdd<DriftController>(racer);
+        GetOrAdd<Repositioner>(racer);
+        // The racer's size for the AI and the respawner, before they are initialised.
+        BoundingBox::AddTo(racer);
 
         if (isPlayer) {
             racer.SetTag("Player");

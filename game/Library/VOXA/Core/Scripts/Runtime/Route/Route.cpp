@@ -214,10 +214,12 @@ Vector3 Route::GetPositionAtPercentage(float percent) const {
     const int n = static_cast<int>(nodes.size());
     const int last = static_cast<int>(_distances.size()) - 1;
     const float p = engine::Mathf::Clamp01(percent);
-    int k = 0;
-    while (k < last && _distances[static_cast<std::size_t>(k)] / _distance < p) {
-        ++k;
-    }
+    // The first point at or past p (the last one when none is): a binary search, since the
+    // AI asks twice a step for every rider; the distances only grow along the route.
+    const auto end = _distances.begin() + last;
+    const int k = static_cast<int>(
+        std::partition_point(_distances.begin(), end, [&](float d) { return d / _distance < p; }) -
+        _distances.begin());
     int i = k - 1;
     i = loop ? FloorModulo(i, std::max(n, 1)) : std::max(i, 0);
     const float f = _distances[static_cast<std::size_t>(i)] / _distance;

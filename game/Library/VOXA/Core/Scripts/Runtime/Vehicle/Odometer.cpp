@@ -1,5 +1,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
@@ -23,7 +24,11 @@ void Odometer::Update() {
     }
     // One step per frame at most: a teleport (respawn) counts as one step, not as the jump.
     distance += _threshold;
-    const PlayerVehicleInput* player = PlayerVehicleInput::Instance();
+    if (!_player && engine::Time::time() >= _nextPlayerLookup) {
+        _player = engine::Ref<PlayerVehicleInput>(PlayerVehicleInput::Instance());
+        _nextPlayerLookup = engine::Time::time() + kPlayerLookupSeconds;
+    }
+    const PlayerVehicleInput* player = _player.get();
     IVehicle* mine = _vehicle.get();
     if (player != nullptr && mine != nullptr && player->Vehicle() == mine) {
         SaveData::Instance().playerData.totalDistance += _threshold;

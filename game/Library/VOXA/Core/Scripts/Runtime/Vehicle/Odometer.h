@@ -10,6 +10,7 @@
 namespace VOXA {
 
 class IVehicle;
+class PlayerVehicleInput;
 
 class Odometer : public engine::Behaviour {
 public:
@@ -35,6 +36,11 @@ private:
     engine::Ref<IVehicle> _vehicle;
     engine::Vector3 _lastPos{};
     int _threshold = 10;
+    // The player's input, looked up again at most every kPlayerLookupSeconds while there is
+    // none: a lookup searches the whole scene, and every racer's odometer asks every ten metres.
+    static constexpr float kPlayerLookupSeconds = 10.0f;
+    engine::Ref<PlayerVehicleInput> _player;
+    float _nextPlayerLookup = 0.0f;
 };
 
 }  // namespace VOXA

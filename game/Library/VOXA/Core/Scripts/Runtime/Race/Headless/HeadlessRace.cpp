@@ -13,12 +13,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
@@ -26,7 +26,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
@@ -37,6 +36,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStartCountdownSignal.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStartSignal.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Track/RaceGrid.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -48,6 +48,10 @@ namespace {
 
 constexpr const char* kCampaignSession = "VOXA/Sessions/Campaign.json";
 constexpr const char* kKnockOutSession = "VOXA/Sessions/KnockOut.json";
+// As every level template: the player and up to 19 opponents.
+constexpr int kGridPlaces = 20;
+constexpr float kTestCircuitSpeedKmh = 95.0f;
+constexpr float kTestCircuitLineHalfWidth = 5.0f;
 
 using RacerResult = HeadlessRace::RacerResult;
 
@@ -112,21 +116,24 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
     const int level = options.level;
     if (level == 0) {
         name = "TestCircuit";
-        Track& circuit = TestCircuit::Build({}, &host.transform());
+        TestCircuitOptions room;
+        room.gridSlots = kGridPlaces;
+        room.ground = true;
+        // What a bike holds round the circle's bend, with a margin.
+        room.aiSpeedLimit = kTestCircuitSpeedKmh;
+        // Lines drawn across the middle of the wide road, as on the levels' roads.
+        room.aiHalfWidth = kTestCircuitLineHalfWidth;
+        Track& circuit = TestCircuit::Build(room, &host.transform());
         levelObject = circuit.gameObject();
-        if (options.playerRides) {
-            // Flat asphalt under the circuit, its top at the route's height.
-            engine::GameObject& ground = engine::GameObject::Create("Ground");
-            ground.transform().SetParent(&circuit.transform());
-            ground.transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
-            ground.AddComponent<engine::BoxCollider>().SetSize({2000.0f, 1.0f, 2000.0f});
-            ground.AddComponent<Mek::ObjectGroundEntity>(Mek::GroundType::Asphalt);
+        // The circuit's ground is asphalt to the bikes' wheels.
+        if (engine::Transform* ground = circuit.transform().Find("Ground")) {
+            ground->gameObject().AddComponent<Mek::ObjectGroundEntity>(Mek::GroundType::Asphalt);
         }
         return &circuit;
     }
     ILevelBuilder* builder = GameServices::LevelBuilder();
     const ILevelBuilder::Made made =
-        builder ? builder->MakeLevel(level, options.levelsFolder, host, options.playerRides, error)
+        builder ? builder->MakeLevel(level, options.levelsFolder, host, options.renderLevel, error)
                 : ILevelBuilder::Made{};
     if (made.level == nullptr) {
         if (error.empty()) {
@@ -194,21 +201,7 @@ std::uint64_t HeadlessRace::RacerSeed(std::uint32_t seed, int index) {
 }
 
 void HeadlessRace::RegisterHeadlessVehicles() {
-    const VOXACore* core = VOXACore::Instance();
-    if (core == nullptr) {
-        return;
-    }
-    for (const auto& vehicle : core->ContentSettings().vehicles) {
-        if (!vehicle || vehicle->prefab.path.empty() ||
-            engine::Resources::LoadTemplate(vehicle->prefab.path) != nullptr) {
-            continue;
-        }
-        engine::Resources::RegisterTemplate(
-            vehicle->prefab.path, [definition = vehicle](engine::GameObject& bike) {
-                bike.AddComponent<VehicleDefiner>().definition = definition;
-                bike.AddComponent<RouteTestDriver>();
-            });
-    }
+    TorvelBikes::RegisterCatalogue();
 }
 
 HeadlessRace::~HeadlessRace() {
@@ -270,6 +263,17 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
     countdown.AddComponent<RaceCountdownSequence>().sequence = timeline;
 
     _session = FillSession(options, *core);
+    // A racer beyond the grid would not be spawned at all: refused rather than raced without.
+    const RaceGrid* grid = track->GetRaceGrid(_session->startMode);
+    const int places = grid ? static_cast<int>(grid->GetPositions().size()) : 0;
+    const int racers = 1 + std::max(0, options.opponents);
+    if (racers > places) {
+        _error = _trackName + " has " + std::to_string(places) + " grid places; " +
+                 std::to_string(options.opponents) + " opponents and the player need " +
+                 std::to_string(racers);
+        End();
+        return false;
+    }
     VOXACore::runtimeData.SelectedSession = _session;
     VOXACore::runtimeData.SelectedTrack = _session->track;
     // As the race screen does with the level it made: the track is the session's.
@@ -277,6 +281,8 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
 
     VOXAEvents::OnCompetitorFinished.AddListener(
         this, [this](Competitor& competitor) { OnCompetitorFinished(competitor); });
+    VOXAEvents::OnCompetitorStarted.AddListener(
+        this, [this](Competitor& competitor) { OnCompetitorStarted(competitor); });
     _listening = true;
 
     manager.InitializeRace(_session, track);
@@ -292,9 +298,6 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
             VOXAEntity* entity = entry.get();
             if (entity == nullptr || entity->IsVirtual() || entity->Competitor() == nullptr) {
                 continue;
-            }
-            if (auto* driver = entity->gameObject().GetComponent<RouteTestDriver>()) {
-                driver->Configure(RacerSeed(options.seed, index));
             }
             _order[entity->Competitor()] = index;
             _racers.emplace_back(entity->Competitor());
@@ -314,9 +317,20 @@ void HeadlessRace::OnCompetitorFinished(Competitor& competitor) {
     }
 }
 
+void HeadlessRace::OnCompetitorStarted(Competitor& competitor) {
+    if (!_options.playerRides && competitor.IsPlayer() && competitor.IsRacing()) {
+        engine::GameObject& bike = competitor.gameObject();
+        Helpers::GeneralHelper::TogglePlayerInput(bike, false);
+        // Switching it on holds the grid lane for the first metres, as the start does for the
+        // opponents.
+        Helpers::RaceHelper::ToggleAIInput(bike, true);
+    }
+}
+
 void HeadlessRace::End() {
     if (_listening) {
         VOXAEvents::OnCompetitorFinished.RemoveListener(this);
+        VOXAEvents::OnCompetitorStarted.RemoveListener(this);
         _listening = false;
     }
     const bool begun = _host || _managers || _countdown || _input;
@@ -477,6 +491,7 @@ HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const E
 
     // Between frames the racers the race manager lets go are gone after one more step.
     VOXAEvents::OnCompetitorFinished.RemoveListener(&race);
+    VOXAEvents::OnCompetitorStarted.RemoveListener(&race);
     race._listening = false;
     race.Manager()->DeInitializeRace();
     running.Step(kFrameSeconds);

@@ -3,11 +3,9 @@
 // headless runner and the tests play it: the game's part (the session of the mode filled with
 // laps, opponents and the player's entrant, the level's track) is done here in place of the
 // game-flow service and the race screen; the race core does the rest through the countdown.
-// Every racer rides a RouteTestDriver along the track's AI route; each catalogue vehicle with
-// no template of its own gets a headless template under its path. No body rides on the road,
-// so the level's road colliders are left out (they would only cost memory and physics steps),
-// unless the player rides a physical bike (playerRides).
-// Same options, same seed: the same result, byte for byte.
+// Every racer is a physical bike of the catalogue on the level's road and barriers, ridden by
+// its AI rider; the player's bike too, unless the player rides it (playerRides). Same options,
+// same seed: the same result, byte for byte.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -42,11 +40,13 @@ struct HeadlessRaceOptions {
     std::uint32_t seed = 1;
     // Game time after which the race is left as it stands.
     float timeLimitSeconds = 3600.0f;
-    // The player rides: the player's racer is the physical bike of its catalogue vehicle (the
-    // racing-bike template "Ridden/<vehicle template>"), the level keeps its road colliders (a
-    // flat ground stands under the round test circuit), and the race gets the kit's input
-    // manager, player vehicle input and pause manager. The other racers keep their drivers.
+    // The player rides: the player's racer is the racing-bike template "Ridden/<vehicle
+    // template>" of its catalogue vehicle, bound to the race's input manager, player vehicle
+    // input and pause manager. Otherwise its AI rider rides it from the start, as the others.
     bool playerRides = false;
+    // The level's roads get meshes to draw (the window); off, only their colliders (a race
+    // nobody watches needs no more, and the meshes are most of the level's memory).
+    bool renderLevel = true;
 };
 
 struct HeadlessRaceResult {
@@ -114,7 +114,7 @@ public:
 
     // The seed of racer `index` of a race seeded with `seed`.
     static std::uint64_t RacerSeed(std::uint32_t seed, int index);
-    // Registers a headless template for every catalogue vehicle whose template path has none.
+    // Registers the catalogue's racing bikes as the templates under their paths.
     static void RegisterHeadlessVehicles();
     // The racing-bike templates the player rides (kRiddenPrefix + each catalogue vehicle's
     // template path), registered once; returns the paths there are.
@@ -140,6 +140,7 @@ public:
 
 private:
     void OnCompetitorFinished(Competitor& competitor);
+    void OnCompetitorStarted(Competitor& competitor);
 
     HeadlessRaceOptions _options;
     std::string _error;

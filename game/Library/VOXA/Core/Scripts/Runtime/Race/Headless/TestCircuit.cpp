@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AIRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
@@ -95,12 +96,23 @@ Track& TestCircuit::Build(const TestCircuitOptions& options, engine::Transform* 
 
     engine::GameObject& aiObject = Child("Route [AI]", trackObject);
     auto& aiRoute = aiObject.AddComponent<AIRoute>();
+    aiRoute.speedLimit = options.aiSpeedLimit;
     LayNodes<AINode>(aiObject, aiRoute, options.aiNodes, options.radius, options.loop, "AI_node_",
                      [&](AINode& node, int) {
-                         node.leftWidth = options.checkpointHalfWidth;
-                         node.rightWidth = options.checkpointHalfWidth;
+                         const float half = options.aiHalfWidth >= 0.0f
+                                                ? options.aiHalfWidth
+                                                : options.checkpointHalfWidth;
+                         node.leftWidth = half;
+                         node.rightWidth = half;
                      });
 
+    if (options.ground) {
+        // Wide enough for the outer edge of the road with room to run off it.
+        const float side = 2.0f * (options.radius + options.checkpointHalfWidth) + 100.0f;
+        engine::GameObject& ground = Child("Ground", trackObject);
+        ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+        ground.AddComponent<engine::BoxCollider>().SetSize({side, 1.0f, side});
+    }
     LayGrid(trackObject, "Grid [Standing Start]", RaceStartMode::StandingStart, options, 0.0f);
     LayGrid(trackObject, "Grid [Rolling Start]", RaceStartMode::RollingStart, options, 60.0f);
     return track;

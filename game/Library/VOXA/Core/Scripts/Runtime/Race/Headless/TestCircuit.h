@@ -26,6 +26,13 @@ struct TestCircuitOptions {
     float gridLane = 4.0f;
     // Open routes end where the start line would be; a point-to-point track.
     bool loop = true;
+    // A flat ground under the whole circuit (a static box whose top is y = 0), for bikes that
+    // ride on something.
+    bool ground = false;
+    // The AI route's usable width either side of its centre (negative: the checkpoints').
+    float aiHalfWidth = -1.0f;
+    // The AI route's speed limit in km/h (negative: none).
+    float aiSpeedLimit = -1.0f;
 };
 
 class TestCircuit {

@@ -53,6 +53,23 @@ protected:
     VOXA::Track* track = nullptr;
 };
 
+TEST_F(CompetitorTest, TwoRacersAcrossTheLineInOneStepGetTwoPlaces) {
+    StartRace({}, 1);
+    Competitor& first = race.CompetitorOf("Bot_1");
+    Competitor& second = race.CompetitorOf("Bot_2");
+    const int perLap = static_cast<int>(track->CheckpointRoute()->checkpoints().size());
+    Pass(first, perLap - 1);
+    Pass(second, perLap - 1);
+    // Measured a little further on than the first across the line, in the same step.
+    second.DistanceTravelled = first.DistanceTravelled + 5.0f;
+    Pass(first, 1);
+    Pass(second, 1);
+    ASSERT_TRUE(first.IsFinished());
+    ASSERT_TRUE(second.IsFinished());
+    EXPECT_EQ(first.FinalPosition, 1);
+    EXPECT_EQ(second.FinalPosition, 2);
+}
+
 TEST_F(CompetitorTest, OnALoopingRouteTheFirstCountedCheckpointIsTheOneAfterTheLine) {
     StartRace();
     Competitor& player = race.CompetitorOf("Player");

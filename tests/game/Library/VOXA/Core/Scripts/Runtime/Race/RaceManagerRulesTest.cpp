@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
+#include "game/support/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RacePositioningSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
@@ -308,7 +308,7 @@ TEST_F(WholeRaceTest, ThreeLapsWithEightRacersRideToEveryFinishInOrder) {
     race.Initialize(race.Session(7, 3), track);
     int index = 0;
     for (VOXA::VOXAEntity* racer : race.Racers()) {
-        auto* driver = racer->gameObject().GetComponent<VOXA::RouteTestDriver>();
+        auto* driver = racer->gameObject().GetComponent<game_test::RouteTestDriver>();
         driver->paceSpread = 0.1f;
         driver->Configure(VOXA::HeadlessRace::RacerSeed(7, index++));
     }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
@@ -46,14 +49,25 @@ protected:
     VOXA::Track* track = nullptr;
 };
 
-TEST_F(SceneComponentsTest, TheRacerTheCameraFollowsBecomesThePlayersAndNobodyIsLeftToTheAI) {
+TEST_F(SceneComponentsTest, TheRacerTheCameraFollowsBecomesThePlayersAndTheOthersKeepTheirAI) {
     engine::GameObject::Create("Switcher").AddComponent<VOXA::PlayerControlSwitcher>();
     VOXA::VOXAEntity& rider = *race.Racer("Bot_1");
+    std::map<const VOXA::VOXAEntity*, bool> riddenByAI;
+    for (VOXA::VOXAEntity* racer : race.Racers()) {
+        riddenByAI[racer] = racer->gameObject().GetComponent<VOXA::AIController>()->IsActive();
+    }
+    ASSERT_TRUE(riddenByAI[race.Racer("Bot_2")]);
     VOXA::VOXAEvents::OnCameraTargetChanged.Invoke(&rider.transform());
     for (VOXA::VOXAEntity* racer : race.Racers()) {
         SCOPED_TRACE(racer->gameObject().name());
-        EXPECT_EQ(racer->Vehicle()->HasControl(), racer == &rider);
-        EXPECT_FALSE(racer->gameObject().GetComponent<VOXA::AIController>()->IsActive());
+        const bool ai = racer->gameObject().GetComponent<VOXA::AIController>()->IsActive();
+        if (racer == &rider) {
+            EXPECT_FALSE(ai);
+            EXPECT_TRUE(racer->Vehicle()->HasControl());
+        } else {
+            EXPECT_EQ(ai, riddenByAI[racer]);
+            EXPECT_EQ(racer->Vehicle()->HasControl(), ai);
+        }
     }
     EXPECT_EQ(playerInput.Vehicle(), rider.Vehicle());
 }
@@ -125,6 +139,43 @@ TEST(BoundingBoxTest, ReadsTheBoxColliderOnItsObjectAndZeroWithoutOne) {
     EXPECT_EQ(box.Box(), &collider);
     EXPECT_EQ(box.Size(), (engine::Vector3{0.8f, 1.2f, 2.1f}));
     EXPECT_EQ(box.Center(), (engine::Vector3{0.0f, 0.6f, 0.1f}));
+}
+
+TEST(BoundingBoxTest, AutoCalculateBoundsEnclosesTheRacersCollidersAsIfItWereUnturned) {
+    testing_support::TestWorld world;
+    engine::GameObject& racer = engine::GameObject::Create("Racer");
+    racer.transform().SetPositionAndRotation({10.0f, 2.0f, -5.0f},
+                                             engine::Quat::Euler(0.0f, 90.0f, 0.0f));
+    auto& body = racer.AddComponent<engine::BoxCollider>();
+    body.SetSize({0.8f, 1.0f, 2.0f});
+    body.SetCenter({0.0f, 0.5f, 0.0f});
+    engine::GameObject& front = engine::GameObject::CreateChild(racer, "Front");
+    front.transform().SetLocalPosition({0.0f, 0.3f, 1.2f});
+    front.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+    // Triggers are not the racer's body.
+    engine::GameObject& sensor = engine::GameObject::CreateChild(racer, "Sensor");
+    auto& trigger = sensor.AddComponent<engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize({10.0f, 10.0f, 10.0f});
+
+    VOXA::BoundingBox& box = VOXA::BoundingBox::AddTo(racer);
+    EXPECT_EQ(&VOXA::BoundingBox::AddTo(racer), &box);  // one per racer
+    ASSERT_NE(box.Box(), nullptr);
+    EXPECT_FALSE(box.Box()->enabled());
+    // From the racer's position (y 0) to the top of the body; back of the body to the sphere.
+    const engine::Vector3 size = box.Size();
+    EXPECT_NEAR(size.x, 0.8f, 1e-4f);
+    EXPECT_NEAR(size.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(size.z, 2.5f, 1e-4f);
+    EXPECT_NEAR(box.Center().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(box.Center().z, 0.25f, 1e-4f);
+
+    // Without a parent there is nothing to measure.
+    engine::GameObject& alone = engine::GameObject::Create("Alone");
+    alone.AddComponent<engine::BoxCollider>().SetSize({1.0f, 1.0f, 1.0f});
+    auto& lonely = alone.AddComponent<VOXA::BoundingBox>();
+    lonely.AutoCalculateBounds();
+    EXPECT_EQ(lonely.Size(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
 }
 
 }  // namespace

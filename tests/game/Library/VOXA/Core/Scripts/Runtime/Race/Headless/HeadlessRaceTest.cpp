@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -42,9 +43,17 @@ TEST_F(HeadlessRaceTest, ThreeLapsWithEightRacersEndWithEveryoneAcrossTheLine) {
     options.level = 1;
     options.laps = 3;
     options.opponents = 7;
-    const VOXA::HeadlessRaceResult result = HeadlessRace::Run(options);
+    // Physical bikes ridden by their AI riders: places change on the road, not only at the start.
+    int overtakes = 0;
+    bool racing = false;
+    const VOXA::HeadlessRaceResult result =
+        HeadlessRace::Run(options, [&](const std::string& line) {
+            racing = racing || line.find("OnRaceStateChanged Racing") != std::string::npos;
+            overtakes += racing && line.find("OnPositionGained") != std::string::npos ? 1 : 0;
+        });
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.completed);
+    EXPECT_GT(overtakes, 8);
 
     const engine::Json& session = result.document["session"];
     EXPECT_EQ(session["mode"], "campaign");
@@ -157,16 +166,30 @@ TEST_F(HeadlessRaceTest, TheKnockOutClockEliminatesTheLastRiderEveryPeriod) {
     EXPECT_EQ(removed, 8);
 }
 
-TEST_F(HeadlessRaceTest, ALevelReadFromItsFileRacesAsTheRegisteredOne) {
+// Each in a fresh engine: a physical race depends on the game time it starts at.
+TEST(HeadlessRaceRuns, ALevelReadFromItsFileRacesAsTheRegisteredOne) {
+    const auto run = [](bool fromFile) {
+        testing_support::KitWorld kit;
+        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        GameServiceSet::Install();
+        HeadlessRaceOptions options;
+        options.level = 3;
+        options.laps = 1;
+        options.opponents = 3;
+        if (fromFile) {
+            options.levelsFolder = BIKERACE_LEVELS_DIR;
+        }
+        const auto result = HeadlessRace::Run(options);
+        EXPECT_TRUE(result.ok) << result.error;
+        engine::Resources::Clear();
+        return engine::DumpIndented(result.document);
+    };
+    EXPECT_EQ(run(true), run(false));
+
+    testing_support::KitWorld kit;
+    GameServiceSet::Install();
     HeadlessRaceOptions options;
-    options.level = 3;
-    options.laps = 1;
-    options.opponents = 3;
-    const auto registered = HeadlessRace::Run(options);
     options.levelsFolder = BIKERACE_LEVELS_DIR;
-    const auto read = HeadlessRace::Run(options);
-    ASSERT_TRUE(registered.ok && read.ok) << read.error;
-    EXPECT_EQ(engine::DumpIndented(read.document), engine::DumpIndented(registered.document));
     options.level = 42;
     const auto missing = HeadlessRace::Run(options);
     EXPECT_FALSE(missing.ok);
@@ -180,6 +203,24 @@ TEST_F(HeadlessRaceTest, AMissingLevelIsReportedAndNothingIsLeft) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "level 99 has no track");
     EXPECT_EQ(engine::GameObject::Find("GameScene"), nullptr);
+}
+
+TEST_F(HeadlessRaceTest, EveryLevelHasRoomForTwentyAndMoreIsRefused) {
+    for (const int level : {0, 1, 3, 8}) {
+        SCOPED_TRACE(level);
+        HeadlessRace race;
+        HeadlessRaceOptions options;
+        options.level = level;
+        options.opponents = 19;
+        ASSERT_TRUE(race.Begin(options)) << race.error();
+        EXPECT_EQ(race.RacerCount(), 20);
+        race.End();
+
+        options.opponents = 20;
+        EXPECT_FALSE(race.Begin(options));
+        EXPECT_NE(race.error().find("20 grid places"), std::string::npos) << race.error();
+        EXPECT_EQ(engine::GameObject::Find("GameScene"), nullptr);
+    }
 }
 
 // The same race advanced by the engine's own frames (60 a second, as the window runs it)
@@ -225,8 +266,10 @@ TEST_F(HeadlessRaceTest, ABegunRaceRunsOnTheEnginesFramesRestartsAndEndsCleanly)
     const std::vector<VOXA::Competitor*> racers = race.Racers();
     for (std::size_t i = 0; i < racers.size(); ++i) {
         EXPECT_FALSE(racers[i]->IsFinished());
-        EXPECT_LT(engine::Vec3::Distance(racers[i]->transform().position(), grid[i]), 0.01f)
-            << "back on the grid";
+        // On its slot; the bike's reset lifts it up to 2 m to drop onto its wheels.
+        const engine::Vector3 at = racers[i]->transform().position();
+        EXPECT_LT(std::hypot(at.x - grid[i].x, at.z - grid[i].z), 0.01f) << "back on the grid";
+        EXPECT_NEAR(at.y, grid[i].y, 2.01f) << "back on the grid";
     }
     EXPECT_TRUE(kit.world.StepUntil([&] { return race.AllFinished(); }));
 

@@ -14,6 +14,7 @@
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/support/LineDriver.h"
 #include "game/Library/Torvel/Scripts/support/RideParts.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelSupport.h"
@@ -84,11 +85,12 @@ TEST_F(PlayerRideTest, ThePlayersRacerIsAPhysicalBikeBoundToThePlayersControls) 
     EXPECT_EQ(VOXA::PlayerVehicleInput::Instance()->Vehicle(), bridge);
     ASSERT_NE(VOXA::InputManager::Instance(), nullptr);
     EXPECT_NE(VOXA::PauseManager::Instance(), nullptr);
-    // The other racers keep their drivers.
+    // The other racers are physical bikes too, ridden by their AI riders; the player's is not.
     for (VOXA::Competitor* racer : race.Racers()) {
-        if (!racer->IsPlayer()) {
-            EXPECT_EQ(racer->gameObject().GetComponent<VOXA::TorvelSupport>(), nullptr);
-        }
+        const auto* ai = racer->gameObject().GetComponent<VOXA::AIController>();
+        ASSERT_NE(ai, nullptr);
+        EXPECT_NE(racer->gameObject().GetComponent<VOXA::TorvelSupport>(), nullptr);
+        EXPECT_EQ(ai->IsActive(), !racer->IsPlayer());
     }
     // Held on its slot (the reset lifts it a little), then dropped onto the road, where it
     // stands without control until the start.

@@ -1,4 +1,4 @@
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
+#include "game/support/RouteTestDriver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,15 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefiner.h"
 
-namespace VOXA {
+namespace game_test {
+
+using VOXA::AIController;
+using VOXA::AIRoute;
+using VOXA::AISpeedZone;
+using VOXA::CheckpointNode;
+using VOXA::Competitor;
+using VOXA::VehicleDefiner;
+
 namespace {
 
 engine::Vector3 Flat(engine::Vector3 v) {
@@ -233,4 +241,4 @@ void RouteTestDriver::RemapReferences(const engine::ObjectRemap& remap) {
     _probed = remap.Remap(_probed);
 }
 
-}  // namespace VOXA
+}  // namespace game_test

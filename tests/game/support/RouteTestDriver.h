@@ -1,11 +1,12 @@
 #pragma once
-// A test rider and bike in one, standing in for the AI riders and the bike physics until they
-// land: while its vehicle has control it rides its AI controller's route at its own pace (a
-// seeded draw, varied per lap, capped by the route's speed zones), keeping the lateral lane it
-// was placed in; it holds still while its body is kinematic (the grid hold) and while it has no
-// control. It counts a checkpoint pass when it enters the trigger box of its competitor's next
-// checkpoint, as the checkpoint's trigger would. It implements the kit's vehicle and body
-// interfaces with their input gating, so the race core drives it like any vehicle.
+// A test rider and bike in one, for race-core tests that need racers going round without the
+// bike physics and the AI rider (fast and exactly paced): while its vehicle has control it rides
+// its AI controller's route at its own pace (a seeded draw, varied per lap, capped by the route's
+// speed zones), keeping the lateral lane it was placed in; it holds still while its body is
+// kinematic (the grid hold) and while it has no control. It counts a checkpoint pass when it enters
+// the trigger box of its competitor's next checkpoint, as the checkpoint's trigger would. It
+// implements the kit's vehicle and body interfaces with their input gating, so the race core drives
+// it like any vehicle.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,13 +20,15 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 
 namespace VOXA {
-
 class AIController;
 class AIRoute;
 class CheckpointNode;
 class Competitor;
+}  // namespace VOXA
 
-class RouteTestDriver : public engine::Behaviour, public IVehicle, public IRigidbody {
+namespace game_test {
+
+class RouteTestDriver : public engine::Behaviour, public VOXA::IVehicle, public VOXA::IRigidbody {
 public:
     // Cruising speed before the per-racer and per-lap draws, km/h.
     float basePaceKmh = 140.0f;
@@ -62,8 +65,8 @@ public:
     std::shared_ptr<VOXA::VehicleDefinition> VehicleDefinition() const override;
     VOXA::TransmissionType TransmissionType() const override { return _transmission; }
     void SetTransmissionType(VOXA::TransmissionType type) override { _transmission = type; }
-    VehicleHandlingMode HandlingMode() const override { return _handling; }
-    void SetHandlingMode(VehicleHandlingMode mode) override { _handling = mode; }
+    VOXA::VehicleHandlingMode HandlingMode() const override { return _handling; }
+    void SetHandlingMode(VOXA::VehicleHandlingMode mode) override { _handling = mode; }
     float EngineRPM() const override;
     void SetEngineRPM(float /*rpm*/) override {}
     float MaxEngineRPM() const override { return 12000.0f; }
@@ -117,10 +120,10 @@ private:
         engine::Vector3 direction{0.0f, 0.0f, 1.0f};
     };
 
-    AIRoute* Route();
-    void Resync(const AIRoute& route);
-    RoutePoint Sample(const AIRoute& route, float distance);
-    float TargetSpeed(const AIRoute& route) const;
+    VOXA::AIRoute* Route();
+    void Resync(const VOXA::AIRoute& route);
+    RoutePoint Sample(const VOXA::AIRoute& route, float distance);
+    float TargetSpeed(const VOXA::AIRoute& route) const;
     void ProbeCheckpoint(const engine::Vector3& position);
     bool InsideProbed(const engine::Vector3& position) const;
 
@@ -133,13 +136,13 @@ private:
     double _odometer = 0.0;
     std::size_t _segment = 0;
     bool _resync = true;
-    engine::Ref<AIRoute> _syncedRoute;
+    engine::Ref<VOXA::AIRoute> _syncedRoute;
     // Looked up once: the rider whose route is followed and the record that counts passes.
-    engine::Ref<AIController> _ai;
-    engine::Ref<Competitor> _competitor;
+    engine::Ref<VOXA::AIController> _ai;
+    engine::Ref<VOXA::Competitor> _competitor;
     // The next checkpoint's trigger box in world space, taken when it became the next one
     // (checkpoints do not move during a race).
-    engine::Ref<CheckpointNode> _probed;
+    engine::Ref<VOXA::CheckpointNode> _probed;
     engine::Vector3 _probedCentre{};
     engine::Quaternion _probedInverseRotation = engine::Quat::Identity;
     engine::Vector3 _probedHalfSize{};
@@ -156,7 +159,7 @@ private:
     float _handbrake = 0.0f;
     float _nitrous = 0.0f;
     VOXA::TransmissionType _transmission = VOXA::TransmissionType::Automatic;
-    VehicleHandlingMode _handling = VehicleHandlingMode::Grip;
+    VOXA::VehicleHandlingMode _handling = VOXA::VehicleHandlingMode::Grip;
 };
 
-}  // namespace VOXA
+}  // namespace game_test

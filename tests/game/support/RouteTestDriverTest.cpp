@@ -1,7 +1,7 @@
 // The route test driver: it holds still without control and while its body is held, rides its
 // AI route at its pace keeping its lane, and counts a checkpoint as it enters the trigger box of
 // its next checkpoint.
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RouteTestDriver.h"
+#include "game/support/RouteTestDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ protected:
         track = &race.Circuit();
         race.Initialize(race.Session(1, 3, &race.RiderTemplate(108.0f)), *track);
         player = race.Racer("Player");
-        driver = player->gameObject().GetComponent<VOXA::RouteTestDriver>();
+        driver = player->gameObject().GetComponent<game_test::RouteTestDriver>();
     }
 
     game_test::RaceWorld race;
     VOXA::Track* track = nullptr;
     VOXA::VOXAEntity* player = nullptr;
-    VOXA::RouteTestDriver* driver = nullptr;
+    game_test::RouteTestDriver* driver = nullptr;
 };
 
 TEST_F(RouteTestDriverTest, ItHoldsStillUntilTheRaceGivesItControl) {

@@ -1,0 +1,143 @@
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/RepositionSettings.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+
+namespace VOXA {
+namespace {
+
+const RepositionSettings* Settings() {
+    const VOXACore* core = VOXACore::Instance();
+    return core ? core->GeneralSettings().repositionSettings.get() : nullptr;
+}
+
+}  // namespace
+
+void Repositioner::Initialize(VOXAEntity& entity) {
+    VOXAEntityComponent::Initialize(entity);
+    if (BoundingBox* box = gameObject().GetComponentInChildren<BoundingBox>(true)) {
+        _size = box->Size();
+    }
+    _canReposition = true;
+}
+
+void Repositioner::Reposition() {
+    const RepositionSettings* settings = Settings();
+    if (settings == nullptr || !_canReposition) {
+        return;
+    }
+    engine::Transform& racer = transform();
+    engine::Vector3 point = racer.position();
+    const engine::Vector3 forward = racer.forward();
+    engine::Quaternion rotation = engine::Quat::LookRotation(
+        engine::Vec3::SqrMagnitude(engine::Vector3{forward.x, 0.0f, forward.z}) > 1e-8f
+            ? engine::Vector3{forward.x, 0.0f, forward.z}
+            : engine::Vec3::Forward);
+
+    if (const Competitor* competitor = gameObject().GetComponent<Competitor>()) {
+        if (competitor->RaceState() == RaceState::Countdown) {
+            return;
+        }
+        const bool underway = competitor->IsRacing() || competitor->IsFinished();
+        const CheckpointNode* previous = competitor->PreviousCheckpoint();
+        if (underway && competitor->TotalCheckpointsPassed > 0 && previous != nullptr) {
+            const engine::Vector3 at = previous->transform().position();
+            engine::RaycastHit hit;
+            // Triggers (the checkpoints' own boxes among them) are no ground.
+            point = engine::Physics::Raycast(at + engine::Vec3::Up * 2.0f, engine::Vec3::Down, hit,
+                                             engine::Physics::MaxDistance,
+                                             engine::Physics::DefaultRaycastLayers,
+                                             engine::QueryTriggerInteraction::Ignore)
+                        ? hit.point
+                        : at;
+            if (const CheckpointNode* next = competitor->NextCheckpoint()) {
+                engine::Vector3 along = next->transform().position() - at;
+                if (engine::Vec3::SqrMagnitude(along) > 1e-8f) {
+                    rotation = engine::Quat::LookRotation(along);
+                }
+            }
+            // A few metres aside, so that two racers put back at one checkpoint do not land on
+            // each other: along the track's right, not the world's x axis.
+            if (IGlobalFunction* random = GameServices::GlobalFunction()) {
+                point +=
+                    (rotation * engine::Vec3::Right) * static_cast<float>(random->RandomInt(2, 5));
+            }
+        }
+    }
+
+    racer.SetPositionAndRotation(point + settings->repositionOffset, rotation);
+    if (engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>()) {
+        body->SetPosition(point + settings->repositionOffset);
+        body->SetRotation(rotation);
+    }
+    const VOXAEntity* entity = Entity();
+    if (IVehicle* vehicle = entity ? entity->Vehicle() : gameObject().GetComponent<IVehicle>()) {
+        vehicle->OnReset();
+    }
+    if (engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    } else if (IRigidbody* rigid = entity ? entity->Rigid() : nullptr) {
+        rigid->SetVelocity({});
+        rigid->SetAngularVelocity({});
+    }
+    if (AIController* ai = gameObject().GetComponent<AIController>()) {
+        ai->RejoinRoute();
+    }
+    ++_respawns;
+    StopAllCoroutines();
+    StartCoroutine(Ghosted());
+}
+
+engine::Routine Repositioner::Ghosted() {
+    _canReposition = false;
+    engine::GameObject& racer = gameObject();
+    const RepositionSettings* settings = Settings();
+    const float duration = settings ? settings->ghostedDuration : 0.0f;
+    Helpers::RaceHelper::ToggleVehicleCollision(racer, false);
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::deltaTime();
+    }
+    Helpers::RaceHelper::ToggleVehicleCollision(racer, true);
+    _canReposition = true;
+}
+
+void Repositioner::Update() {
+    const RepositionSettings* settings = Settings();
+    if (settings == nullptr || !settings->repositionIfUpsideDown || !_canReposition) {
+        _upsideDownTimer = 0.0f;
+        return;
+    }
+    const float roll = transform().localEulerAngles().z;
+    const VOXAEntity* entity = Entity();
+    const float speed = entity ? entity->CurrentSpeed() : 0.0f;
+    if (roll > 80.0f && roll < 280.0f && speed < settings->updsideDownMinSpeed) {
+        _upsideDownTimer += engine::Time::deltaTime();
+        if (_upsideDownTimer > settings->updsideDownWaitTime) {
+            _upsideDownTimer = 0.0f;
+            Reposition();
+        }
+        return;
+    }
+    _upsideDownTimer = 0.0f;
+}
+
+}  // namespace VOXA
