@@ -1,0 +1,26 @@
+// The preferences file as PlayerPrefs reads it: a PreferenceStore made on the file, then the
+// values read back and saved again.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/PreferenceStore.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietLog();
+    const fuzz::ScratchFolder& scratch = fuzz::Scratch();
+    scratch.Clear();
+    const std::filesystem::path file = scratch.path() / engine::PreferenceStore::kFileName;
+    fuzz::WriteBytes(file, fuzz::AsText(data, size));
+    engine::PreferenceStore store(file);
+    store.GetInt("Quality");
+    store.GetFloat("music");
+    store.GetString("name");
+    if (!store.Save()) {
+        __builtin_trap();
+    }
+    // What it wrote, it reads again.
+    const engine::PreferenceStore again(file);
+    (void)again.HasKey("Quality");
+    return 0;
+}
