@@ -79,7 +79,13 @@ TEST(RaceSoak, RacesRestartsAndTearDownsKeepResidentMemoryFlat) {
     for (const long sample : samples) {
         std::cout << ' ' << sample;
     }
-    std::cout << '\n';
+    // The test world keeps every log line in memory: that much growth is the harness's own.
+    std::size_t logBytes = 0;
+    for (const test::LogLine& line : kit.world.log().lines()) {
+        logBytes += line.text.size();
+    }
+    std::cout << "; " << kit.world.log().lines().size() << " log lines held (" << logBytes / 1024
+              << " kB)\n";
     // Flat: what the warm-up reached holds, give or take the allocator's slack.
     EXPECT_LE(end, warm + std::max(16L * 1024, warm / 20)) << "resident memory grew";
 }
