@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -43,6 +44,14 @@ TEST(RaceSoak, RacesRestartsAndTearDownsKeepResidentMemoryFlat) {
     }
     testing_support::KitWorld kit;
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    // The test world keeps every log line in memory, which would grow with the races: the
+    // race's own lines ("SetState: ...") are not what is measured.
+    struct LogOff {
+        LogOff() { engine::Log::SetEnabled(false); }
+        ~LogOff() { engine::Log::SetEnabled(true); }
+        LogOff(const LogOff&) = delete;
+        LogOff& operator=(const LogOff&) = delete;
+    } const logOff;
     const long warmUp = std::max(1L, races / 10);
     long warm = 0;
     std::vector<long> samples;
@@ -79,15 +88,9 @@ TEST(RaceSoak, RacesRestartsAndTearDownsKeepResidentMemoryFlat) {
     for (const long sample : samples) {
         std::cout << ' ' << sample;
     }
-    // The test world keeps every log line in memory: that much growth is the harness's own.
-    std::size_t logBytes = 0;
-    for (const test::LogLine& line : kit.world.log().lines()) {
-        logBytes += line.text.size();
-    }
-    std::cout << "; " << kit.world.log().lines().size() << " log lines held (" << logBytes / 1024
-              << " kB)\n";
+    std::cout << '\n';
     // Flat: what the warm-up reached holds, give or take the allocator's slack.
-    EXPECT_LE(end, warm + std::max(16L * 1024, warm / 20)) << "resident memory grew";
+    EXPECT_LE(end, warm + std::max(4L * 1024, warm / 50)) << "resident memory grew";
 }
 
 }  // namespace
