@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the fuzz targets: a scratch folder of the process's own for the files a
+// What the fuzz targets share: a scratch folder of the process's own for the files a
 // loader reads (on a RAM disk when there is one), and the engine's log kept quiet, since a
 // loader logs every fault it meets and the fuzzer feeds it nothing but faults.
 #include <stdlib.h>

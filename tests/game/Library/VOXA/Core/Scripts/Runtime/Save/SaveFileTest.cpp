@@ -488,8 +488,8 @@ TEST_F(SaveFileTest, SaveReportsTheMainFilesOutcomeAndABackupFailureIsAWarning) 
     EXPECT_TRUE(manager.Save());
 
     SaveData::Instance().playerData.currency = 12;
-    std::filesystem::create_directories(
-        SerializationManager::BackupPath(SavePath()).string() + ".tmp");
+    std::filesystem::create_directories(SerializationManager::BackupPath(SavePath()).string() +
+                                        ".tmp");
     test::LogCapture log;
     EXPECT_TRUE(manager.Save());
     EXPECT_TRUE(log.Has(engine::LogType::Warning, {"could not be written"}));
