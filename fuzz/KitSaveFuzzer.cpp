@@ -31,8 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string key = VOXA::VOXAGeneralSettings::kDefaultSaveEncryptionKey;
     if (const auto record = SerializationManager::Load<VOXA::SaveData>(file, scrambled, key)) {
-        if (!SerializationManager::Save(*record, file, scrambled, key) ||
-            !SerializationManager::Load<VOXA::SaveData>(file, scrambled, key)) {
+        // What loads must save again and read back the same, or every save would change it.
+        if (!SerializationManager::Save(*record, file, scrambled, key)) {
+            __builtin_trap();
+        }
+        const auto again = SerializationManager::Load<VOXA::SaveData>(file, scrambled, key);
+        if (!again || engine::DumpCompact(ToJson(*again)) != engine::DumpCompact(ToJson(*record))) {
             __builtin_trap();
         }
     }

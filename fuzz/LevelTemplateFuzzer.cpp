@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string text = engine::DumpIndented(LevelTemplateToJson(*level));
-    if (!ParseLevelTemplate(text, "again.json", error)) {
+    const auto again = ParseLevelTemplate(text, "again.json", error);
+    if (!again || engine::DumpIndented(LevelTemplateToJson(*again)) != text) {
         __builtin_trap();
     }
     return 0;

@@ -2,7 +2,10 @@
 // values read back and saved again.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "engine/core/Files.h"
 #include "engine/core/PreferenceStore.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -19,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!store.Save()) {
         __builtin_trap();
     }
-    // What it wrote, it reads again.
+    // What it wrote, it reads again and writes the same.
+    const std::optional<std::string> written = engine::ReadFile(file);
     const engine::PreferenceStore again(file);
-    (void)again.HasKey("Quality");
+    if (!again.Save() || engine::ReadFile(file) != written) {
+        __builtin_trap();
+    }
     return 0;
 }

@@ -28,8 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::WriteBytes(file, bytes);
     }
     if (const auto record = handler.Load(id, true)) {
-        // What loads must save again and read back the same.
-        if (!handler.Save(*record, id) || !handler.Load(id, false)) {
+        // What loads must save again and read back the same, or every save would change it.
+        if (!handler.Save(*record, id)) {
+            __builtin_trap();
+        }
+        const auto again = handler.Load(id, false);
+        if (!again || UserDataToJson(*again) != UserDataToJson(*record)) {
             __builtin_trap();
         }
     }
