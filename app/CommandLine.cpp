@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -37,6 +38,14 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 }  // namespace
+
+float RaceTimeLimitSeconds(int laps) {
+    constexpr float kMinimumSeconds = 3600.0f;
+    // Ten minutes a lap: several times the slowest lap of any circuit shipped, so only a race
+    // that cannot finish reaches it.
+    constexpr float kSecondsPerLap = 600.0f;
+    return std::max(kMinimumSeconds, kSecondsPerLap * static_cast<float>(std::max(laps, 1)));
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;

@@ -36,6 +36,10 @@ struct CommandLine {
     int FramesOr(int fallback) const { return frames.value_or(fallback); }
 };
 
+// Game time a whole race may take before it is left as it stands: room for the slowest
+// field on the longest circuit for every lap asked for, and never less than an hour.
+float RaceTimeLimitSeconds(int laps);
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 const char* UsageText();
 

@@ -27,6 +27,7 @@ int RunHeadlessRace(const CommandLine& options) {
     race.seed = options.seed;
     // Nobody watches: the roads need their colliders only.
     race.renderLevel = false;
+    race.timeLimitSeconds = RaceTimeLimitSeconds(options.laps);
     // Only the level raced is read.
     race.levelsFolder = BIKERACE_LEVELS_DIR;
     VOXA::HeadlessRace::EventSink events;
@@ -54,6 +55,13 @@ int RunHeadlessRace(const CommandLine& options) {
         return 1;
     }
     std::printf("%s\n", engine::DumpIndented(result.document).c_str());
+    if (!result.completed) {
+        // The result is still printed: it shows how far the field got.
+        std::fprintf(stderr,
+                     "bikerace: the race did not complete within %.0f s of game time (%d laps)\n",
+                     static_cast<double>(race.timeLimitSeconds), options.laps);
+        return 3;
+    }
     return 0;
 }
 

@@ -129,6 +129,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
                      (error ? error.message() : std::string("not a regular file")));
         return std::nullopt;
     }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxReadBytes) {
+        Log::Warning("Files: could not read " + Quoted(path) + ": " + std::to_string(size) +
+                     " bytes, more than any file of the game holds (" +
+                     std::to_string(kMaxReadBytes) + ")");
+        return std::nullopt;
+    }
     std::ifstream stream(path, std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     if (!stream.is_open() || stream.bad()) {

@@ -3,6 +3,7 @@
 // leaves a half-written target: the bytes go to "<target>.tmp" in the same folder, are flushed
 // to the device, and the temporary file is renamed over the target. Failures are logged and
 // reported by the return value; nothing here throws.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,8 +16,12 @@ namespace engine {
 // Returns false, logs the reason and leaves any old file untouched on failure.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Largest file ReadFile reads: far above any save, setting or level, and small enough that a
+// damaged or hostile file cannot take the memory of a phone.
+inline constexpr std::uintmax_t kMaxReadBytes = 16u * 1024 * 1024;
+
 // The whole content of a regular file; nullopt when there is none (silently) or it cannot be
-// read (with a warning).
+// read or is larger than kMaxReadBytes (with a warning).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Creates the folder and its missing parents; true when it exists afterwards. Logs failures.

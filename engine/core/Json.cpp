@@ -214,7 +214,45 @@ std::string DumpCompact(const Json& value) {
     return writer.Take();
 }
 
+namespace {
+
+// True when arrays and objects in `text` nest deeper than `limit`; brackets inside strings do
+// not count. The parser itself keeps its own stack, but copying, comparing and writing a value
+// recurse once per level: a hostile file must not reach them with a depth that ends the stack.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Json> TryParse(std::string_view text, std::string* error) {
+    if (NestsDeeperThan(text, kMaxJsonDepth)) {
+        if (error != nullptr) {
+            *error =
+                "arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        }
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end(), nullptr, true, false);
     } catch (const std::exception& e) {

@@ -50,8 +50,11 @@ std::string DumpIndented(const Json& value, int indent = 2);
 // No whitespace between tokens.
 std::string DumpCompact(const Json& value);
 
-// Parses a whole text (a UTF-8 byte-order mark is skipped). Broken text gives nullopt and, when
-// asked, the parser's message; nothing is thrown.
+// Deepest nesting of arrays and objects that TryParse accepts; no file of the game comes near.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses a whole text (a UTF-8 byte-order mark is skipped). Broken text, or text nested deeper
+// than kMaxJsonDepth, gives nullopt and, when asked, the reason; nothing is thrown.
 std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
 
 // The member named `key` of an object: an exact match, else the first whose name matches

@@ -72,6 +72,47 @@ bool IsHexColour(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
+// The offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms,
+// no surrogates, nothing past U+10FFFF), or none. The container is JSON, which holds only
+// UTF-8 text.
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + length > text.size()) {
+            return i;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            const unsigned char min = k == 1 ? low : 0x80;
+            const unsigned char max = k == 1 ? high : 0xBF;
+            if (next < min || next > max) {
+                return i;
+            }
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
 // One parsed row, kept with where it came from.
 struct Row {
     const SheetSchema* sheet = nullptr;
@@ -134,6 +175,12 @@ private:
         bool headerOk = true;
         for (std::size_t h = 0; h < table->header.fields.size(); ++h) {
             const std::string name = Trim(table->header.fields[h]);
+            if (const auto bad = FirstInvalidUtf8(name)) {
+                Fault(file, table->header.line, "column " + std::to_string(h + 1),
+                      "the name is not UTF-8 text (bad byte at " + std::to_string(*bad + 1) + ")");
+                headerOk = false;
+                continue;
+            }
             const auto column = std::find_if(sheet.columns.begin(), sheet.columns.end(),
                                              [&](const Column& c) { return c.name == name; });
             if (column == sheet.columns.end()) {
@@ -170,6 +217,15 @@ private:
             for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
                 const Column& column = sheet.columns[c];
                 const std::string cell = Trim(csvRow.fields[static_cast<std::size_t>(position[c])]);
+                // Checked before anything else: the cell is quoted in messages and may go into
+                // the container, both of which must stay text.
+                if (const auto bad = FirstInvalidUtf8(cell)) {
+                    Fault(file, row.line, column.name,
+                          "the cell is not UTF-8 text (bad byte at " + std::to_string(*bad + 1) +
+                              ")");
+                    row.complete = false;
+                    continue;
+                }
                 std::optional<Json> value = ReadCell(row, column, cell);
                 if (!value) {
                     row.complete = false;

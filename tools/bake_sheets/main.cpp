@@ -3,9 +3,11 @@
 // as a build step: any fault in a sheet is printed as "<file>:<line>: <column>: <what>" and
 // fails the build; the output is only replaced by a complete, checked container.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "tools/bake_sheets/SheetBaker.h"
 
@@ -26,22 +28,36 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The text is made before any file is touched: a value the writer refuses must not leave
+    // an empty temporary file behind.
+    std::string text;
+    try {
+        text = result.container->dump(1) + "\n";
+    } catch (const std::exception& fault) {
+        std::cerr << "bake_sheets: the container cannot be written as JSON: " << fault.what()
+                  << "\n";
+        return 1;
+    }
     std::error_code error;
     std::filesystem::create_directories(output.parent_path(), error);
     const std::filesystem::path temporary = output.string() + ".tmp";
+    const auto fail = [&](const std::string& message) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        std::cerr << "bake_sheets: " << message << "\n";
+        return 1;
+    };
     {
         std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream << result.container->dump(1) << "\n";
+        stream << text;
         stream.flush();
         if (!stream) {
-            std::cerr << "bake_sheets: cannot write " << temporary << "\n";
-            return 1;
+            return fail("cannot write " + temporary.string());
         }
     }
     std::filesystem::rename(temporary, output, error);
     if (error) {
-        std::cerr << "bake_sheets: cannot replace " << output << ": " << error.message() << "\n";
-        return 1;
+        return fail("cannot replace " + output.string() + ": " + error.message());
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "game/Scenes/LevelBuilder/JsonChecker.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -196,7 +197,10 @@ void JsonChecker::Rotation(const engine::Json& object, std::string_view parent,
         Fail(Path(parent, key), "must be a unit rotation (got " + Describe(*member) + ")");
         return;
     }
-    out = engine::Quat::Normalize(q);
+    // A rotation that is unit to float precision is kept bit for bit: normalising it again
+    // could move its last bits, and then every write and read of the file would change it.
+    constexpr float kUnitTolerance = 4.0f * std::numeric_limits<float>::epsilon();
+    out = std::fabs(length - 1.0f) <= kUnitTolerance ? q : engine::Quat::Normalize(q);
 }
 
 engine::Json VectorJson(const engine::Vector3& value) {

@@ -107,8 +107,19 @@ std::optional<UserData> FileDataHandler::Load(const ProfileId& profileId,
     if (!Exists(path)) {
         // The data file is gone (removed by hand or by a cleaner) while its backup stays: the
         // backup holds the last verified profile.
-        if (allowRestoreFromBackup && Exists(path.string() + backupExtension) &&
-            AttemptRollback(path)) {
+        const std::filesystem::path backup = path.string() + backupExtension;
+        if (!allowRestoreFromBackup || !Exists(backup)) {
+            return std::nullopt;
+        }
+        UserData fromBackup;
+        std::string error;
+        if (!ReadRecord(backup, fromBackup, error)) {
+            KeepAside(backup);
+            engine::Log::Error("Error occured when trying to load file at path: " + path.string() +
+                               " and backup did not work.\n" + error);
+            return std::nullopt;
+        }
+        if (AttemptRollback(path)) {
             return Load(profileId, false);
         }
         return std::nullopt;
@@ -120,6 +131,22 @@ std::optional<UserData> FileDataHandler::Load(const ProfileId& profileId,
     }
     if (allowRestoreFromBackup) {
         engine::Log::Warning("Failed to load data file. Attempting to roll back.\n" + error);
+        const std::filesystem::path backup = path.string() + backupExtension;
+        UserData fromBackup;
+        std::string backupError;
+        const bool backupExists = Exists(backup);
+        if (!backupExists || !ReadRecord(backup, fromBackup, backupError)) {
+            // Neither file can be read: a new profile would be saved over both, so what they
+            // hold is copied aside first.
+            KeepAside(path);
+            KeepAside(backup);
+            if (backupExists) {
+                // Copying an unreadable backup over the data file would only lose the data file.
+                engine::Log::Error("Error occured when trying to load file at path: " +
+                                   path.string() + " and backup did not work.\n" + backupError);
+                return std::nullopt;
+            }
+        }
         if (AttemptRollback(path)) {
             return Load(profileId, false);
         }
@@ -183,12 +210,28 @@ bool FileDataHandler::Save(const UserData& data, const ProfileId& profileId) con
     if (renameError) {
         return fail("The file could not be put in place: " + renameError.message());
     }
+    // The new profile is in place and verified: a backup that cannot be written does not undo
+    // that, it only leaves the previous backup behind.
     if (!engine::WriteFileAtomic(backup, text)) {
-        engine::Log::Error("Error occured when trying to save data to file: " + path.string() +
-                           "\nThe backup could not be created.");
-        return false;
+        engine::Log::Warning("The profile was saved to " + path.string() +
+                             ", but its backup could not be created.");
     }
     return true;
+}
+
+void FileDataHandler::KeepAside(const std::filesystem::path& path) const {
+    if (!Exists(path)) {
+        return;
+    }
+    const std::filesystem::path damaged = path.string() + damagedExtension;
+    const std::optional<std::string> bytes = engine::ReadFile(path);
+    if (bytes && engine::WriteFileAtomic(damaged, *bytes)) {
+        engine::Log::Warning("The profile file " + path.string() +
+                             " could not be read; it was kept as " + damaged.string() + ".");
+    } else {
+        engine::Log::Error("The profile file " + path.string() +
+                           " could not be read, nor kept aside as " + damaged.string() + ".");
+    }
 }
 
 void FileDataHandler::Delete(const ProfileId& profileId) const {

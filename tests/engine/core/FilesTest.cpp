@@ -88,6 +88,18 @@ TEST(Files, ReadingNothingGivesNothing) {
     EXPECT_TRUE(log.Has(LogType::Warning, {"could not read"}));
 }
 
+TEST(Files, AFileLargerThanAnyOfTheGamesIsNotRead) {
+    test::TempFolder folder;
+    WritePlain(folder / "largest", "");
+    fs::resize_file(folder / "largest", engine::kMaxReadBytes);  // sparse: no disk is used
+    ASSERT_TRUE(engine::ReadFile(folder / "largest"));
+    EXPECT_EQ(engine::ReadFile(folder / "largest")->size(), engine::kMaxReadBytes);
+    fs::resize_file(folder / "largest", engine::kMaxReadBytes + 1);
+    test::LogCapture log;
+    EXPECT_EQ(engine::ReadFile(folder / "largest"), std::nullopt);
+    EXPECT_TRUE(log.Has(LogType::Warning, {"could not read", "more than any file"}));
+}
+
 TEST(Files, MakeDirectoriesCreatesEveryLevel) {
     test::TempFolder folder;
     EXPECT_TRUE(engine::MakeDirectories(folder / "a" / "b" / "c"));

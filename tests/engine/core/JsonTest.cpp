@@ -445,6 +445,30 @@ TEST(Json, BrokenTextGivesNothingAndAMessage) {
     }
 }
 
+// Writing (and copying) a value recurses once per level: a file nested far deeper than any
+// the game writes is refused before it can end the stack.
+TEST(Json, NestingIsLimitedAndBracketsInStringsDoNotCount) {
+    const auto nested = [](int depth, char open, const std::string& inner, char close) {
+        return std::string(static_cast<std::size_t>(depth), open) + inner +
+               std::string(static_cast<std::size_t>(depth), close);
+    };
+    EXPECT_TRUE(engine::TryParse(nested(engine::kMaxJsonDepth, '[', "1", ']')));
+    for (const int depth : {engine::kMaxJsonDepth + 1, 200000}) {
+        std::string error;
+        EXPECT_FALSE(engine::TryParse(nested(depth, '[', "", ']'), &error)) << depth;
+        EXPECT_NE(error.find("nest deeper than 256 levels"), std::string::npos) << error;
+    }
+    std::string objects;
+    for (int i = 0; i < 100000; ++i) {
+        objects += "{\"a\":";
+    }
+    objects += "1" + std::string(100000, '}');
+    EXPECT_FALSE(engine::TryParse(objects));
+    const std::optional<Json> text = engine::TryParse(R"(["[[[[\"{{{{", "]]]]"])");
+    ASSERT_TRUE(text);
+    EXPECT_EQ((*text)[0], "[[[[\"{{{{");
+}
+
 TEST(Json, ParseSkipsAByteOrderMark) {
     const std::optional<Json> parsed = engine::TryParse("\xEF\xBB\xBF{\"a\":1}");
     ASSERT_TRUE(parsed);

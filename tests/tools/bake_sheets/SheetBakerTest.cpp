@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
+#include "support/Shell.h"
+#include "support/TempFolder.h"
 #include "tools/bake_sheets/Csv.h"
 
 namespace bake {
@@ -163,7 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SeasonOfNoRow", "Level", "6001,Level,,,5001", "6001,Level,,,5002",
                    "Level.csv:2: Session: no Season row has the id 5002"},
         BrokenCase{"NegativePrice", "BikeSkin", "1001,0,true", "1001,-5,true",
-                   "BikeSkin.csv:2: Price: -5 is below 0"}),
+                   "BikeSkin.csv:2: Price: -5 is below 0"},
+        BrokenCase{"TextNotUtf8", "Notify", "Ride!",
+                   "Ri\xFF"
+                   "de!",
+                   "Notify.csv:2: Message: the cell is not UTF-8 text (bad byte at 3)"},
+        BrokenCase{"SurrogateInText", "Notify", "Ride!", "\xED\xA0\x80",
+                   "Notify.csv:2: Message: the cell is not UTF-8 text (bad byte at 1)"},
+        BrokenCase{"TruncatedSequenceInId", "Season", "5001,Rookie", "5001\xC3,Rookie",
+                   "Season.csv:2: Id: the cell is not UTF-8 text (bad byte at 5)"},
+        BrokenCase{"HeaderNotUtf8", "Season", "Priority", "Prio\x80rity",
+                   "Season.csv:1: column 5: the name is not UTF-8 text (bad byte at 5)"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST(SheetBaker, RefusesTooFewLevelsForTheChallengeAndAMissingSheet) {
@@ -204,6 +218,26 @@ TEST(Csv, RefusesTextAfterAClosingQuote) {
     CsvError error;
     EXPECT_FALSE(ParseCsv("Id,Text\n1,\"a\"b\n", error));
     EXPECT_EQ(error.line, 2);
+}
+
+// The tool itself: a cell that is not UTF-8 is a fault like any other (no abort), and neither
+// the container nor its temporary file is left behind.
+TEST(BakeSheetsTool, ACellThatIsNotUtf8IsNamedAndNothingIsWritten) {
+    const test::TempFolder folder;
+    const std::filesystem::path sheets = folder / "sheets";
+    std::filesystem::copy(std::filesystem::path(BIKERACE_CONTENT_DIR) / "sheets", sheets);
+    std::ofstream(sheets / "Notify.csv", std::ios::binary | std::ios::app)
+        << "9901,Broken,,,Title \xC3\x28,Message,43200,86400,1\n";
+    const std::filesystem::path output = folder / "out" / "_Container.json";
+    const test::ShellRun run = test::Shell(std::string(BIKERACE_BAKE_SHEETS) + " '" +
+                                           sheets.string() + "' '" + output.string() + "'");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("Notify.csv:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(": Title: the cell is not UTF-8 text (bad byte at 7)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_FALSE(std::filesystem::exists(output.string() + ".tmp"));
 }
 
 }  // namespace

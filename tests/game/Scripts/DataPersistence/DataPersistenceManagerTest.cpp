@@ -147,6 +147,30 @@ TEST_F(Persistence, AnOverriddenUnreadableProfileIsReplacedByANewOne) {
     EXPECT_TRUE(fs::exists(file("test").string() + ".bak"));
 }
 
+TEST_F(Persistence, AProfileScrambledWithAnotherKeyIsKeptAsideBeforeANewOneIsSaved) {
+    manager->useEncryption = true;
+    const FileDataHandler otherKey(w.world.dataFolder(), manager->fileName, true, "zzzz");
+    UserData record;
+    record.Cash = 4242;
+    ASSERT_TRUE(otherKey.Save(record, manager->defaultProfileId));
+    const std::string id = manager->defaultProfileId;
+    const std::string oldFile = Bytes(id);
+    const std::string oldBackup = engine::ReadFile(file(id).string() + ".bak").value_or("");
+    ASSERT_FALSE(oldFile.empty());
+
+    manager->Initialize();
+    EXPECT_TRUE(Logged("NewUserData"));
+    EXPECT_NE(Bytes(id), oldFile) << "the new profile is saved";
+    EXPECT_EQ(engine::ReadFile(file(id).string() + ".damaged").value_or(""), oldFile);
+    EXPECT_EQ(engine::ReadFile(file(id).string() + ".bak.damaged").value_or(""), oldBackup);
+    EXPECT_TRUE(Logged("could not be read; it was kept as "));
+    // The old key still reads what was kept.
+    const FileDataHandler reader(w.world.dataFolder(), manager->fileName + ".damaged", true,
+                                 "zzzz");
+    ASSERT_TRUE(reader.Load(id, false));
+    EXPECT_EQ(reader.Load(id, false)->Cash, 4242);
+}
+
 TEST_F(Persistence, WithoutInitializeDataIfNullNothingIsMadeOrSaved) {
     manager->initializeDataIfNull = false;
     manager->Initialize();

@@ -141,6 +141,50 @@ TEST_F(Handler, UnverifiableSaveIsReportedAndKeepsTheOldFiles) {
     EXPECT_EQ(handler.Load(std::string("p1"), false)->Cash, 10);
 }
 
+TEST_F(Handler, AFailedBackupIsAWarningWhenTheNewFileIsInPlace) {
+    const FileDataHandler handler = Make();
+    ASSERT_TRUE(handler.Save(Record(10), std::string("p1")));
+    // The backup's temporary file cannot be made when a folder stands in its place.
+    fs::create_directories(file("p1").string() + ".bak.tmp");
+    EXPECT_TRUE(handler.Save(Record(20), std::string("p1")));
+    EXPECT_TRUE(Has(engine::LogType::Warning, {"its backup could not be created"}));
+    EXPECT_FALSE(Has(engine::LogType::Error, {"Error occured when trying to save data to file: "}));
+    EXPECT_EQ(handler.Load(std::string("p1"), false)->Cash, 20);
+    EXPECT_EQ(Make().Load(std::string("p1"), false)->Cash, 20);
+}
+
+// Both files unreadable, or the data file gone and its backup unreadable: nothing is copied over
+// the data file and what could not be read is kept aside, byte for byte.
+TEST_F(Handler, UnreadableFilesAreKeptAsideAndNotRolledBack) {
+    struct Case {
+        const char* name;
+        bool withMain;
+    };
+    for (const Case& c : {Case{"both unreadable", true}, Case{"backup only", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string id = c.withMain ? "both" : "bakonly";
+        const FileDataHandler otherKey(folder(), kFile, true, "wxyz");
+        ASSERT_TRUE(otherKey.Save(Record(77), id));
+        const std::string main = Bytes(file(id));
+        const std::string backup = Bytes(file(id).string() + ".bak");
+        if (!c.withMain) {
+            fs::remove(file(id));
+        }
+        const FileDataHandler handler = Make(true);
+        EXPECT_FALSE(handler.Load(id, true));
+        EXPECT_FALSE(handler.Load(id, true)) << "a second start keeps the same copies";
+        EXPECT_EQ(Bytes(file(id).string() + ".bak.damaged"), backup);
+        if (c.withMain) {
+            EXPECT_EQ(Bytes(file(id)), main) << "the backup was not copied over it";
+            EXPECT_EQ(Bytes(file(id).string() + ".damaged"), main);
+        } else {
+            EXPECT_FALSE(fs::exists(file(id)));
+        }
+        ASSERT_TRUE(handler.Save(Record(1), id));
+        EXPECT_EQ(Bytes(file(id).string() + ".bak.damaged"), backup) << "kept after a save";
+    }
+}
+
 TEST_F(Handler, ABikeMissingFromTheSheetsStillSaves) {
     UserData record = Record(1);
     record.OwnedBikeData.Set(31337, UserBikeData(31337));

@@ -1,5 +1,7 @@
 #include "game/Library/Torvel/Scripts/Balance/BikeSetup.h"
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -103,6 +105,16 @@ std::optional<BikeSetup> ParseBikeSetup(std::string_view text, const std::string
 }
 
 std::optional<BikeSetup> LoadBikeSetup(const std::string& id) {
+    // The id comes from a content file: only a plain name may become part of a path.
+    const bool plain = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+    if (!plain) {
+        engine::Log::Warning("Bike set-up id \"" + id +
+                             "\" refused: only letters, digits, '-' and '_' are allowed");
+        return std::nullopt;
+    }
     const std::string path = engine::Resources::ContentPath("bikes/" + id + ".json");
     const std::optional<std::string> text = engine::ReadFile(path);
     if (!text) {

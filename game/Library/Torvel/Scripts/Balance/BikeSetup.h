@@ -67,7 +67,8 @@ void ReadFrom(const engine::Json& json, engine::WheelFrictionCurve& curve);
 void ReadFrom(const engine::Json& json, BikeSetup& setup);
 
 // Reads content/bikes/<id>.json through the resources' content root; none (with a log line
-// naming the file and the reason) when it is missing, broken or has no two wheels.
+// naming the file and the reason) when it is missing, broken or has no two wheels, and for an
+// id that is not a plain name (letters, digits, '-', '_').
 std::optional<BikeSetup> LoadBikeSetup(const std::string& id);
 std::optional<BikeSetup> ParseBikeSetup(std::string_view text, const std::string& source);
 

@@ -32,6 +32,16 @@ TEST(BikeSetupTest, EveryShippedBikeLoadsWithTwoWheelsAndItsCurves) {
     }
 }
 
+TEST(BikeSetupTest, AnIdThatIsNotAPlainNameReadsNoFile) {
+    ContentScope scope;
+    // "../bikes/torvel_250" names a file that exists: it is still refused.
+    for (const char* id :
+         {"../bikes/torvel_250", "/etc/passwd", "torvel_250.json/..", "", "a\\b"}) {
+        EXPECT_FALSE(LoadBikeSetup(id)) << id;
+    }
+    EXPECT_TRUE(scope.world.log().Has(engine::LogType::Warning, {"refused"}));
+}
+
 TEST(BikeSetupTest, TheThreeBikesHaveClearlyDifferentCharacters) {
     ContentScope scope;
     const BikeSetup light = *LoadBikeSetup("torvel_250");

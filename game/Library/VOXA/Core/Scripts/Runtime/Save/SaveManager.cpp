@@ -116,13 +116,13 @@ void SaveManager::Load(const std::string& fileName) {
     }
 }
 
-void SaveManager::Save() {
+bool SaveManager::Save() {
     if (!enableSaveSystem()) {
         Logger::Log(*this, "Save aborted! The save system is not enabled!");
-        return;
+        return false;
     }
     if (_filePath.find_first_not_of(" \t\r\n") == std::string::npos) {
-        return;
+        return false;
     }
     PullPreferences();
     SaveData& data = SaveData::Instance();
@@ -135,7 +135,7 @@ void SaveManager::Save() {
         }
     }
     const std::string key = SerializationManager::UsableKey(general.saveEncryptionKey);
-    SerializationManager::Save(data, SaveFilePath(), encryptData(), key);
+    return SerializationManager::Save(data, SaveFilePath(), encryptData(), key);
 }
 
 void SaveManager::DeleteSaveFile() {

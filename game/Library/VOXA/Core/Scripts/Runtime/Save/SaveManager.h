@@ -22,7 +22,10 @@ public:
     std::filesystem::path SaveFilePath() const;
 
     void Load(const std::string& fileName);
-    void Save();
+    // True when the save file was written; false (logged) when the save system is off, no file
+    // was loaded yet, or the file could not be written. A backup that could not be written is
+    // only a warning.
+    bool Save();
     // Deletes the file (and its backup) and loads again: the in-memory record stays, so the
     // next save writes it anew.
     void DeleteSaveFile();

@@ -1,5 +1,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -42,6 +43,22 @@ std::string StemOf(std::string_view path) {
 
 }  // namespace
 
+bool KitAssets::IsContentPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' ||
+        path.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 std::shared_ptr<DataAsset> KitAssets::LoadErased(std::string_view path, const std::type_info& type,
                                                  const Factory& makeRequested) {
     auto& database = Get();
@@ -51,6 +68,13 @@ std::shared_ptr<DataAsset> KitAssets::LoadErased(std::string_view path, const st
     if (database.loading.contains(path)) {
         engine::Log::Warning("[VOXA] Asset \"" + std::string(path) +
                              "\" refers back to itself; the reference is left empty.");
+        return nullptr;
+    }
+    // A reference comes from a file: it may only name something inside the content folder.
+    if (!IsContentPath(path)) {
+        engine::Log::Warning("[VOXA] Asset \"" + std::string(path) +
+                             "\" is not a path inside the content folder; the reference is left "
+                             "empty.");
         return nullptr;
     }
     const std::string file = engine::Resources::ContentPath(path);

@@ -3,7 +3,7 @@
 // "VOXA/Settings/GeneralSettings.json"), each read once and shared. A file may name its concrete
 // type ("type": "VehicleDefinition") so that a reference to a base type (an item of a reward)
 // loads the right record. A missing or broken file, a reference loop or a type mismatch logs a
-// warning and gives none. Main thread only.
+// warning and gives none, as does a path that would leave the content folder. Main thread only.
 //
 // Loading problems go to the engine log directly, never through the kit logger: the kit logger
 // reads the settings hub, which may be the very asset being loaded.
@@ -49,6 +49,10 @@ public:
 
     // Concrete types that a file can name in its "type" member.
     static void RegisterType(std::string typeName, Factory factory);
+
+    // A relative path that stays inside the content folder: not absolute, no ".." part, no
+    // backslash, drive colon or NUL. Anything else is refused before it reaches a file.
+    static bool IsContentPath(std::string_view path);
 
 private:
     static std::shared_ptr<DataAsset> LoadErased(std::string_view path, const std::type_info& type,

@@ -478,3 +478,37 @@ TEST(SerializationManager, AWriteThatFailsIsReportedAsFalse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The caller learns the main file's outcome; a backup that cannot be written is a warning.
+TEST_F(SaveFileTest, SaveReportsTheMainFilesOutcomeAndABackupFailureIsAWarning) {
+    general.encryptSaveData = false;
+    SaveManager& manager = MakeManager();
+    EXPECT_TRUE(manager.Save());
+
+    SaveData::Instance().playerData.currency = 12;
+    std::filesystem::create_directories(SerializationManager::BackupPath(SavePath()).string() +
+                                        ".tmp");
+    test::LogCapture log;
+    EXPECT_TRUE(manager.Save());
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, {"could not be written"}));
+    EXPECT_FALSE(log.Has(engine::LogType::Error, {"Save Error: "}));
+    EXPECT_NE(ReadAll(SavePath()).find("\"currency\": 12"), std::string::npos);
+
+    std::filesystem::create_directories(SavePath().string() + ".tmp");
+    SaveData::Instance().playerData.currency = 13;
+    EXPECT_FALSE(manager.Save());
+    EXPECT_TRUE(log.Has(engine::LogType::Error, {"Save Error: "}));
+    EXPECT_NE(ReadAll(SavePath()).find("\"currency\": 12"), std::string::npos) << "old file kept";
+}
+
+TEST_F(SaveFileTest, SaveWithoutALoadedFileOrWithTheSystemOffIsFalse) {
+    engine::GameObject& object = engine::GameObject::Create("Manager");
+    object.SetActive(false);
+    EXPECT_FALSE(object.AddComponent<SaveManager>().Save());
+    general.enableSaveSystem = false;
+    EXPECT_FALSE(MakeManager().Save());
+}
+
+}  // namespace
