@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/MeshCollider.h"
 #include "game/Data/Model/UpgradeBikeType.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
@@ -18,10 +19,19 @@
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
+#include "game/Scripts/Singleton/VirtualCameraHelper.h"
 #include "game/Scripts/User/UserBikeData.h"
 #include "game/Scripts/User/UserInfo.h"
 
 namespace {
+
+// The countdown's camera shots go to the race camera through the game's timeline helper.
+class TimelineCameras final : public VOXA::ITimelineCameraBinder {
+public:
+    void SetCameraBrain(engine::PlayableDirector& director, engine::CameraBrain* brain) override {
+        GameSDK::Singleton::VirtualCameraHelper::SetCameraBrain(director, brain);
+    }
+};
 
 class Bus final : public VOXA::INotificationCenter {
 public:
@@ -78,8 +88,8 @@ public:
 
 class Levels final : public VOXA::ILevelBuilder {
 public:
-    Made MakeLevel(int level, const std::filesystem::path& levelsFolder,
-                   engine::GameObject& parent, std::string& error) override {
+    Made MakeLevel(int level, const std::filesystem::path& levelsFolder, engine::GameObject& parent,
+                   std::string& error) override {
         engine::GameObject* made = nullptr;
         if (!levelsFolder.empty()) {
             std::string problem;
@@ -130,4 +140,6 @@ VOXA::GameServices::Set GameServiceSet::Services() {
 
 void GameServiceSet::Install() {
     VOXA::GameServices::Install(Services());
+    static TimelineCameras timelineCameras;
+    VOXA::KitServices::SetTimelineCameras(&timelineCameras);
 }

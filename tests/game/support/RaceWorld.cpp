@@ -42,7 +42,6 @@ RaceWorld::RaceWorld()
     services.notificationCenter = &bus;
     VOXA::GameServices::Install(services);
     RaceCoreHooks::SetInput(&input);
-    RaceCoreHooks::SetCamera(&camera);
     RaceCoreHooks::SetAudio(&audio);
     RaceCoreHooks::SetVehicles(&vehicles);
 }

@@ -13,6 +13,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/KitServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
+#include "support/FocusCamera.h"
 #include "support/KitWorld.h"
 #include "support/TestBody.h"
 
@@ -90,12 +91,6 @@ TEST_F(GeneralHelperWorld, EntitiesByIndexAndObject) {
     EXPECT_EQ(GeneralHelper::GetEntityIndex(b.gameObject()), 1);
 }
 
-class RecordingCamera : public VOXA::IRaceCameraManager {
-public:
-    VOXA::VOXAEntity* focused = nullptr;
-    VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
-};
-
 class RecordingPlayerInput : public VOXA::IPlayerInputService {
 public:
     std::vector<std::pair<std::string, bool>> calls;
@@ -108,12 +103,12 @@ TEST_F(GeneralHelperWorld, CallsIntoLaterSubsystemsAreSkippedUntilTheyAreThere) 
     EXPECT_EQ(GeneralHelper::GetFocusedEntity(), nullptr);
     GeneralHelper::TogglePlayerInput(bike, true);  // no player input yet: nothing happens
 
-    RecordingCamera camera;
+    testing_support::FocusCamera camera;
     RecordingPlayerInput input;
-    VOXA::RaceCoreHooks::SetCamera(&camera);
     VOXA::KitServices::SetPlayerInput(&input);
     auto& entity = bike.AddComponent<VOXA::VOXAEntity>();
-    camera.focused = &entity;
+    entity.Initialize(false);
+    camera.Focus(&entity);
     EXPECT_EQ(GeneralHelper::GetFocusedEntity(), &entity);
     GeneralHelper::TogglePlayerInput(bike, true);
     GeneralHelper::TogglePlayerInput(bike, false);

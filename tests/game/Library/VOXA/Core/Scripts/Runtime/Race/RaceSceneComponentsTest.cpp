@@ -19,6 +19,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStateObjectActivator.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/TrackObjectEnabler.h"
 #include "game/support/RaceWorld.h"
+#include "support/FocusCamera.h"
 
 namespace {
 
@@ -31,24 +32,17 @@ public:
     void Unbind(engine::GameObject& vehicle) override { std::erase(bound, vehicle.name()); }
 };
 
-class FollowedCamera final : public VOXA::IRaceCameraManager {
-public:
-    VOXA::VOXAEntity* focused = nullptr;
-    VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
-};
-
 class SceneComponentsTest : public ::testing::Test {
 protected:
     SceneComponentsTest() {
         VOXA::KitServices::SetPlayerInput(&binding);
-        VOXA::RaceCoreHooks::SetCamera(&camera);
         track = &race.Circuit();
         race.Initialize(race.Session(2, 3, &race.StandingTemplate()), *track);
         race.Start();
     }
 
     BindingRecorder binding;
-    FollowedCamera camera;
+    testing_support::FocusCamera camera;
     game_test::RaceWorld race;
     VOXA::Track* track = nullptr;
 };
@@ -66,7 +60,7 @@ TEST_F(SceneComponentsTest, TheRacerTheCameraFollowsBecomesThePlayersAndNobodyIs
 }
 
 TEST_F(SceneComponentsTest, AStateActivatorShowsItsObjectInItsStateAtTheFocusedRacer) {
-    camera.focused = race.Racer("Bot_2");
+    camera.Focus(race.Racer("Bot_2"));
     engine::GameObject& shot = engine::GameObject::Create("Shot");
     auto& activator =
         engine::GameObject::Create("Activator").AddComponent<VOXA::RaceStateObjectActivator>();
@@ -76,7 +70,7 @@ TEST_F(SceneComponentsTest, AStateActivatorShowsItsObjectInItsStateAtTheFocusedR
     EXPECT_FALSE(shot.activeSelf());
     race.manager.ForceFinishRace(false);
     EXPECT_TRUE(shot.activeSelf());
-    EXPECT_EQ(shot.transform().position(), camera.focused->transform().position());
+    EXPECT_EQ(shot.transform().position(), race.Racer("Bot_2")->transform().position());
     race.manager.RestartRace();
     EXPECT_FALSE(shot.activeSelf());
 }
