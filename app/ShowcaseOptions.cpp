@@ -12,6 +12,7 @@ game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options) {
     showcase.seed = options.seed;
     showcase.laps = options.laps;
     showcase.opponents = options.opponents;
+    showcase.perspective = options.camera.value_or(-1);
     return showcase;
 }
 

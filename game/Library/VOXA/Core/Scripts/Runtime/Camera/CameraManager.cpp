@@ -121,6 +121,11 @@ void CameraManager::ChangePerspective(int direction) {
         _perspectiveIndex = 0;
         direction = 0;
     }
+    // A target without marker points (a bike not dressed yet, a spectator object) offers no
+    // view; the player's chosen and saved perspective stays for the next target that does.
+    if (_availablePerspectives.empty()) {
+        return;
+    }
     _perspectiveIndex =
         Wrap(_perspectiveIndex + direction, static_cast<int>(_availablePerspectives.size()));
     const CameraSettings* camera = Settings();

@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::CameraBrain> cameraBrain;
 
     engine::CameraBrain* Camera() const { return cameraBrain.get(); }
+    // `settings`, else the general settings' cameraSettings; none when neither exists.
+    CameraSettings* Settings() const;
     engine::Transform* Target() const { return _target.get(); }
     VOXAEntity* FocusedEntity() const;
     // The focused entity's index in the whole entity set (virtual entities included), -1 when
@@ -80,7 +82,6 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
-    CameraSettings* Settings() const;
     void OnEntityRemoved(VOXAEntity& entity);
     void OnReplayStart();
     void OnReplayStop();
