@@ -29,7 +29,7 @@ void RaceCountdownSequence::OnDisable() {
 
 void RaceCountdownSequence::OnRaceStateChanged(RaceState state) {
     CountdownTimeline* timeline = sequence.get();
-    if (timeline == nullptr) {
+    if (timeline == nullptr && !director) {
         return;
     }
     switch (state) {
@@ -37,7 +37,8 @@ void RaceCountdownSequence::OnRaceStateChanged(RaceState state) {
             Play();
             break;
         case RaceState::Countdown:
-            if (!timeline->IsPlaying() || !timeline->gameObject().activeInHierarchy()) {
+            if (timeline &&
+                (!timeline->IsPlaying() || !timeline->gameObject().activeInHierarchy())) {
                 Play();
             }
             break;
