@@ -59,7 +59,8 @@ int RunWindowed(const CommandLine& options) {
         if (now - secondStarted >= 1.0) {
             const engine::RenderStats& stats = render.lastFrameStats();
             window->SetTitle("Bike Race - " + std::to_string(framesThisSecond) + " fps, " +
-                             std::to_string(stats.drawCalls) + " draws (C: next bike, Esc: quit)");
+                             std::to_string(stats.drawCalls) +
+                             " draws (C: camera, -/=: rider, Esc: quit)");
             framesThisSecond = 0;
             secondStarted = now;
         }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraOffset.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -356,6 +357,30 @@ TEST_F(CameraManagerTest, TheRearViewMountsOnTheShownPerspectivesMountElseTheFir
     manager.ChangePerspective(1);
     EXPECT_EQ(manager.RearViewCamera()->transform().parent(), second);
     EXPECT_NE(manager.RearViewCamera()->transform().parent(), none);
+}
+
+TEST_F(CameraManagerTest, AFrameAfterItStartsTheManagerLooksAtTheRacerItLastFocused) {
+    auto settings = Settings(1);
+    Racer("A", settings->perspectives);
+    VOXAEntity& b = Racer("B", settings->perspectives);
+    CameraManager::SetFocusedIndex(1);  // kept from an earlier scene
+    CameraManager& manager = Manager(settings);
+    EXPECT_EQ(manager.Target(), nullptr);
+    kit.world.Step(3);
+    EXPECT_EQ(manager.FocusedEntity(), &b);
+    EXPECT_EQ(VOXA::Helpers::GeneralHelper::GetFocusedEntity(), &b);
+}
+
+TEST_F(CameraManagerTest, TheBrainsUpdateMethodIsSetThroughTheManager) {
+    CameraManager& manager = Manager(Settings(1));
+    manager.SetUpdateMethod(engine::BrainUpdateMethod::FixedUpdate);  // no brain: nothing
+    auto& brain = GameObject::Create("Main Camera").AddComponent<engine::CameraBrain>();
+    manager.cameraBrain = brain;
+    EXPECT_EQ(manager.Camera(), &brain);
+    manager.SetUpdateMethod(engine::BrainUpdateMethod::FixedUpdate);
+    EXPECT_EQ(brain.updateMethod, engine::BrainUpdateMethod::FixedUpdate);
+    manager.SetUpdateMethod(engine::BrainUpdateMethod::LateUpdate);
+    EXPECT_EQ(brain.updateMethod, engine::BrainUpdateMethod::LateUpdate);
 }
 
 TEST_F(CameraManagerTest, TheSharedAssetsForgetTheirCopiesWhenTheManagerGoes) {
