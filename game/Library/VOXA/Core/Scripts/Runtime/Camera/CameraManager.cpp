@@ -68,14 +68,18 @@ void CameraManager::Awake() {
         if (!perspective) {
             continue;
         }
-        if (const engine::GameObject* made = perspective->virtualCamera.Get()) {
-            engine::GameObject& copy =
-                engine::Instantiate(*made, &GeneralHelper::GetDynamicParent());
-            perspective->runtimeCamera = copy;
-            // Every copy starts off: only the shown perspective competes for the brain.
-            if (engine::VirtualCamera* virtualCamera = RuntimeCamera(*perspective)) {
-                virtualCamera->SetEnabled(false);
-            }
+        const engine::GameObject* made = perspective->virtualCamera.Get();
+        if (made == nullptr) {
+            Logger::LogWarning("Camera perspective \"" + perspective->perspectiveName +
+                               "\" has no virtual camera template (\"" +
+                               perspective->virtualCamera.path + "\"); it is left out.");
+            continue;
+        }
+        engine::GameObject& copy = engine::Instantiate(*made, &GeneralHelper::GetDynamicParent());
+        perspective->runtimeCamera = copy;
+        // Every copy starts off: only the shown perspective competes for the brain.
+        if (engine::VirtualCamera* virtualCamera = RuntimeCamera(*perspective)) {
+            virtualCamera->SetEnabled(false);
         }
     }
 }

@@ -24,16 +24,14 @@ void CameraSpeedEffects::OnDisable() {
 }
 
 void CameraSpeedEffects::OnCameraTargetChanged(engine::Transform* target) {
-    _rigid = target ? target->gameObject().GetComponent<IRigidbody>() : nullptr;
-    _rigidOwner = dynamic_cast<engine::Component*>(_rigid);
+    IRigidbody* body = target ? target->gameObject().GetComponent<IRigidbody>() : nullptr;
+    _rigid = dynamic_cast<engine::Component*>(body);
 }
 
 void CameraSpeedEffects::Update() {
-    if (_rigid == nullptr || !_rigidOwner) {
-        _rigid = nullptr;
-        return;
+    if (const auto* body = dynamic_cast<const IRigidbody*>(_rigid.get())) {
+        Apply(Extensions::BodyExtensions::SpeedInKPH(*body));
     }
-    Apply(Extensions::BodyExtensions::SpeedInKPH(*_rigid));
 }
 
 void CameraSpeedEffects::Apply(float kmh) {
@@ -49,7 +47,6 @@ void CameraSpeedEffects::Apply(float kmh) {
 void CameraSpeedEffects::RemapReferences(const engine::ObjectRemap& remap) {
     _camera = remap.Remap(_camera);
     _noise = remap.Remap(_noise);
-    _rigidOwner = nullptr;
     _rigid = nullptr;
 }
 

@@ -11,8 +11,6 @@
 
 namespace VOXA {
 
-class IRigidbody;
-
 class CameraSpeedEffects : public engine::Behaviour {
 public:
     engine::AnimationCurve fovCurve = engine::AnimationCurve::Linear(0.0f, 55.0f, 200.0f, 70.0f);
@@ -24,7 +22,7 @@ public:
     void OnCameraTargetChanged(engine::Transform* target);
     // Lens and shake for a speed in km/h.
     void Apply(float kmh);
-    bool HasBody() const { return _rigid != nullptr; }
+    bool HasBody() const { return static_cast<bool>(_rigid); }
 
     void Awake() override;
     void OnEnable() override;
@@ -35,9 +33,8 @@ public:
 private:
     engine::Ref<engine::VirtualCamera> _camera;
     engine::Ref<engine::CameraNoise> _noise;
-    // The body's component, kept as the object that carries it so a destroyed body reads empty.
-    engine::Ref<engine::Component> _rigidOwner;
-    IRigidbody* _rigid = nullptr;
+    // The component implementing the body, held by handle so a destroyed body reads empty.
+    engine::Ref<engine::Component> _rigid;
 };
 
 }  // namespace VOXA
