@@ -106,6 +106,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.opponents = *opponents;
         } else if (argument == "--console" && hasValue) {
             line.console = arguments[++i];
+        } else if (argument == "--camera" && hasValue) {
+            const auto camera = ParseNumber<int>(arguments[++i]);
+            if (!camera || *camera < 0) {
+                line.error = "--camera takes a perspective number, 0 or more";
+                return line;
+            }
+            line.camera = *camera;
         } else if (argument == "--screenshot" && hasValue) {
             line.screenshot = arguments[++i];
             if (line.screenshot->empty()) {
@@ -145,6 +152,8 @@ const char* UsageText() {
            "  --mode M          the race's mode: campaign (default) or knockout\n"
            "  --laps L          laps of the race (default 3)\n"
            "  --opponents K     AI riders beside the player (default 7)\n"
+           "  --camera P        the camera perspective shown first (0 chase, 1 far, 2 rider, "
+           "3 side)\n"
            "  --events          with --race, also print every race event as it is raised\n"
            "  --console FILE    with --race, run the developer console commands of FILE, one a\n"
            "                    line (\"@SECONDS command\" waits for that game time)\n"

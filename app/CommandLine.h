@@ -21,6 +21,8 @@ struct CommandLine {
     int level = 1;
     int laps = 3;
     int opponents = 7;
+    // The race camera's perspective shown first (0 the first); none: the one kept in the save.
+    std::optional<int> camera;
     bool events = false;
     // Developer console commands to run as the race goes (with --race), one per line.
     std::optional<std::string> console;

@@ -16,6 +16,7 @@ game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options, bool playerR
     showcase.seed = options.seed;
     showcase.laps = options.laps;
     showcase.opponents = options.opponents;
+    showcase.perspective = options.camera.value_or(-1);
     return showcase;
 }
 

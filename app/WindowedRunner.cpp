@@ -61,7 +61,7 @@ int RunWindowed(const CommandLine& options) {
             const engine::RenderStats& stats = render.lastFrameStats();
             window->SetTitle("Bike Race - " + std::to_string(framesThisSecond) + " fps, " +
                              std::to_string(stats.drawCalls) +
-                             " draws (C: next rider, Esc: pause)");
+                             " draws (C: camera, -/=: rider, `: console, Esc: pause)");
             framesThisSecond = 0;
             secondStarted = now;
         }

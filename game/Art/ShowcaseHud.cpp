@@ -157,13 +157,14 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
         keys.SetText(
             "<b>W/S</b> throttle, brake   <b>A/D</b> steer (or arrows)   <b>Shift</b> nitro   "
             "<b>Space</b> handbrake\n<b>Q/E</b> gears   <b>R</b> hold: respawn   <b>Esc</b> "
-            "pause   <b>C</b> next rider   <b>1-8</b> pick");
+            "pause   <b>C</b> camera   <b>-/=</b> rider   <b>1-8</b> pick");
         keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
     } else {
         GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
         engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
                                    engine::TextAnchor::MiddleLeft);
-        keys.SetText("<b>C</b> next rider    <b>1-8</b> pick a rider    <b>Esc</b> quit");
+        keys.SetText(
+            "<b>C</b> camera    <b>-/=</b> rider    <b>B</b> look back    <b>Esc</b> quit");
         keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
     }
     hud.LateUpdate();

@@ -16,15 +16,18 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeLivery.h"
-#include "game/Art/ChaseCamera.h"
 #include "game/Art/LevelDressing.h"
+#include "game/Art/RaceCameraKeys.h"
+#include "game/Art/RaceCameras.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Art/TrackScenery.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -72,6 +75,25 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     auto& show = root.AddComponent<ShowcaseRace>();
     show.options_ = options;
 
+    // The cameras stand before the race is set up, so that the track hands its trackside
+    // cameras to the camera manager and the spawner its player.
+    GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.transform().SetParent(&root.transform());
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(58.0f);
+    camera.SetNearClipPlane(0.2f);
+    camera.SetFarClipPlane(1200.0f);
+    // The minimap's copy of the road is for the minimap's camera.
+    camera.SetCullingMask(~(1 << LevelLayers::kMiniMap));
+    show.camera_ = camera;
+    if (options.perspective >= 0) {
+        VOXA::SaveData::Instance().gameSettingsData.cameraPerspectiveIndex = options.perspective;
+    }
+    RaceCameras::RegisterTemplates();
+    show.cameras_ = RaceCameras::Build(root, camera);
+    root.AddComponent<RaceCameraKeys>();
+
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
     race.laps = options.laps;
@@ -100,20 +122,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     } else {
         engine::Log::Error("Showcase: the race could not be set up: " + show.race_->error());
     }
-    // Before the camera, so that the bikes are posed before it follows one.
+    // Before the camera follows one, so that the bikes carry their camera marker points.
     show.DressRacers();
-
-    GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.transform().SetParent(&root.transform());
-    cameraObject.SetTag("MainCamera");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetFieldOfView(58.0f);
-    camera.SetNearClipPlane(0.2f);
-    camera.SetFarClipPlane(1200.0f);
-    // The minimap's copy of the road is for the minimap's camera.
-    camera.SetCullingMask(~(1 << LevelLayers::kMiniMap));
-    show.camera_ = camera;
-    show.chase_ = cameraObject.AddComponent<ChaseCamera>();
 
     int first = options.follow;
     if (first < 0) {
@@ -137,10 +147,9 @@ void ShowcaseRace::Follow(int index) {
         return;
     }
     followed_ = ((index % count) + count) % count;
-    const VOXA::Competitor* target = racer(followed_);
-    const RacerBike* bike = target ? RacerBike::Of(target->gameObject()) : nullptr;
-    if (chase_ && bike) {
-        chase_->SetTarget(&bike->transform());
+    VOXA::Competitor* target = racer(followed_);
+    if (VOXA::CameraManager* cameras = cameras_.get(); cameras && target) {
+        cameras->SetTarget(&target->transform());
     }
 }
 
@@ -150,7 +159,10 @@ void ShowcaseRace::DressRacers() {
     for (std::size_t i = 0; i < racers.size(); ++i) {
         GameObject& entity = racers[i]->gameObject();
         if (RacerBike::Of(entity) == nullptr) {
-            RacerBike::Attach(entity, liveries[i % liveries.size()]);
+            RacerBike& bike = RacerBike::Attach(entity, liveries[i % liveries.size()]);
+            if (const VOXA::CameraManager* cameras = cameras_.get()) {
+                RaceCameras::AddMarkers(bike.gameObject(), *cameras);
+            }
         }
     }
 }
@@ -168,10 +180,9 @@ void ShowcaseRace::Update() {
     }
     const engine::InputSystem* input = engine::Engine::Instance().GetSystem<engine::InputSystem>();
     engine::Gamepad* pad = input ? input->gamepad() : nullptr;
-    const engine::GamepadButton next =
-        options_.playerRides ? engine::GamepadButton::Select : engine::GamepadButton::South;
-    const bool padNext = pad && pad->button(next).wasPressedThisFrame;
-    if (Input::GetKeyDown(Key::C) || Input::GetKeyDown(Key::Tab) || padNext) {
+    const bool padNext = !options_.playerRides && pad &&
+                         pad->button(engine::GamepadButton::South).wasPressedThisFrame;
+    if (Input::GetKeyDown(Key::Tab) || padNext) {
         Follow(followed_ + 1);
     }
     for (int i = 0; i < std::min(racerCount(), 8); ++i) {
@@ -179,9 +190,17 @@ void ShowcaseRace::Update() {
             Follow(i);
         }
     }
-    // A lost target (a knocked-out racer) hands the camera to the next one.
-    if (chase_ && chase_->target() == nullptr) {
-        Follow(followed_);
+    // The racer followed is the camera's (its own keys step it too); a lost target (a
+    // knocked-out racer) hands the camera to the next one.
+    if (const VOXA::CameraManager* cameras = cameras_.get()) {
+        const engine::Transform* target = cameras->Target();
+        if (target == nullptr) {
+            Follow(followed_);
+        } else {
+            for (int i = 0; i < racerCount(); ++i) {
+                followed_ = racer(i) && &racer(i)->transform() == target ? i : followed_;
+            }
+        }
     }
 
     // Everyone across the line: the results stand a moment, then the grid again.

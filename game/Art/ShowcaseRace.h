@@ -2,14 +2,14 @@
 // The race scripts/play shows until the game's own screens exist: a whole race of the race
 // core (see VOXA::HeadlessRace) on a level's track, the level dressed for the renderer (the
 // round test circuit, level 0, gets a generated road round its route), a generated bike and
-// rider on every racer the race manager spawned, a chase camera on the player's racer and a
-// HUD. When every racer is across the line the results stand a few seconds and the race
-// starts again from the grid. In a window: C, Tab or the gamepad's South button follows the
-// next racer, 1-8 picks one, Escape quits. When the player rides (playerRides), the player's
-// racer is a physical bike ridden with the input definition's keys and gamepad bindings,
-// Escape pauses, the gamepad's Select button follows the next racer and the HUD shows the
-// riding keys. The same scene runs headless with the null
-// renderer, and the same seed gives the same race.
+// rider on every racer the race manager spawned, the kit's race cameras on the player's racer
+// (see RaceCameras) and a HUD. When every racer is across the line the results stand a few
+// seconds and the race starts again from the grid. In a window: Tab or the gamepad's South
+// button follows the next racer, 1-8 picks one, Escape quits; the camera keys are
+// RaceCameraKeys'. When the player rides (playerRides), the player's racer is a physical bike
+// ridden with the input definition's keys and gamepad bindings, Escape pauses, the gamepad's
+// South button is the nitro and the HUD shows the riding keys. The same scene runs headless
+// with the null renderer, and the same seed gives the same race.
 #include <cstdint>
 #include <memory>
 
@@ -20,12 +20,11 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 
 namespace VOXA {
+class CameraManager;
 class Competitor;
-}
+}  // namespace VOXA
 
 namespace game {
-
-class ChaseCamera;
 
 struct ShowcaseOptions {
     // The level "Level/Level_{n}" raced; 0 (or a level not registered) is the round test
@@ -42,6 +41,9 @@ struct ShowcaseOptions {
     bool playerRides = false;
     // With playerRides: the player's gearbox is manual (Q/E shift), else automatic.
     bool manualGearbox = false;
+    // The camera perspective shown first (its index in the camera settings); by default the
+    // one kept in the kit save.
+    int perspective = -1;
 };
 
 class ShowcaseRace final : public engine::Behaviour {
@@ -65,6 +67,7 @@ public:
     // Times the race has started again after everyone finished.
     int restarts() const { return restarts_; }
     engine::Camera* camera() const { return camera_.get(); }
+    VOXA::CameraManager* cameras() const { return cameras_.get(); }
 
 private:
     // Every racer without a bike gets one; the race keeps its racers through restarts, so once
@@ -74,7 +77,7 @@ private:
     std::unique_ptr<VOXA::HeadlessRace> race_ = std::make_unique<VOXA::HeadlessRace>();
     ShowcaseOptions options_;
     engine::Ref<engine::Camera> camera_;
-    engine::Ref<ChaseCamera> chase_;
+    engine::Ref<VOXA::CameraManager> cameras_;
     int followed_ = 0;
     int level_ = 0;
     int restarts_ = 0;

@@ -17,10 +17,19 @@
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
+#include "game/Scripts/Singleton/VirtualCameraHelper.h"
 #include "game/Scripts/User/UserBikeData.h"
 #include "game/Scripts/User/UserInfo.h"
 
 namespace {
+
+// The countdown's camera shots go to the race camera through the game's timeline helper.
+class VirtualCameras final : public VOXA::IVirtualCameraHelper {
+public:
+    void SetCameraBrain(engine::PlayableDirector& director, engine::CameraBrain* brain) override {
+        GameSDK::Singleton::VirtualCameraHelper::SetCameraBrain(director, brain);
+    }
+};
 
 class Bus final : public VOXA::INotificationCenter {
 public:
@@ -121,12 +130,14 @@ VOXA::GameServices::Set GameServiceSet::Services() {
     static Analytics analytics;
     static Profile profile;
     static Levels levels;
+    static VirtualCameras virtualCameras;
     return {.notificationCenter = &bus,
             .zebSceneManager = &navigation,
             .globalFunction = &random,
             .analyticManager = &analytics,
             .userInfo = &profile,
-            .levelBuilder = &levels};
+            .levelBuilder = &levels,
+            .virtualCameraHelper = &virtualCameras};
 }
 
 void GameServiceSet::Install() {

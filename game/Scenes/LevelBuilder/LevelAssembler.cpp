@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -143,6 +144,14 @@ void AddCameraRoute(const LevelTemplate& level, GameObject& track,
     cameraRoute.route = routes[static_cast<std::size_t>(level.cameraRoute)];
     for (const TemplateCamera& camera : level.cameras) {
         GameObject& cameraObject = MakePose(camera, routeObject);
+        // A trackside camera stays where it stands and turns to watch the followed racer; it
+        // waits at priority 0 until the route cameras hold the view.
+        auto& shot = cameraObject.AddComponent<engine::VirtualCamera>();
+        shot.priority = 0;
+        shot.bodyMode = engine::BodyMode::DoNothing;
+        shot.lens.fieldOfView = 40.0f;
+        shot.lens.nearClipPlane = 0.5f;
+        shot.lens.farClipPlane = 1500.0f;
         cameraObject.AddComponent<VOXA::RouteCamera>().routeDistance = camera.routeDistance;
     }
     cameraRoute.GetCameras();

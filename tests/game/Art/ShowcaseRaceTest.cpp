@@ -1,5 +1,5 @@
 // The showcase: a race of the race core on a dressed level, a generated bike on every racer
-// the race manager spawned, the chase camera and the HUD on the followed racer, and a new
+// the race manager spawned, the race cameras and the HUD on the followed racer, and a new
 // start once everyone is across the line. Headless, on the virtual clock at 60 frames a second.
 #include "game/Art/ShowcaseRace.h"
 
@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/BikeRig.h"
-#include "game/Art/ChaseCamera.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/ShowcaseHud.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelSupport.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
@@ -82,13 +83,21 @@ TEST_F(Showcase, EveryRacerOnTheLevelsGridWearsABikeAndTheCameraFollowsThePlayer
     EXPECT_EQ(followed, show.race().Player());
     ASSERT_NE(show.camera(), nullptr);
     EXPECT_EQ(engine::Camera::main(), show.camera());
-    const auto* chase = show.camera()->GetComponent<game::ChaseCamera>();
-    EXPECT_EQ(chase->target(), &game::RacerBike::Of(followed->gameObject())->transform());
+    ASSERT_NE(show.cameras(), nullptr);
+    EXPECT_EQ(show.cameras()->Target(), &followed->transform());
+    // The view shown follows a marker point on the followed racer's bike.
+    const auto* brain = show.camera()->GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    ASSERT_NE(brain->activeVirtualCamera(), nullptr);
+    const engine::Transform* follow = brain->activeVirtualCamera()->follow.get();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->parent(), &game::RacerBike::Of(followed->gameObject())->transform());
 }
 
 TEST_F(Showcase, FollowingAnotherRacerWrapsRoundTheField) {
     game::ShowcaseRace& show = game::ShowcaseRace::Build({});
-    const auto* chase = show.camera()->GetComponent<game::ChaseCamera>();
+    const VOXA::CameraManager* cameras = show.cameras();
+    ASSERT_NE(cameras, nullptr);
     struct Case {
         int asked;
         int followed;
@@ -96,8 +105,7 @@ TEST_F(Showcase, FollowingAnotherRacerWrapsRoundTheField) {
     for (const Case& c : {Case{0, 0}, Case{3, 3}, Case{8, 0}, Case{9, 1}, Case{-1, 7}}) {
         show.Follow(c.asked);
         EXPECT_EQ(show.followed(), c.followed) << "asked " << c.asked;
-        EXPECT_EQ(chase->target(),
-                  &game::RacerBike::Of(show.racer(c.followed)->gameObject())->transform());
+        EXPECT_EQ(cameras->Target(), &show.racer(c.followed)->transform());
     }
     world().Step(3);
     EXPECT_FALSE(Hud().title().empty());

@@ -1,20 +1,26 @@
 #pragma once
 // Recording stand-ins for what the race core calls outside itself: the game's services (the
 // analytics hub, the SDK's level events, the game-flow service, the tutorial popup, the
-// profile's tutorial records, the message bus: VOXA::GameServices) and the managers of later subsystems (input
-// modes, camera, audio, the vehicle package). Each keeps the calls it got as short text lines in
-// order, so a test compares them with a list.
+// profile's tutorial records, the message bus: VOXA::GameServices) and the managers of later
+// subsystems (input modes, camera, audio, the vehicle package). Each keeps the calls it got as
+// short text lines in order, so a test compares them with a list.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioGroup.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 
@@ -81,10 +87,10 @@ public:
                 continue;
             }
             const VOXA::BusValue& value = entry->second;
-            text += std::string(first ? "" : ",") + key + "=" +
-                    (std::holds_alternative<bool>(value)
-                         ? (std::get<bool>(value) ? "true" : "false")
-                         : std::to_string(std::get<int>(value)));
+            text +=
+                std::string(first ? "" : ",") + key + "=" +
+                (std::holds_alternative<bool>(value) ? (std::get<bool>(value) ? "true" : "false")
+                                                     : std::to_string(std::get<int>(value)));
             first = false;
         }
         posts.push_back(text + "}");
@@ -98,14 +104,49 @@ public:
     }
 };
 
-class RecordingCamera final : public VOXA::IRaceCameraManager {
+// The race camera as the race core drives it: Attach() puts a real camera manager (with a route
+// of trackside cameras registered) into the world; from then on every change of its target and
+// the route cameras' state after every race-state change are written down.
+class RecordingCamera final {
 public:
     std::vector<std::string> targets;
     std::vector<bool> routeCameras;
-    void SetTarget(engine::Transform& target) override {
-        targets.push_back(target.gameObject().name());
+
+    RecordingCamera() = default;
+    RecordingCamera(const RecordingCamera&) = delete;
+    RecordingCamera& operator=(const RecordingCamera&) = delete;
+    ~RecordingCamera() {
+        VOXA::VOXAEvents::OnCameraTargetChanged.RemoveListener(this);
+        VOXA::VOXAEvents::OnRaceStateChanged.RemoveListener(this);
     }
-    void ToggleRouteCameras(bool on) override { routeCameras.push_back(on); }
+
+    VOXA::CameraManager& Attach() {
+        auto& made =
+            engine::GameObject::Create("CameraManager").AddComponent<VOXA::CameraManager>();
+        made.settings = std::make_shared<VOXA::CameraSettings>();
+        engine::GameObject& routeObject = engine::GameObject::Create("Route [Camera]");
+        engine::GameObject& trackside = engine::GameObject::Create("Trackside");
+        trackside.transform().SetParent(&routeObject.transform());
+        trackside.AddComponent<engine::VirtualCamera>();
+        trackside.AddComponent<VOXA::RouteCamera>();
+        auto& route = routeObject.AddComponent<VOXA::CameraRoute>();
+        made.SetRouteCameras(&route);
+        manager = made;
+        VOXA::VOXAEvents::OnCameraTargetChanged.AddListener(this, [this](engine::Transform* t) {
+            const std::string name = t ? t->gameObject().name() : std::string("none");
+            // The manager's own first look at the focused racer repeats the target it has.
+            if (targets.empty() || targets.back() != name) {
+                targets.push_back(name);
+            }
+        });
+        VOXA::VOXAEvents::OnRaceStateChanged.AddListener(this, [this](VOXA::RaceState) {
+            const VOXA::CameraManager* camera = manager.get();
+            routeCameras.push_back(camera != nullptr && camera->RouteCamerasEnabled());
+        });
+        return made;
+    }
+
+    engine::Ref<VOXA::CameraManager> manager;
 };
 
 class RecordingAudio final : public VOXA::IRaceAudioManager {
@@ -116,6 +157,10 @@ public:
         sounds.push_back(soundName + "@" + std::to_string(static_cast<int>(group)));
     }
     void SetAudioPaused(bool paused) override { pauses.push_back(paused); }
+    std::vector<std::pair<float, float>> viewSounds;  // volume, low-pass cut-off
+    void SetViewVehicleSound(float volume, float lowPassFrequency) override {
+        viewSounds.emplace_back(volume, lowPassFrequency);
+    }
 };
 
 class RecordingVehicles final : public VOXA::IRaceVehicleHooks {

@@ -43,7 +43,6 @@ RaceWorld::RaceWorld()
     services.userInfo = &profile;
     services.notificationCenter = &bus;
     VOXA::GameServices::Install(services);
-    RaceCoreHooks::SetCamera(&camera);
     RaceCoreHooks::SetAudio(&audio);
     RaceCoreHooks::SetVehicles(&vehicles);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
@@ -40,7 +41,7 @@ std::filesystem::path Folder(const std::filesystem::path& folder) {
 }  // namespace
 
 VOXAEntity* GeneralHelper::GetFocusedEntity() {
-    const IRaceCameraManager* camera = RaceCoreHooks::camera();
+    const CameraManager* camera = CameraManager::Instance();
     return camera ? camera->FocusedEntity() : nullptr;
 }
 

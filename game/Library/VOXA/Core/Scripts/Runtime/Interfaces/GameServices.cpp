@@ -19,13 +19,14 @@ enum Slot {
     kGameScene,
     kRiderRagdoll,
     kLevelBuilder,
+    kVirtualCameraHelper,
     kSlotCount
 };
 
 constexpr std::array<const char*, kSlotCount> kNames{
     "NotificationCenter", "ZebSceneManager", "GlobalFunction", "AnalyticManager",
     "SDKManager",         "QN_Data",         "GameService",    "UserInfo",
-    "GameScene",          "RiderRagdoll",    "LevelBuilder"};
+    "GameScene",          "RiderRagdoll",    "LevelBuilder",   "VirtualCameraHelper"};
 
 GameServices::Set installed;
 std::array<bool, kSlotCount> reported{};
@@ -83,6 +84,10 @@ IRiderRagdoll* GameServices::RiderRagdoll() {
 }
 ILevelBuilder* GameServices::LevelBuilder() {
     return Reach(installed.levelBuilder, kLevelBuilder);
+}
+
+IVirtualCameraHelper* GameServices::VirtualCameraHelper() {
+    return Reach(installed.virtualCameraHelper, kVirtualCameraHelper);
 }
 
 int GameServices::SelectedLevelIndex() {

@@ -23,8 +23,10 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/TutorialStepEnum.h"
 
 namespace engine {
+class CameraBrain;
 class GameObject;
-}
+class PlayableDirector;
+}  // namespace engine
 
 namespace VOXA {
 
@@ -134,6 +136,13 @@ public:
                            engine::GameObject& parent, bool render, std::string& error) = 0;
 };
 
+// VirtualCameraHelper (Part 5.125): binds a timeline's virtual-camera tracks to a brain.
+class IVirtualCameraHelper {
+public:
+    virtual ~IVirtualCameraHelper() = default;
+    virtual void SetCameraBrain(engine::PlayableDirector& director, engine::CameraBrain* brain) = 0;
+};
+
 class GameServices {
 public:
     static constexpr const char* kTutorialPopup = "TutorialPopup";
@@ -151,6 +160,7 @@ public:
         IGameScene* gameScene = nullptr;
         IRiderRagdoll* riderRagdoll = nullptr;
         ILevelBuilder* levelBuilder = nullptr;
+        IVirtualCameraHelper* virtualCameraHelper = nullptr;
     };
 
     // Replaces the whole set; every missing service warns again on its next use.
@@ -170,6 +180,7 @@ public:
     static IGameScene* GameScene();
     static IRiderRagdoll* RiderRagdoll();
     static ILevelBuilder* LevelBuilder();
+    static IVirtualCameraHelper* VirtualCameraHelper();
 
     // Shortcuts used by the race parts and the bike.
     // The selected level's 0-based index, or -1 when no level is selected.

@@ -1,11 +1,11 @@
 #pragma once
-// The kit's internal hooks into its own parts not built yet: the camera manager (target, route
-// cameras, the focused racer), the audio manager (one-shots, the engine's global audio pause,
-// the mixer's group volumes), and the vehicle package's part of a racer (ghosted looks,
-// collision layers). They are not services of the game (those are VOXA::GameServices) and go as
-// their parts land. Each hook is empty until its part registers an implementation, and every
-// call through an empty hook is skipped, as calls into an absent optional manager are; the
-// camera and audio hooks answer nothing by default, so a stand-in overrides only what it serves.
+// The kit's internal hooks into its own parts not built yet: the audio manager (one-shots, the
+// engine's global audio pause, the mixer's group volumes, the camera view's vehicle sound), and
+// the vehicle package's part of a racer (ghosted looks, collision layers). They are not services
+// of the game (those are VOXA::GameServices) and go as their parts land. Each hook is empty
+// until its part registers an implementation, and every call through an empty hook is skipped,
+// as calls into an absent optional manager are; the audio hook answers nothing by default, so a
+// stand-in overrides only what it serves.
 // Registered objects are not owned here; an owner unregisters (Set...(nullptr)) before it ends.
 // Main thread only.
 #include <string>
@@ -22,16 +22,6 @@ namespace VOXA {
 class VOXAEntity;
 enum class AudioGroup;
 
-class IRaceCameraManager {
-public:
-    virtual ~IRaceCameraManager() = default;
-    virtual void SetTarget(engine::Transform& /*target*/) {}
-    // Trackside cameras take over (on) or hand back to the perspectives (off).
-    virtual void ToggleRouteCameras(bool /*on*/) {}
-    // The entity the race camera follows, or none.
-    virtual VOXAEntity* FocusedEntity() const { return nullptr; }
-};
-
 class IRaceAudioManager {
 public:
     virtual ~IRaceAudioManager() = default;
@@ -41,6 +31,10 @@ public:
     virtual void SetAudioPaused(bool /*paused*/) {}
     // A linear volume 0..1 for the group's mixer parameter (applied as decibels).
     virtual void SetAudioMixerVolume(AudioGroup /*group*/, float /*linear*/) {}
+    // The race view's level (linear 0..1) and low-pass cut-off (Hz) for the vehicle sounds.
+    // The audio manager alone writes "vehicle_sfx_volume": it applies this level on top of the
+    // player's own Vehicle volume, so a change of view never overwrites the player's setting.
+    virtual void SetViewVehicleSound(float /*volume*/, float /*lowPassFrequency*/) {}
 };
 
 class IRaceVehicleHooks {
@@ -54,21 +48,17 @@ public:
 
 class RaceCoreHooks {
 public:
-    static IRaceCameraManager* camera() { return camera_; }
-    static void SetCamera(IRaceCameraManager* hook) { camera_ = hook; }
     static IRaceAudioManager* audio() { return audio_; }
     static void SetAudio(IRaceAudioManager* hook) { audio_ = hook; }
     static IRaceVehicleHooks* vehicles() { return vehicles_; }
     static void SetVehicles(IRaceVehicleHooks* hook) { vehicles_ = hook; }
 
     static void Clear() {
-        camera_ = nullptr;
         audio_ = nullptr;
         vehicles_ = nullptr;
     }
 
 private:
-    static inline IRaceCameraManager* camera_ = nullptr;
     static inline IRaceAudioManager* audio_ = nullptr;
     static inline IRaceVehicleHooks* vehicles_ = nullptr;
 };

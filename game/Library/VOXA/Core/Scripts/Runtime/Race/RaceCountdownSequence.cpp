@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 
@@ -27,7 +29,7 @@ void RaceCountdownSequence::OnDisable() {
 
 void RaceCountdownSequence::OnRaceStateChanged(RaceState state) {
     CountdownTimeline* timeline = sequence.get();
-    if (timeline == nullptr) {
+    if (timeline == nullptr && !director) {
         return;
     }
     switch (state) {
@@ -35,7 +37,8 @@ void RaceCountdownSequence::OnRaceStateChanged(RaceState state) {
             Play();
             break;
         case RaceState::Countdown:
-            if (!timeline->IsPlaying() || !timeline->gameObject().activeInHierarchy()) {
+            if (timeline &&
+                (!timeline->IsPlaying() || !timeline->gameObject().activeInHierarchy())) {
                 Play();
             }
             break;
@@ -57,6 +60,14 @@ void RaceCountdownSequence::Play() {
         timeline->gameObject().SetActive(true);
         timeline->Play();
     }
+    if (engine::PlayableDirector* shots = director.get()) {
+        const CameraManager* camera = CameraManager::Instance();
+        if (IVirtualCameraHelper* binder = GameServices::VirtualCameraHelper(); binder && camera) {
+            binder->SetCameraBrain(*shots, camera->Camera());
+        }
+        shots->gameObject().SetActive(true);
+        shots->Play();
+    }
 }
 
 void RaceCountdownSequence::StopSequence() {
@@ -64,10 +75,15 @@ void RaceCountdownSequence::StopSequence() {
         timeline->gameObject().SetActive(false);
         timeline->Stop();
     }
+    if (engine::PlayableDirector* shots = director.get()) {
+        shots->Stop();
+        shots->gameObject().SetActive(false);
+    }
 }
 
 void RaceCountdownSequence::RemapReferences(const engine::ObjectRemap& remap) {
     sequence = remap.Remap(sequence);
+    director = remap.Remap(director);
 }
 
 }  // namespace VOXA

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioGroup.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntityComponent.h"
@@ -391,7 +392,7 @@ void RaceManager::SetState(RaceState state) {
             break;
     }
 
-    if (IRaceCameraManager* camera = RaceCoreHooks::camera()) {
+    if (CameraManager* camera = CameraManager::Instance()) {
         const auto states = settings ? static_cast<long long>(settings->cinematicCameraStates) : 0;
         camera->ToggleRouteCameras(((states >> static_cast<int>(state)) & 1) != 0);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/math/Random.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/ListExtensions.h"
@@ -227,8 +228,8 @@ void RaceSpawner::PlaceOnGrid(Competitor& competitor) {
         vehicle->SetHeadlightsOn(false);
     }
     if (competitor.IsPlayer()) {
-        if (IRaceCameraManager* camera = RaceCoreHooks::camera()) {
-            camera->SetTarget(racer.transform());
+        if (CameraManager* camera = CameraManager::Instance()) {
+            camera->SetTarget(&racer.transform());
         }
     }
 }

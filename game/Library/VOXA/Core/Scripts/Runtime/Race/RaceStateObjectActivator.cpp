@@ -10,6 +10,7 @@ namespace VOXA {
 
 void RaceStateObjectActivator::Awake() {
     if (engine::GameObject* target = targetObject.get()) {
+        _blendListCamera = target->GetComponent<engine::BlendListCamera>();
         target->SetActive(false);
     }
 }
@@ -44,10 +45,15 @@ void RaceStateObjectActivator::OnRaceRestart() {
     if (engine::GameObject* target = targetObject.get()) {
         target->SetActive(false);
     }
+    // The next showing starts from the first shot, as if no camera came before.
+    if (engine::BlendListCamera* shots = _blendListCamera.get()) {
+        shots->OnTransitionFromCamera(nullptr, engine::Vector3{0.0f, 1.0f, 0.0f}, 0.0f);
+    }
 }
 
 void RaceStateObjectActivator::RemapReferences(const engine::ObjectRemap& remap) {
     targetObject = remap.Remap(targetObject);
+    _blendListCamera = remap.Remap(_blendListCamera);
 }
 
 }  // namespace VOXA

@@ -1,6 +1,8 @@
 #pragma once
 // Shows an object (typically a camera sequence) in one race state only, at the focused racer's
-// position, and hides it again on restart. The target starts hidden.
+// position, and hides it again on restart (a shot sequence on it then starts over). The target
+// starts hidden.
+#include "engine/camera/BlendListCamera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -21,6 +23,11 @@ public:
     void OnRaceRestart();
 
     void RemapReferences(const engine::ObjectRemap& remap) override;
+
+    engine::BlendListCamera* BlendListCamera() const { return _blendListCamera.get(); }
+
+private:
+    engine::Ref<engine::BlendListCamera> _blendListCamera;
 };
 
 }  // namespace VOXA

@@ -2,6 +2,11 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 
 namespace VOXA {
 namespace {
@@ -44,6 +49,41 @@ void CheckpointGate::ShowAt(CheckpointNode& next, bool nextIsFinal, const RaceSe
         pointer->target = view.arrowTarget ? &view.arrowTarget->transform() : nullptr;
         pointer->gameObject().SetActive(view.arrow);
     }
+}
+
+void CheckpointGate::OnEnable() {
+    VOXAEvents::OnHitCheckpoint.AddListener(*this, &CheckpointGate::OnHitCheckpoint);
+    VOXAEvents::OnCompetitorStarted.AddListener(*this, &CheckpointGate::OnCompetitorStarted);
+}
+
+void CheckpointGate::OnDisable() {
+    VOXAEvents::OnHitCheckpoint.RemoveListener(*this, &CheckpointGate::OnHitCheckpoint);
+    VOXAEvents::OnCompetitorStarted.RemoveListener(*this, &CheckpointGate::OnCompetitorStarted);
+}
+
+void CheckpointGate::OnHitCheckpoint(CheckpointNode& /*checkpoint*/, Competitor& racer) {
+    ShowFor(racer);
+}
+
+void CheckpointGate::OnCompetitorStarted(Competitor& racer) {
+    ShowFor(racer);
+}
+
+void CheckpointGate::ShowFor(Competitor& racer) {
+    const VOXAEntity* focused = Helpers::GeneralHelper::GetFocusedEntity();
+    if (focused == nullptr || racer.Entity() != focused) {
+        return;
+    }
+    CheckpointNode* next = racer.NextCheckpoint();
+    const int total = racer.TotalRaceCheckpoints();
+    if (next == nullptr || racer.IsFinished() ||
+        (total > 0 && racer.TotalCheckpointsPassed >= total)) {
+        Hide();
+        return;
+    }
+    const bool nextIsFinal = total > 0 && racer.TotalCheckpointsPassed + 1 >= total;
+    const RaceManager* manager = RaceManager::Instance();
+    ShowAt(*next, nextIsFinal, manager ? manager->Session() : nullptr);
 }
 
 void CheckpointGate::Hide() {

@@ -1,7 +1,8 @@
 #pragma once
 // The one gate visual of a race, moved onto the next checkpoint of the racer the camera follows
 // and dressed for it (plain, finish, time extension, speed trap, arrow to the one after). Made
-// from the race settings' gate template when a race is set up; every visual is optional.
+// from the race settings' gate template when a race is set up; every visual is optional. It
+// follows the focused racer by itself: at its start and at each of its checkpoint passes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -9,6 +10,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ArrowPointer.h"
 
 namespace VOXA {
+
+class Competitor;
 
 class CheckpointGate : public engine::Behaviour {
 public:
@@ -29,6 +32,12 @@ public:
     // Out of sight: far below the world origin.
     void Hide();
 
+    // Stands on the racer's next checkpoint when the racer is the one the camera follows; hides
+    // once that racer has no checkpoint left.
+    void ShowFor(Competitor& racer);
+
+    void OnEnable() override;
+    void OnDisable() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
     engine::Ref<engine::GameObject> defaultVisual;
@@ -37,6 +46,10 @@ public:
     engine::Ref<engine::GameObject> speedtrapVisual;
     // Shown on an arrow checkpoint, aimed at the checkpoint after it.
     engine::Ref<ArrowPointer> arrowPointer;
+
+private:
+    void OnHitCheckpoint(CheckpointNode& checkpoint, Competitor& racer);
+    void OnCompetitorStarted(Competitor& racer);
 };
 
 }  // namespace VOXA

@@ -4,12 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 
 namespace VOXA {
 
 void Track::Setup() {
     if (VOXA::CheckpointRoute* route = CheckpointRoute()) {
         route->SetupCheckpoints();
+    }
+    // The track hands its trackside cameras to the race camera, which keeps them off until a
+    // cinematic state.
+    if (VOXA::CameraRoute* cameras = CameraRoute()) {
+        if (CameraManager* manager = CameraManager::Instance()) {
+            manager->SetRouteCameras(cameras);
+        }
     }
 }
 

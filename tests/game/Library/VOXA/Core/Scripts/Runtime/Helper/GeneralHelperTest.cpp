@@ -13,6 +13,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
+#include "support/FocusCamera.h"
 #include "support/KitWorld.h"
 #include "support/TestBody.h"
 #include "support/TestVehicle.h"
@@ -91,24 +92,18 @@ TEST_F(GeneralHelperWorld, EntitiesByIndexAndObject) {
     EXPECT_EQ(GeneralHelper::GetEntityIndex(b.gameObject()), 1);
 }
 
-class RecordingCamera : public VOXA::IRaceCameraManager {
-public:
-    VOXA::VOXAEntity* focused = nullptr;
-    VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
-};
-
 TEST_F(GeneralHelperWorld, CallsIntoLaterSubsystemsAreSkippedUntilTheyAreThere) {
     engine::GameObject& bike = engine::GameObject::Create("Bike");
     auto& vehicle = bike.AddComponent<testing_support::TestVehicle>();
     EXPECT_EQ(GeneralHelper::GetFocusedEntity(), nullptr);
     GeneralHelper::TogglePlayerInput(bike, true);  // no player input yet: nothing happens
 
-    RecordingCamera camera;
-    VOXA::RaceCoreHooks::SetCamera(&camera);
+    testing_support::FocusCamera camera;
     auto& input =
         engine::GameObject::Create("PlayerInput").AddComponent<VOXA::PlayerVehicleInput>();
     auto& entity = bike.AddComponent<VOXA::VOXAEntity>();
-    camera.focused = &entity;
+    entity.Initialize(false);
+    camera.Focus(&entity);
     EXPECT_EQ(GeneralHelper::GetFocusedEntity(), &entity);
     GeneralHelper::TogglePlayerInput(bike, true);
     EXPECT_EQ(input.Vehicle(), &vehicle);

@@ -139,6 +139,7 @@ TEST_F(RaceManagerTest, SkippingThePreRaceStateReachesTheCountdownInOneCall) {
 }
 
 TEST_F(RaceManagerTest, ARollingStartRidesEveryBikeUnderAIUntilTheCountdownStartsIt) {
+    race.camera.Attach();
     race.hub.raceSettings->rollingStartCountdownWait = 2.0f;
     auto session = StandingSession(2);
     session->startMode = VOXA::RaceStartMode::RollingStart;
@@ -259,6 +260,7 @@ TEST_F(RaceManagerTest, TheGameHooksAtTheStart) {
 }
 
 TEST_F(RaceManagerTest, TracksideCamerasTakeOverInTheCinematicStates) {
+    race.camera.Attach();
     race.hub.raceSettings->cinematicCameraStates =
         static_cast<RaceState>((1 << int(RaceState::PreRace)) | (1 << int(RaceState::PostRace)));
     Initialize(StandingSession(1));

@@ -22,27 +22,21 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStateObjectActivator.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/TrackObjectEnabler.h"
 #include "game/support/RaceWorld.h"
+#include "support/FocusCamera.h"
 
 namespace {
 
 using VOXA::RaceState;
 
-class FollowedCamera final : public VOXA::IRaceCameraManager {
-public:
-    VOXA::VOXAEntity* focused = nullptr;
-    VOXA::VOXAEntity* FocusedEntity() const override { return focused; }
-};
-
 class SceneComponentsTest : public ::testing::Test {
 protected:
     SceneComponentsTest() {
-        VOXA::RaceCoreHooks::SetCamera(&camera);
         track = &race.Circuit();
         race.Initialize(race.Session(2, 3, &race.StandingTemplate()), *track);
         race.Start();
     }
 
-    FollowedCamera camera;
+    testing_support::FocusCamera camera;
     game_test::RaceWorld race;
     VOXA::PlayerVehicleInput& playerInput =
         engine::GameObject::Create("PlayerInput").AddComponent<VOXA::PlayerVehicleInput>();
@@ -73,7 +67,7 @@ TEST_F(SceneComponentsTest, TheRacerTheCameraFollowsBecomesThePlayersAndTheOther
 }
 
 TEST_F(SceneComponentsTest, AStateActivatorShowsItsObjectInItsStateAtTheFocusedRacer) {
-    camera.focused = race.Racer("Bot_2");
+    camera.Focus(race.Racer("Bot_2"));
     engine::GameObject& shot = engine::GameObject::Create("Shot");
     auto& activator =
         engine::GameObject::Create("Activator").AddComponent<VOXA::RaceStateObjectActivator>();
@@ -83,7 +77,7 @@ TEST_F(SceneComponentsTest, AStateActivatorShowsItsObjectInItsStateAtTheFocusedR
     EXPECT_FALSE(shot.activeSelf());
     race.manager.ForceFinishRace(false);
     EXPECT_TRUE(shot.activeSelf());
-    EXPECT_EQ(shot.transform().position(), camera.focused->transform().position());
+    EXPECT_EQ(shot.transform().position(), race.Racer("Bot_2")->transform().position());
     race.manager.RestartRace();
     EXPECT_FALSE(shot.activeSelf());
 }

@@ -175,6 +175,7 @@ TEST_F(RaceSpawnerTest, ATargetScoreSessionAddsOneVirtualCompetitorPerScore) {
 }
 
 TEST_F(RaceSpawnerTest, EveryRacerIsReadyOnItsSlotWithItsPartsAndHooks) {
+    race.camera.Attach();
     auto minimap = std::make_shared<VOXA::MinimapSettings>();
     minimap->blips = {{"player", "", engine::Color::white, 15, 0},
                       {"opponent", "", engine::Color::white, 15, 0}};

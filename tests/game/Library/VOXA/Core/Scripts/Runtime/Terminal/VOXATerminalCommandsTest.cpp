@@ -11,43 +11,33 @@
 #include "engine/services/DeveloperConsole.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/ConsoleScript.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminal.h"
 #include "game/support/RaceWorld.h"
+#include "support/FocusCamera.h"
 #include "support/TestVehicle.h"
 
 namespace {
 
 using engine::DeveloperConsole;
 
-// The race camera follows whichever entity the test names.
-class FollowingCamera final : public VOXA::IRaceCameraManager {
-public:
-    VOXA::VOXAEntity* followed = nullptr;
-    VOXA::VOXAEntity* FocusedEntity() const override { return followed; }
-};
-
 class TerminalCommands : public ::testing::Test {
 protected:
     TerminalCommands() {
         DeveloperConsole::Instance().Clear();
         VOXA::VOXATerminalCommands::Register();
-        VOXA::RaceCoreHooks::SetCamera(&camera);
         race.Initialize(race.Session(2, 2, &race.StandingTemplate()), race.Circuit());
     }
-    ~TerminalCommands() override {
-        VOXA::RaceCoreHooks::SetCamera(nullptr);
-        DeveloperConsole::Instance().Clear();
-    }
+    ~TerminalCommands() override { DeveloperConsole::Instance().Clear(); }
     VOXA::VOXAEntity& Racer(int index) {
         return *race.hub.generalSettings->entitySet->GetItem(index);
     }
     bool Run(const std::string& line) { return DeveloperConsole::Instance().Execute(line); }
 
     game_test::RaceWorld race;
-    FollowingCamera camera;
+    // The race camera follows whichever racer the test names.
+    testing_support::FocusCamera camera;
 };
 
 TEST_F(TerminalCommands, ListNamesEveryRacerWithItsIndexAndID) {
@@ -62,10 +52,10 @@ TEST_F(TerminalCommands, PlayerCommandsNeedAFollowedRacer) {
     race.Start();
     Run("fin");  // nobody followed: nothing happens
     EXPECT_FALSE(Racer(0).Competitor()->IsFinished());
-    camera.followed = &Racer(1);
+    camera.Focus(&Racer(1));
     Run("dq");
     EXPECT_TRUE(Racer(1).Competitor()->IsDisqualified);
-    camera.followed = &Racer(0);
+    camera.Focus(&Racer(0));
     Run("fin");
     EXPECT_TRUE(Racer(0).Competitor()->IsFinished());
     Run("finall");
@@ -73,7 +63,7 @@ TEST_F(TerminalCommands, PlayerCommandsNeedAFollowedRacer) {
 }
 
 TEST_F(TerminalCommands, NextCheckpointMovesOnlyARacingPlayer) {
-    camera.followed = &Racer(0);
+    camera.Focus(&Racer(0));
     const engine::Vector3 onGrid = Racer(0).transform().position();
     Run("nextcp");  // still on the grid, not racing
     EXPECT_EQ(Racer(0).transform().position(), onGrid);
@@ -87,7 +77,7 @@ TEST_F(TerminalCommands, NextCheckpointMovesOnlyARacingPlayer) {
 }
 
 TEST_F(TerminalCommands, TransmissionTakesAWholeNumberAndABadOneChangesNothing) {
-    camera.followed = &Racer(0);
+    camera.Focus(&Racer(0));
     auto* vehicle = Racer(0).gameObject().GetComponent<testing_support::TestVehicle>();
     ASSERT_NE(vehicle, nullptr);
     Run("settrans 1");

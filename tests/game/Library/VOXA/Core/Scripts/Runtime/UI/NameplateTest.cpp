@@ -17,6 +17,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/NameplateName.h"
+#include "support/FocusCamera.h"
 #include "support/KitWorld.h"
 
 namespace {
@@ -25,18 +26,9 @@ using VOXA::Nameplate;
 using VOXA::NameplateName;
 using VOXA::VOXAEntity;
 
-class FakeCamera final : public VOXA::IRaceCameraManager {
-public:
-    VOXAEntity* focused = nullptr;
-    VOXAEntity* FocusedEntity() const override { return focused; }
-};
-
 class NameplateTest : public ::testing::Test {
 protected:
-    NameplateTest() {
-        kit.UseCodeHub();
-        VOXA::RaceCoreHooks::SetCamera(&camera);
-    }
+    NameplateTest() { kit.UseCodeHub(); }
 
     // A racer object with a profile of that first and last name.
     VOXAEntity& Racer(const std::string& objectName, const std::string& first = "",
@@ -46,7 +38,10 @@ protected:
         definer.definition = std::make_shared<VOXA::ProfileDefinition>();
         definer.definition->firstName = first;
         definer.definition->lastName = last;
-        return object.AddComponent<VOXAEntity>();
+        auto& entity = object.AddComponent<VOXAEntity>();
+        // In the kit's entity set, as a spawned racer is, so the race camera can focus it.
+        entity.Initialize(false);
+        return entity;
     }
 
     // A plate with a name label on a child.
@@ -71,7 +66,7 @@ protected:
 
     void Step(int frames = 1) { kit.world.Step(frames); }
 
-    FakeCamera camera;
+    testing_support::FocusCamera camera;
     testing_support::KitWorld kit;
     engine::Text* label = nullptr;
 };
@@ -163,24 +158,24 @@ TEST_F(NameplateTest, AnAutoBindingPlateFollowsTheCamerasFocus) {
     Step();
     EXPECT_FALSE(following.IsShown());  // nothing in focus yet
 
-    camera.focused = &first;
+    camera.Focus(&first);
     Step();
     EXPECT_EQ(following.Entity(), &first);
     EXPECT_EQ(followingLabel.text(), "Me");
     EXPECT_TRUE(following.IsShown());
     EXPECT_EQ(following.transform().position(), engine::Vector3(1.0f, 2.0f, 0.0f));
 
-    camera.focused = &second;
+    camera.Focus(&second);
     Step();
     EXPECT_EQ(following.Entity(), &second);
     EXPECT_EQ(followingLabel.text(), "Ada");
     EXPECT_EQ(following.transform().position(), engine::Vector3(9.0f, 2.0f, 0.0f));
 
     // Losing the focus keeps the last racer; a plate bound by hand never follows the focus.
-    camera.focused = nullptr;
+    camera.Focus(nullptr);
     Step();
     EXPECT_EQ(following.Entity(), &second);
-    camera.focused = &first;
+    camera.Focus(&first);
     Step();
     EXPECT_EQ(fixed.Entity(), &second);
     EXPECT_EQ(label->text(), "Ada");
