@@ -164,7 +164,7 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
         engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
                                    engine::TextAnchor::MiddleLeft);
         keys.SetText(
-            "<b>C</b> camera    <b>-/=</b> rider    <b>B</b> look back    <b>Esc</b> quit");
+            "<b>C</b> camera    <b>-/=</b> rider    <b>Tab</b> next rider    <b>Esc</b> quit");
         keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
     }
     hud.LateUpdate();

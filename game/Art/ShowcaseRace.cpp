@@ -17,7 +17,6 @@
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeLivery.h"
 #include "game/Art/LevelDressing.h"
-#include "game/Art/RaceCameraKeys.h"
 #include "game/Art/RaceCameras.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
@@ -92,7 +91,6 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     RaceCameras::RegisterTemplates();
     show.cameras_ = RaceCameras::Build(root, camera);
-    root.AddComponent<RaceCameraKeys>();
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);

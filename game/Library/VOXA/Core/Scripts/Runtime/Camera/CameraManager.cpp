@@ -11,6 +11,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -94,12 +95,18 @@ engine::Routine CameraManager::FirstTarget() {
 }
 
 void CameraManager::OnEnable() {
+    InputManager::ChangeCameraPerspectiveEvent.AddListener(*this,
+                                                           &CameraManager::ChangePerspective);
+    InputManager::ChangeCameraTargetEvent.AddListener(*this, &CameraManager::ChangeTarget);
     VOXAEvents::OnEntityRemoved.AddListener(*this, &CameraManager::OnEntityRemoved);
     VOXAEvents::OnReplayStart.AddListener(*this, &CameraManager::OnReplayStart);
     VOXAEvents::OnReplayStop.AddListener(*this, &CameraManager::OnReplayStop);
 }
 
 void CameraManager::OnDisable() {
+    InputManager::ChangeCameraPerspectiveEvent.RemoveListener(*this,
+                                                              &CameraManager::ChangePerspective);
+    InputManager::ChangeCameraTargetEvent.RemoveListener(*this, &CameraManager::ChangeTarget);
     VOXAEvents::OnEntityRemoved.RemoveListener(*this, &CameraManager::OnEntityRemoved);
     VOXAEvents::OnReplayStart.RemoveListener(*this, &CameraManager::OnReplayStart);
     VOXAEvents::OnReplayStop.RemoveListener(*this, &CameraManager::OnReplayStop);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 
 namespace VOXA {
 
@@ -14,6 +15,14 @@ float OrbitalCameraInput::HeadingFor(const engine::Vector2& look) {
 
 void OrbitalCameraInput::Awake() {
     _orbitalTransposer = gameObject().GetComponent<engine::OrbitalTransposer>();
+}
+
+void OrbitalCameraInput::OnEnable() {
+    InputManager::CameraLookEvent.AddListener(this, [this](engine::Vector2 look) { OnLook(look); });
+}
+
+void OrbitalCameraInput::OnDisable() {
+    InputManager::CameraLookEvent.RemoveListener(this);
 }
 
 void OrbitalCameraInput::Update() {

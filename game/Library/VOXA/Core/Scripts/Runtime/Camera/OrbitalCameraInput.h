@@ -15,6 +15,9 @@ public:
     static float HeadingFor(const engine::Vector2& look);
 
     void Awake() override;
+    // The input manager's look input while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
 

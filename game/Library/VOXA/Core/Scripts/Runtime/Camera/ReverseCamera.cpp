@@ -7,6 +7,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/ReverseCameraTarget.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 
 namespace VOXA {
 
@@ -23,11 +24,13 @@ void ReverseCamera::Start() {
 void ReverseCamera::OnEnable() {
     VOXAEvents::OnCameraPerspectiveChanged.AddListener(*this,
                                                        &ReverseCamera::OnCameraPerspectiveChanged);
+    InputManager::CameraLookEvent.AddListener(this, [this](engine::Vector2 look) { OnLook(look); });
 }
 
 void ReverseCamera::OnDisable() {
     VOXAEvents::OnCameraPerspectiveChanged.RemoveListener(
         *this, &ReverseCamera::OnCameraPerspectiveChanged);
+    InputManager::CameraLookEvent.RemoveListener(this);
 }
 
 void ReverseCamera::Update() {

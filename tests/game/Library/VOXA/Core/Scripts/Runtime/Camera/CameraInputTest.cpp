@@ -1,7 +1,6 @@
-// The window's camera keys: C cycles the perspective, = and - step to the next and previous
-// racer, B held looks back; each reaches the camera manager as the input manager's events will.
-#include "game/Art/RaceCameraKeys.h"
-
+// The race cameras as the player drives them in the window: the input definition's keys (C
+// cycles the perspective, = and - step to the next and previous racer) reach the camera manager
+// as the input manager's events, and the look input reaches the rear view.
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
@@ -11,6 +10,7 @@
 #include "game/Art/ShowcaseRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/ReverseCamera.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -20,15 +20,15 @@ namespace {
 
 using engine::Key;
 
-class RaceCameraKeysTest : public ::testing::Test {
+class CameraInputTest : public ::testing::Test {
 protected:
-    RaceCameraKeysTest() {
+    CameraInputTest() {
         LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
         GameServiceSet::Install();
         input = &kit.world.engine().GetOrAddSystem<engine::InputSystem>();
         input->AddKeyboard();
     }
-    ~RaceCameraKeysTest() override { engine::Resources::Clear(); }
+    ~CameraInputTest() override { engine::Resources::Clear(); }
 
     void Tap(Key key) {
         input->QueueEvent(engine::KeyEvent{key, true});
@@ -41,14 +41,17 @@ protected:
     engine::InputSystem* input = nullptr;
 };
 
-TEST_F(RaceCameraKeysTest, TheKeysCycleTheViewStepTheRacerAndLookBack) {
+TEST_F(CameraInputTest, TheKeysCycleTheViewAndStepTheRacerAndTheLookInputLooksBack) {
     game::ShowcaseOptions options;
     options.level = 0;
     options.opponents = 3;
     options.perspective = 0;
+    options.playerRides = true;
     game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
     VOXA::CameraManager* cameras = show.cameras();
     ASSERT_NE(cameras, nullptr);
+    ASSERT_NE(VOXA::InputManager::Instance(), nullptr);
+    VOXA::InputManager::Instance()->SetInputMode(VOXA::InputMode::Gameplay);
     kit.world.Step(3);
     ASSERT_EQ(cameras->PerspectiveIndex(), 0);
 
@@ -67,12 +70,12 @@ TEST_F(RaceCameraKeysTest, TheKeysCycleTheViewStepTheRacerAndLookBack) {
     Tap(Key::Minus);
     EXPECT_EQ(show.followed(), (first + show.racerCount() - 1) % show.racerCount());
 
-    // The chase view allows looking back: held, the rear view takes the screen.
+    // The chase view allows looking back: a look up of half or more takes the screen.
     ASSERT_NE(cameras->RearViewCamera(), nullptr);
-    input->QueueEvent(engine::KeyEvent{Key::B, true});
+    VOXA::InputManager::CameraLookEvent.Invoke({0.0f, 0.5f});
     kit.world.Step(2);
     EXPECT_TRUE(cameras->RearViewCamera()->LookingBack());
-    input->QueueEvent(engine::KeyEvent{Key::B, false});
+    VOXA::InputManager::CameraLookEvent.Invoke({0.0f, 0.49f});
     kit.world.Step(2);
     EXPECT_FALSE(cameras->RearViewCamera()->LookingBack());
 }
