@@ -19,6 +19,10 @@ set(CMAKE_C_COMPILER clang)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_C_COMPILER_TARGET aarch64-linux-gnu)
 set(CMAKE_CXX_COMPILER_TARGET aarch64-linux-gnu)
+# The GCC runtime in the sysroot's /usr, not through its /lib link: header paths then name
+# files that exist as spelled, and Ninja's dependency checks find them.
+set(CMAKE_C_COMPILER_EXTERNAL_TOOLCHAIN ${BIKERACE_ARM64_SYSROOT}/usr)
+set(CMAKE_CXX_COMPILER_EXTERNAL_TOOLCHAIN ${BIKERACE_ARM64_SYSROOT}/usr)
 # The host's binutils know only x86; lld and llvm-ar handle every target.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -fuse-ld=lld)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -fuse-ld=lld)

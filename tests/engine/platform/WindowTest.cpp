@@ -2,15 +2,11 @@
 // pump with the devices, and the frame pacer, for a second of the sample race.
 #include <gtest/gtest.h>
 
-#include "support/Emulation.h"
 #include "support/Shell.h"
 
 namespace {
 
 TEST(Window, TheGameRunsInAWindowUnderXvfb) {
-    if (const char* emulator = test::Emulator()) {
-        GTEST_SKIP() << "an X server and OpenGL do not run under " << emulator;
-    }
     if (test::Shell("command -v xvfb-run").status != 0) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/deps installs it)";
     }

@@ -1,7 +1,7 @@
 // The program's --screenshot under xvfb-run: a real OpenGL render of the showcase's race
 // (Mesa's software renderer on a machine without a GPU) written as a PNG, through desktop
-// OpenGL 3.3 and through OpenGL ES 3.0 (--gles). Skipped when xvfb-run is not installed, the X
-// server offers no OpenGL 3.3, or the tests run under an emulator.
+// OpenGL 3.3 and through OpenGL ES 3.0 (--gles). Skipped only when xvfb-run is not installed or
+// the X server offers no OpenGL 3.3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/render/PixelBuffer.h"
-#include "support/Emulation.h"
 #include "support/Shell.h"
 #include "support/TempFolder.h"
 
@@ -22,9 +21,6 @@ using test::ShellRun;
 
 // Why a screenshot cannot be taken here, or empty when it can.
 std::string WhyNoScreenshots() {
-    if (const char* emulator = test::Emulator()) {
-        return std::string("an X server and OpenGL do not run under ") + emulator;
-    }
     if (Shell("command -v xvfb-run").status != 0) {
         return "xvfb-run is not installed (scripts/deps installs it)";
     }
