@@ -72,6 +72,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.seed = *seed;
         } else if (argument == "--race") {
             line.race = true;
+        } else if (argument == "--gles") {
+            line.gles = true;
         } else if (argument == "--events") {
             line.events = true;
         } else if (argument == "--ride") {
@@ -134,6 +136,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (line.headless && line.screenshot) {
         line.error = "--screenshot renders with OpenGL and cannot be headless";
+    } else if (line.headless && line.gles) {
+        line.error = "--gles renders with OpenGL ES and cannot be headless";
     }
     return line;
 }
@@ -162,6 +166,8 @@ const char* UsageText() {
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"
+           "  --gles            render through OpenGL ES 3.0 (the phones' API) instead of\n"
+           "                    OpenGL 3.3 core\n"
            "  --help            this text\n";
 }
 

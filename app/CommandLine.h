@@ -33,6 +33,8 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     int width = 1280;
     int height = 720;
+    // Render through an OpenGL ES 3.0 context, as on the phones, instead of OpenGL 3.3 core.
+    bool gles = false;
     std::string error;
 
     int FramesOr(int fallback) const { return frames.value_or(fallback); }

@@ -20,6 +20,7 @@ int RunScreenshot(const CommandLine& options) {
     engine::WindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
+    settings.gles = options.gles;
     settings.visible = false;
     settings.resizable = false;
     std::string why;
@@ -33,7 +34,8 @@ int RunScreenshot(const CommandLine& options) {
     backendOptions.offscreen = true;
     auto backend = engine::CreateGlRenderBackend(backendOptions, &why);
     if (!backend) {
-        std::fprintf(stderr, "bikerace: --screenshot needs OpenGL 3.3: %s\n", why.c_str());
+        std::fprintf(stderr, "bikerace: --screenshot needs OpenGL %s: %s\n",
+                     options.gles ? "ES 3.0" : "3.3", why.c_str());
         return 1;
     }
     int written = 1;

@@ -20,6 +20,7 @@ int RunWindowed(const CommandLine& options) {
     engine::WindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
+    settings.gles = options.gles;
     std::string why;
     // The window (and its GL context) outlives the engine, whose renderer uses the context.
     auto window = engine::Window::Open(settings, &why);

@@ -282,8 +282,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     auto impl = std::make_unique<Impl>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        settings.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL;
@@ -298,7 +299,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
-        return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+        return fail(std::string(settings.gles ? "no OpenGL ES 3.0 context: "
+                                              : "no OpenGL 3.3 core context: ") +
+                    SDL_GetError());
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
     SDL_GL_SetSwapInterval(0);

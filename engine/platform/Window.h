@@ -1,5 +1,6 @@
 #pragma once
-// The game's window over SDL2, with its OpenGL 3.3 core context: landscape 1280x720 by default,
+// The game's window over SDL2, with its OpenGL 3.3 core context (or OpenGL ES 3.0, the phones'
+// API, when asked): landscape 1280x720 by default,
 // resizable, high-DPI aware, vsync off (the frame pacer holds the rate). PumpEvents feeds the
 // keyboard, mouse, game controllers (names, rumble), touch and the accelerometer into the
 // running engine's input system, keeps Screen's size at the drawable size, and passes focus
@@ -17,11 +18,13 @@ struct WindowSettings {
     bool highDpi = true;
     // Hidden windows still render (screenshots, benchmarks).
     bool visible = true;
+    // An OpenGL ES 3.0 context instead of desktop OpenGL 3.3 core.
+    bool gles = false;
 };
 
 class Window {
 public:
-    // Null, with the reason in error, when there is no display or no OpenGL 3.3 context.
+    // Null, with the reason in error, when there is no display or no context of the asked API.
     static std::unique_ptr<Window> Open(const WindowSettings& settings,
                                         std::string* error = nullptr);
     ~Window();

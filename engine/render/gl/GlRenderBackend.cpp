@@ -58,8 +58,15 @@ struct GlTarget {
     std::uint64_t version = 0;
 };
 
-GLuint Compile(GLenum type, const char* body, std::string& error) {
-    const std::string source = std::string("#version 330 core\nprecision highp float;\n") + body;
+// The shader bodies keep to what both APIs share; only the header differs. OpenGL ES gives
+// fragment shaders no default float precision, and the phones' GPUs honour what is asked.
+constexpr const char* kDesktopHeader = "#version 330 core\nprecision highp float;\n";
+constexpr const char* kEsHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+
+GLuint Compile(GLenum type, const char* header, const char* body, std::string& error) {
+    const std::string source = std::string(header) + body;
     const GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -77,12 +84,13 @@ GLuint Compile(GLenum type, const char* body, std::string& error) {
     return shader;
 }
 
-GLuint Link(const char* vertexBody, const char* fragmentBody, std::string& error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody, error);
+GLuint Link(const char* header, const char* vertexBody, const char* fragmentBody,
+            std::string& error) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, header, vertexBody, error);
     if (!vertex) {
         return 0;
     }
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentBody, error);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header, fragmentBody, error);
     if (!fragment) {
         glDeleteShader(vertex);
         return 0;
@@ -291,12 +299,15 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 bool GlRenderBackend::Initialise(std::string& error) {
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed; the context offers " +
-                std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
+    const bool desktop = epoxy_is_desktop_gl();
+    const int version = epoxy_gl_version();
+    if (version < (desktop ? 33 : 30)) {
+        error = std::string(desktop ? "OpenGL 3.3" : "OpenGL ES 3.0") +
+                " is needed; the context offers " + std::to_string(version / 10) + "." +
+                std::to_string(version % 10);
         return false;
     }
+    const char* header = desktop ? kDesktopHeader : kEsHeader;
     const struct {
         Program* program;
         const char* vertex;
@@ -306,7 +317,7 @@ bool GlRenderBackend::Initialise(std::string& error) {
                     {&sky_, gl::kSkyVertex, gl::kSkyFragment},
                     {&depth_, gl::kDepthVertex, gl::kDepthFragment}};
     for (const auto& entry : programs) {
-        entry.program->id = Link(entry.vertex, entry.fragment, error);
+        entry.program->id = Link(header, entry.vertex, entry.fragment, error);
         if (!entry.program->id) {
             return false;
         }
