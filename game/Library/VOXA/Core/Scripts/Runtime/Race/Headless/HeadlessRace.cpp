@@ -24,7 +24,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountdownTimeline.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
@@ -34,8 +33,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceRewardManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStartCountdownSignal.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStartSignal.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/RaceGrid.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
@@ -255,12 +252,9 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
     _countdown = countdown;
     engine::GameObject& timelineObject = engine::GameObject::Create("Countdown Timeline");
     timelineObject.transform().SetParent(&countdown.transform());
-    CountdownTimeline& timeline = timelineObject.AddComponent<CountdownTimeline>();
+    engine::PlayableDirector& timeline = RaceCountdownSequence::AddCountdown(timelineObject);
     _timeline = timeline;
-    timelineObject.AddComponent<RaceStartCountdownSignal>();
-    timelineObject.AddComponent<RaceStartSignal>();
-    timelineObject.SetActive(false);
-    countdown.AddComponent<RaceCountdownSequence>().sequence = timeline;
+    countdown.AddComponent<RaceCountdownSequence>().director = timeline;
 
     _session = FillSession(options, *core);
     // A racer beyond the grid would not be spawned at all: refused rather than raced without.
@@ -421,12 +415,14 @@ bool HeadlessRace::AllFinished() const {
 
 std::optional<float> HeadlessRace::CountdownRemaining() const {
     const RaceManager* manager = _manager.get();
-    const CountdownTimeline* timeline = _timeline.get();
-    if (manager == nullptr || timeline == nullptr || !timeline->IsPlaying() ||
+    const engine::PlayableDirector* timeline = _timeline.get();
+    if (manager == nullptr || timeline == nullptr ||
+        timeline->state() != engine::PlayState::Playing ||
         manager->CurrentState() != RaceState::Countdown) {
         return std::nullopt;
     }
-    return std::max(0.0f, timeline->startSignalTime - timeline->time());
+    return static_cast<float>(
+        std::max(0.0, RaceCountdownSequence::kStartSignalTime - timeline->time()));
 }
 
 engine::Json HeadlessRace::Document() const {

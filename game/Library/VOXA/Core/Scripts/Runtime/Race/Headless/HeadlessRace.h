@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/PlayableDirector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
@@ -24,7 +25,6 @@
 namespace VOXA {
 
 class Competitor;
-class CountdownTimeline;
 class RaceManager;
 struct RaceSession;
 
@@ -153,7 +153,7 @@ private:
     engine::Ref<engine::GameObject> _countdown;
     engine::Ref<engine::GameObject> _input;
     engine::Ref<RaceManager> _manager;
-    engine::Ref<CountdownTimeline> _timeline;
+    engine::Ref<engine::PlayableDirector> _timeline;
     std::vector<engine::Ref<Competitor>> _racers;
     std::map<const Competitor*, int> _order;
     // Each racer's result, by entity-set order.
