@@ -43,7 +43,7 @@ RaceWorld::RaceWorld()
     VOXA::GameServices::Install(services);
     RaceCoreHooks::SetInput(&input);
     RaceCoreHooks::SetCamera(&camera);
-    RaceCoreHooks::SetAudio(&audio);
+    audio.Install(hub);
     RaceCoreHooks::SetVehicles(&vehicles);
 }
 

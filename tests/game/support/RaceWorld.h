@@ -19,6 +19,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceRewardManager.h"
+#include "game/support/KitAudio.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 #include "game/support/RaceRecorders.h"
@@ -46,7 +47,7 @@ public:
     RecordingBus bus;
     RecordingInput input;
     RecordingCamera camera;
-    RecordingAudio audio;
+    KitAudio audio;
     RecordingVehicles vehicles;
 
     // Every kit event as "Name args", in the order raised (the log listens before any race

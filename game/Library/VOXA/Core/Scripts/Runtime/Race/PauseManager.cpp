@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
+#include "engine/audio/AudioListener.h"
 
 namespace VOXA {
 
@@ -50,9 +50,7 @@ void PauseManager::TogglePause() {
 
 void PauseManager::AdjustTimeScale() {
     engine::Time::SetTimeScale(_isPaused ? 0.0f : 1.0f);
-    if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
-        audio->SetAudioPaused(_isPaused);
-    }
+    engine::AudioListener::SetPause(_isPaused);
 }
 
 void PauseManager::OnBeforeSceneLoad() {

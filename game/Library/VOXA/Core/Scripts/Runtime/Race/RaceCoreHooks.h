@@ -1,11 +1,10 @@
 #pragma once
 // The kit's internal hooks into its own parts not built yet: the input manager's modes, the
-// camera manager (target, route cameras, the focused racer), the audio manager (one-shots, the
-// engine's global audio pause, the mixer's group volumes), and the vehicle package's part of a
+// camera manager (target, route cameras, the focused racer), and the vehicle package's part of a
 // racer (bike set-up on spawn and restart, ghosted looks, collision layers). They are not
 // services of the game (those are VOXA::GameServices) and go as their parts land. Each hook is
 // empty until its part registers an implementation, and every call through an empty hook is
-// skipped, as calls into an absent optional manager are; the camera and audio hooks answer
+// skipped, as calls into an absent optional manager are; the camera hook answers
 // nothing by default, so a stand-in overrides only what it serves.
 // Registered objects are not owned here; an owner unregisters (Set...(nullptr)) before it ends.
 // Main thread only.
@@ -19,7 +18,6 @@ class Transform;
 namespace VOXA {
 
 class VOXAEntity;
-enum class AudioGroup;
 
 // The input manager's modes: which action maps are live.
 enum class InputMode { Disabled = 0, Gameplay = 1, UI = 2, Replay = 3, Tutorial = 4 };
@@ -38,17 +36,6 @@ public:
     virtual void ToggleRouteCameras(bool /*on*/) {}
     // The entity the race camera follows, or none.
     virtual VOXAEntity* FocusedEntity() const { return nullptr; }
-};
-
-class IRaceAudioManager {
-public:
-    virtual ~IRaceAudioManager() = default;
-    // A one-shot by its key in the audio settings' sound list.
-    virtual void PlaySound(const std::string& /*soundName*/, AudioGroup /*group*/) {}
-    // The engine's global audio pause (every source but those that ignore it).
-    virtual void SetAudioPaused(bool /*paused*/) {}
-    // A linear volume 0..1 for the group's mixer parameter (applied as decibels).
-    virtual void SetAudioMixerVolume(AudioGroup /*group*/, float /*linear*/) {}
 };
 
 class IRaceVehicleHooks {
@@ -71,22 +58,18 @@ public:
     static void SetInput(IRaceInputManager* hook) { input_ = hook; }
     static IRaceCameraManager* camera() { return camera_; }
     static void SetCamera(IRaceCameraManager* hook) { camera_ = hook; }
-    static IRaceAudioManager* audio() { return audio_; }
-    static void SetAudio(IRaceAudioManager* hook) { audio_ = hook; }
     static IRaceVehicleHooks* vehicles() { return vehicles_; }
     static void SetVehicles(IRaceVehicleHooks* hook) { vehicles_ = hook; }
 
     static void Clear() {
         input_ = nullptr;
         camera_ = nullptr;
-        audio_ = nullptr;
         vehicles_ = nullptr;
     }
 
 private:
     static inline IRaceInputManager* input_ = nullptr;
     static inline IRaceCameraManager* camera_ = nullptr;
-    static inline IRaceAudioManager* audio_ = nullptr;
     static inline IRaceVehicleHooks* vehicles_ = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioGroup.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
@@ -419,10 +419,10 @@ void RaceManager::FinishRace(Competitor& competitor) {
 
     if (competitor.IsPlayer()) {
         const VOXARaceSettings* settings = RaceSettings();
-        if (IRaceAudioManager* audio = RaceCoreHooks::audio(); audio && settings) {
-            audio->PlaySound(competitor.IsDisqualified ? settings->raceDisqualifySound
-                                                       : settings->raceFinishSound,
-                             AudioGroup::Music);
+        if (AudioManager* audio = AudioManager::Instance(); audio && settings) {
+            audio->Play(competitor.IsDisqualified ? settings->raceDisqualifySound
+                                                  : settings->raceFinishSound,
+                        AudioGroup::Music);
         }
         SetState(RaceState::PostRace);
     } else if (IsKnockOut()) {
