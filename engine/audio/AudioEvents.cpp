@@ -41,8 +41,17 @@ bool EventInstance::isValid() const {
 }
 
 void EventInstance::start() {
-    if (const auto state = state_.lock()) {
-        state->playing = true;
+    const auto state = state_.lock();
+    if (!state) {
+        return;
+    }
+    state->playing = true;
+    // Plain one-shot layers (not looping, no selector) sound once per start.
+    const auto& layers = state->description->layers;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (!layers[i].loop && layers[i].triggerParameter < 0) {
+            state->pendingTrigger[i] = true;
+        }
     }
 }
 
@@ -209,12 +218,6 @@ void AudioEvents::PlayOneShot(std::string_view path, const Vector3& position) {
     }
     instance.set3DAttributes(position, Vector3(0.0f));
     instance.start();
-    const auto state = instance.state_.lock();
-    // A one-shot is its triggered and non-looping layers, each played once.
-    for (std::size_t i = 0; i < state->pendingTrigger.size(); ++i) {
-        state->pendingTrigger[i] = true;
-    }
-    instance.stop();
     instance.release();
 }
 
@@ -245,9 +248,11 @@ void AudioEvents::Update() {
         const EventDescription& description = *state->description;
         const BusState& bus = *state->bus;
         bool sounding = false;
+        bool loops = false;
         for (std::size_t i = 0; i < description.layers.size(); ++i) {
             const EventLayer& layer = description.layers[i];
             const bool triggered = layer.triggerParameter >= 0 || !layer.loop;
+            loops = loops || !triggered;
             int& id = state->voices[i];
             if (id < 0 && (state->playing || state->pendingTrigger[i])) {
                 id = system_.CreateVoice();
@@ -283,7 +288,10 @@ void AudioEvents::Update() {
             }
             sounding = sounding || voice->playing;
         }
-        if (state->released && !state->playing && !sounding) {
+        const bool pending = std::find(state->pendingTrigger.begin(), state->pendingTrigger.end(),
+                                       true) != state->pendingTrigger.end();
+        // A released instance goes once nothing sounds or waits to; one that loops, once stopped.
+        if (state->released && !sounding && !pending && (!state->playing || !loops)) {
             FreeVoices(*state);
             state.reset();
         }

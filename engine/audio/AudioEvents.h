@@ -27,7 +27,8 @@ public:
     void start();
     // Looping layers stop at once; triggered layers already sounding finish.
     void stop();
-    // Freed once it is stopped and its sounds have ended.
+    // Freed once nothing of it sounds any more: stopped (or made only of one-shot layers) and
+    // its sounds ended.
     void release();
     void set3DAttributes(const Vector3& position, const Vector3& velocity);
     void setVolume(float volume);

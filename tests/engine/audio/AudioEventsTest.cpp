@@ -42,6 +42,13 @@ protected:
         start.triggerValue = 1.0f;
         engine.layers = {loop, start};
         events().RegisterEvent(engine);
+        engine::EventDescription hit;
+        hit.path = "event:/Hit";
+        engine::EventLayer bang;
+        bang.clip = Clip(0.2f);
+        bang.loop = false;
+        hit.layers = {bang};
+        events().RegisterEvent(hit);
     }
     engine::AudioEvents& events() { return system_->events(); }
 
@@ -135,12 +142,24 @@ TEST_F(Events, BusPitchScalesEveryVoiceOnIt) {
     EXPECT_FLOAT_EQ(events().GetBus("bus:/Game").pitch(), 0.5f);
 }
 
-TEST_F(Events, OneShotsPlayTheirLayersOnceAtAPosition) {
-    events().PlayOneShot("event:/Engine", engine::Vector3{3.0f, 0.0f, 0.0f});
+TEST_F(Events, OneShotsPlayOnceAtAPositionAndFreeThemselves) {
+    events().PlayOneShot("event:/Hit", engine::Vector3{3.0f, 0.0f, 0.0f});
     w_.Step(1);
-    EXPECT_EQ(system_->activeVoices(), 1);  // the non-looping layer only
+    EXPECT_EQ(system_->activeVoices(), 1);
+    EXPECT_TRUE(record_->begin()->second.output.positional);
     w_.Step(20);
+    EXPECT_EQ(system_->activeVoices(), 0);
     EXPECT_EQ(events().liveInstances(), 0);
+}
+
+TEST_F(Events, StartingAnInstanceAgainReplaysItsOneShotLayers) {
+    EventInstance hit = events().CreateInstance("event:/Hit");
+    hit.start();
+    w_.Step(20);
+    EXPECT_EQ(system_->activeVoices(), 0);
+    hit.start();
+    w_.Step(1);
+    EXPECT_EQ(system_->activeVoices(), 1);
 }
 
 }  // namespace
