@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,11 +18,14 @@
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeLivery.h"
 #include "game/Art/ChaseCamera.h"
+#include "game/Art/GameSounds.h"
 #include "game/Art/LevelDressing.h"
 #include "game/Art/RacerBike.h"
+#include "game/Art/RacerBikeSound.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Art/TrackScenery.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/RaceMusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -70,6 +74,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     GameObject& root = engine::GameObject::Create("Showcase");
     auto& show = root.AddComponent<ShowcaseRace>();
     show.options_ = options;
+    // Before the race begins, so the pre-race music follows its first state.
+    root.AddComponent<VOXA::RaceMusicManager>();
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
@@ -97,6 +103,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     cameraObject.transform().SetParent(&root.transform());
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<engine::AudioListener>();
     camera.SetFieldOfView(58.0f);
     camera.SetNearClipPlane(0.2f);
     camera.SetFarClipPlane(1200.0f);
@@ -141,6 +148,9 @@ void ShowcaseRace::DressRacers() {
         GameObject& entity = racers[i]->gameObject();
         if (RacerBike::Of(entity) == nullptr) {
             RacerBike::Attach(entity, liveries[i % liveries.size()]);
+        }
+        if (GameSounds::Installed() && !entity.GetComponent<RacerBikeSound>()) {
+            entity.AddComponent<RacerBikeSound>();
         }
     }
 }
