@@ -13,6 +13,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/Sound/VehicleSoundBank.h"
 #include "game/Library/Torvel/Scripts/Utils/SoundHelper.h"
@@ -209,6 +210,24 @@ TEST(CarSFXTest, TheMixIsHeardWhileTheBikeRevsAndRisesInPitchWithTheRevs) {
     EXPECT_GT(high.rms, 0.01f);
     EXPECT_GT(high.crossingsPerSecond, 1.5f * low.crossingsPerSecond)
         << low.crossingsPerSecond << " -> " << high.crossingsPerSecond;
+}
+
+}  // namespace
+}  // namespace torvel_test
+
+namespace torvel_test {
+namespace {
+
+TEST(VehicleVisibility, FollowsItsViewsCheckedTwiceASecondAndIsTrueWithoutViews) {
+    BikeRig rig;
+    EXPECT_TRUE(rig.bike->VehicleIsVisible());  // no views yet
+    auto& view = engine::GameObject::Create("View").AddComponent<engine::MeshRenderer>();
+    rig.bike->BaseViews.emplace_back(&view);
+    rig.Step(30);
+    // No camera ever saw the view.
+    EXPECT_FALSE(rig.bike->VehicleIsVisible());
+    rig.bike->BaseViews.clear();
+    EXPECT_TRUE(rig.bike->VehicleIsVisible());
 }
 
 }  // namespace
