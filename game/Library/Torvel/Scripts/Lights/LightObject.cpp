@@ -7,17 +7,7 @@
 
 namespace Mek {
 void LightObject::InitDamageObject() {
-    if (!IsInited()) {
-        DamageableObject::InitDamageObject();
-        Renderer = GetComponent<engine::Renderer>();
-        if (engine::Renderer* renderer = Renderer.get()) {
-            const auto& materials = renderer->sharedMaterials();
-            if (GlassMaterialIndex >= 0 &&
-                GlassMaterialIndex < static_cast<int>(materials.size())) {
-                DefaultGlassMaterial = materials[static_cast<std::size_t>(GlassMaterialIndex)];
-            }
-        }
-    }
+    GlassDO::InitDamageObject();
     MaterialBlock = engine::MaterialPropertyBlock();
 }
 
@@ -74,14 +64,12 @@ void LightObject::ShowLight(bool shown) {
 }
 
 void LightObject::HardSwitch() {
-    engine::Renderer* renderer = Renderer.get();
-    if (renderer) {
-        auto materials = renderer->sharedMaterials();
-        if (GlassMaterialIndex >= 0 && GlassMaterialIndex < static_cast<int>(materials.size())) {
-            materials[static_cast<std::size_t>(GlassMaterialIndex)] =
+    if (engine::Renderer* renderer = Renderer.get()) {
+        if (GlassMaterialIndex >= 0 && GlassMaterialIndex < static_cast<int>(Materials.size())) {
+            Materials[static_cast<std::size_t>(GlassMaterialIndex)] =
                 lightIsOn_ ? OnLightMaterial : DefaultGlassMaterial;
         }
-        renderer->SetSharedMaterials(materials);
+        renderer->SetSharedMaterials(Materials);
     }
     ShowLight(lightIsOn_);
 }
@@ -114,17 +102,12 @@ engine::Routine LightObject::SoftSwitch(bool value, bool forceSwitch) {
 }
 
 void LightObject::DoDeath() {
-    if (engine::Renderer* renderer = Renderer.get()) {
-        renderer->SetEnabled(false);
-    }
+    GlassDO::DoDeath();
     ShowLight(false);
 }
 
 void LightObject::RestoreObject() {
-    DamageableObject::RestoreObject();
-    if (engine::Renderer* renderer = Renderer.get()) {
-        renderer->SetEnabled(true);
-    }
+    GlassDO::RestoreObject();
     ShowLight(lightIsOn_);
 }
 

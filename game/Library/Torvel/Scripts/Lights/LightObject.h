@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
-#include "game/Library/Torvel/Scripts/GamePlay/DamageableObject.h"
+#include "game/Library/Torvel/Scripts/GamePlay/GlassDO.h"
 
 namespace Mek {
 
@@ -22,7 +22,7 @@ enum class CarLightType {
     Alarm = 5
 };
 
-class LightObject : public DamageableObject {
+class LightObject : public GlassDO {
 public:
     Mek::CarLightType CarLightType = Mek::CarLightType::Main;
     engine::Ref<engine::Light> LightGO;
@@ -34,9 +34,6 @@ public:
     bool EnableOnStart = false;
     engine::MaterialPropertyBlock MaterialBlock;
     std::shared_ptr<engine::Material> MaterialForSoftSwitch;
-    int GlassMaterialIndex = 0;
-    engine::Ref<engine::Renderer> Renderer;
-    std::shared_ptr<engine::Material> DefaultGlassMaterial;
 
     void Switch();
     void Switch(bool value, bool forceSwitch);
