@@ -19,9 +19,9 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceRewardManager.h"
-#include "game/support/KitAudio.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
+#include "game/support/KitAudio.h"
 #include "game/support/RaceRecorders.h"
 #include "support/KitWorld.h"
 

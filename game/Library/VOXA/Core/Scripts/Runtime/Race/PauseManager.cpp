@@ -1,8 +1,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
-#include "engine/audio/AudioListener.h"
 
 namespace VOXA {
 
