@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Runners.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Art/GameSounds.h"
 #include "game/Art/ShowcaseRace.h"
 
 namespace app {
@@ -42,7 +44,10 @@ int RunWindowed(const CommandLine& options) {
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
     input.SetMouseEmulatesTouch(true);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-    // In a window the player rides; the other racers keep their stand-in riders.
+    // The sound card, or (said once) silence.
+    engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioSystem::OpenDevice()));
+    game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
+    // In a window the player rides.
     BuildShowcase(options, true);
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,12 +17,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeLivery.h"
+#include "game/Art/GameSounds.h"
 #include "game/Art/LevelDressing.h"
 #include "game/Art/RaceCameras.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Art/TrackScenery.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/RaceMusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
@@ -73,6 +76,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     GameObject& root = engine::GameObject::Create("Showcase");
     auto& show = root.AddComponent<ShowcaseRace>();
     show.options_ = options;
+    // Before the race begins, so the pre-race music follows its first state.
+    root.AddComponent<VOXA::RaceMusicManager>();
 
     // The cameras stand before the race is set up, so that the track hands its trackside
     // cameras to the camera manager and the spawner its player.
@@ -80,6 +85,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     cameraObject.transform().SetParent(&root.transform());
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
+    // The race is heard from where it is seen.
+    cameraObject.AddComponent<engine::AudioListener>();
     camera.SetFieldOfView(58.0f);
     camera.SetNearClipPlane(0.2f);
     camera.SetFarClipPlane(1200.0f);

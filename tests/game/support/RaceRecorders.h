@@ -2,8 +2,8 @@
 // Recording stand-ins for what the race core calls outside itself: the game's services (the
 // analytics hub, the SDK's level events, the game-flow service, the tutorial popup, the
 // profile's tutorial records, the message bus: VOXA::GameServices) and the managers of later
-// subsystems (input modes, camera, audio, the vehicle package). Each keeps the calls it got as
-// short text lines in order, so a test compares them with a list.
+// subsystems (camera, the vehicle package). Each keeps the calls it got as short text lines in
+// order, so a test compares them with a list.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -147,20 +147,6 @@ public:
     }
 
     engine::Ref<VOXA::CameraManager> manager;
-};
-
-class RecordingAudio final : public VOXA::IRaceAudioManager {
-public:
-    std::vector<std::string> sounds;  // "name@group"
-    std::vector<bool> pauses;
-    void PlaySound(const std::string& soundName, VOXA::AudioGroup group) override {
-        sounds.push_back(soundName + "@" + std::to_string(static_cast<int>(group)));
-    }
-    void SetAudioPaused(bool paused) override { pauses.push_back(paused); }
-    std::vector<std::pair<float, float>> viewSounds;  // volume, low-pass cut-off
-    void SetViewVehicleSound(float volume, float lowPassFrequency) override {
-        viewSounds.emplace_back(volume, lowPassFrequency);
-    }
 };
 
 class RecordingVehicles final : public VOXA::IRaceVehicleHooks {

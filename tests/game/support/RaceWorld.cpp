@@ -43,7 +43,7 @@ RaceWorld::RaceWorld()
     services.userInfo = &profile;
     services.notificationCenter = &bus;
     VOXA::GameServices::Install(services);
-    RaceCoreHooks::SetAudio(&audio);
+    audio.Install(hub);
     RaceCoreHooks::SetVehicles(&vehicles);
 }
 

@@ -22,6 +22,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceRewardManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
+#include "game/support/KitAudio.h"
 #include "game/support/RaceRecorders.h"
 #include "support/KitWorld.h"
 
@@ -48,7 +49,7 @@ public:
     // The kit's input manager (its modes follow the race state).
     VOXA::InputManager& input;
     RecordingCamera camera;
-    RecordingAudio audio;
+    KitAudio audio;
     RecordingVehicles vehicles;
 
     // Every kit event as "Name args", in the order raised (the log listens before any race

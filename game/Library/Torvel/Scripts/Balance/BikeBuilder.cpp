@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
+#include "game/Library/Torvel/Scripts/Sound/VehicleSoundSetup.h"
 
 namespace Mek {
 
@@ -75,6 +76,7 @@ BikeController& BikeBuilder::Build(engine::GameObject& root, const BikeSetup& se
     bike.Bike = setup.Bike;
     engine::Bounds bounds(setup.BodyCenter, setup.BodySize);
     bike.SetBounds(bounds);
+    VehicleSoundSetup::Attach(root);
     return bike;
 }
 

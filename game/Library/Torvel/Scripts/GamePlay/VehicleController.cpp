@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
@@ -29,6 +30,9 @@ void VehicleController::RemapReferences(const engine::ObjectRemap& remap) {
     COM = remap.Remap(COM);
     FirstPersonCameraPos = remap.Remap(FirstPersonCameraPos);
     entity = remap.Remap(entity);
+    for (engine::Ref<engine::Renderer>& view : BaseViews) {
+        view = remap.Remap(view);
+    }
 }
 
 void VehicleController::SetBounds(const engine::Bounds& bounds) {
@@ -133,6 +137,20 @@ void VehicleController::ResetVehicle() {
 void VehicleController::RestoreVehicle() {
     // The damage controller (collision damage) is not part of this package yet.
     engine::Log::Error("VehicleDamageController component not found");
+}
+
+bool VehicleController::VehicleIsVisible() const {
+    if (BaseViews.empty()) {
+        return true;
+    }
+    const float now = engine::Time::time();
+    if (LastCheckVisibleTime < 0.0f || now - LastCheckVisibleTime >= 0.5f) {
+        LastCheckVisibleTime = now;
+        _VehicleIsVisible = std::any_of(
+            BaseViews.begin(), BaseViews.end(),
+            [](const engine::Ref<engine::Renderer>& view) { return view && view->isVisible(); });
+    }
+    return _VehicleIsVisible;
 }
 
 }  // namespace Mek

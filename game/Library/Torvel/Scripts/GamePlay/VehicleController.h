@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/Renderer.h"
 #include "game/Library/Torvel/Scripts/GamePlay/IVehicleBody.h"
 #include "game/Library/Torvel/Scripts/Utils/ActionExtentions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
@@ -61,8 +62,11 @@ public:
     float SpeedInHour() const;
     // 0 below 1 m/s, else 1 forward and -1 backward.
     int VehicleDirection() const;
-    // Visibility is a render question; until renderers exist every vehicle counts as visible.
-    bool VehicleIsVisible() const { return true; }
+    // The renderers whose visibility is the vehicle's. None (a bike without views yet) counts
+    // as visible, as every vehicle did before it had any.
+    std::vector<engine::Ref<engine::Renderer>> BaseViews;
+    // True when a camera saw any base view; rechecked at most every 0.5 s of game time.
+    bool VehicleIsVisible() const;
 
     engine::Vector3 position() const;
     engine::Quaternion rotation() const;
@@ -78,6 +82,8 @@ protected:
     void MeasureVehicle();
 
 private:
+    mutable float LastCheckVisibleTime = -1.0f;
+    mutable bool _VehicleIsVisible = true;
     engine::Ref<IVehicleBody> body_;
     engine::Bounds bounds_{};
     float size_ = 0.0f;

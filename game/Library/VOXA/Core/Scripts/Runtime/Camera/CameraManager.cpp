@@ -6,6 +6,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/ReverseCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
@@ -305,7 +306,7 @@ void CameraManager::SetUpdateMethod(engine::BrainUpdateMethod method) {
 void CameraManager::UpdateAudioMixerProperties(float volume, float lowPassFrequency) {
     // The audio manager owns the vehicle-sound parameter: it combines this view level with the
     // player's own Vehicle volume, so a change of view never overwrites that setting.
-    if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
+    if (AudioManager* audio = AudioManager::Instance()) {
         audio->SetViewVehicleSound(volume, lowPassFrequency);
     }
 }

@@ -36,7 +36,8 @@ float ConversionHelper::ConvertDistance(float metres, DistanceUnit unit) {
 }
 
 float ConversionHelper::LinearToDecibel(float linear) {
-    if (linear == 0.0f) {
+    // Zero is silence; a negative or NaN volume (a corrupt save) is silence too, never NaN.
+    if (!(linear > 0.0f)) {
         return -144.0f;
     }
     return 20.0f * std::log10(linear);

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioGroup.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/ConversionHelper.h"
@@ -16,7 +16,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/WrongwayTracker.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
@@ -231,9 +230,9 @@ void Competitor::HitCheckpoint(CheckpointNode& checkpoint) {
     }
 
     if (entity != nullptr && Helpers::GeneralHelper::GetFocusedEntity() == entity) {
-        if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
+        if (AudioManager* audio = AudioManager::Instance()) {
             if (const VOXACore* core = VOXACore::Instance()) {
-                audio->PlaySound(core->RaceSettings().checkpointHitSound, AudioGroup::UI);
+                audio->Play(core->RaceSettings().checkpointHitSound, AudioGroup::UI);
             }
         }
     }

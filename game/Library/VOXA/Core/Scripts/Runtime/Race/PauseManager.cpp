@@ -1,9 +1,9 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 
 namespace VOXA {
 
@@ -53,9 +53,7 @@ void PauseManager::TogglePause() {
 
 void PauseManager::AdjustTimeScale() {
     engine::Time::SetTimeScale(_isPaused ? 0.0f : 1.0f);
-    if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
-        audio->SetAudioPaused(_isPaused);
-    }
+    engine::AudioListener::SetPause(_isPaused);
 }
 
 void PauseManager::OnBeforeSceneLoad() {

@@ -8,7 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioGroup.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
@@ -16,8 +16,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DnfTimer.h"
@@ -429,10 +429,10 @@ void RaceManager::FinishRace(Competitor& competitor) {
 
     if (competitor.IsPlayer()) {
         const VOXARaceSettings* settings = RaceSettings();
-        if (IRaceAudioManager* audio = RaceCoreHooks::audio(); audio && settings) {
-            audio->PlaySound(competitor.IsDisqualified ? settings->raceDisqualifySound
-                                                       : settings->raceFinishSound,
-                             AudioGroup::Music);
+        if (AudioManager* audio = AudioManager::Instance(); audio && settings) {
+            audio->Play(competitor.IsDisqualified ? settings->raceDisqualifySound
+                                                  : settings->raceFinishSound,
+                        AudioGroup::Music);
         }
         SetState(RaceState::PostRace);
     } else if (IsKnockOut()) {

@@ -6,10 +6,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/AudioHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountrySettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SerializationManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -65,10 +65,9 @@ void SaveManager::Start() {
     }
     auto& volumes = SaveData::Instance().gameSettingsData.volumes;
     volumes[AudioGroup::Master] = 1.0f;
-    if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
-        for (const auto& [group, volume] : volumes) {
-            audio->SetAudioMixerVolume(group, volume);
-        }
+    const auto mixer = Helpers::AudioHelper::Mixer();
+    for (const auto& [group, volume] : volumes) {
+        Helpers::AudioHelper::SetAudioMixerVolume(mixer, group);
     }
 }
 

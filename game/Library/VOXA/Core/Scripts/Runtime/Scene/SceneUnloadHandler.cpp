@@ -1,8 +1,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneUnloadHandler.h"
 
+#include "engine/audio/AudioListener.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 
@@ -32,9 +32,7 @@ void SceneUnloadHandler::OnBeforeSceneLoad() {
 }
 
 void SceneUnloadHandler::OnAfterSceneLoad() {
-    if (IRaceAudioManager* audio = RaceCoreHooks::audio()) {
-        audio->SetAudioPaused(false);
-    }
+    engine::AudioListener::SetPause(false);
 }
 
 }  // namespace VOXA

@@ -24,10 +24,10 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/ConversionHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
-#include "game/support/RaceRecorders.h"
+#include "game/support/KitAudio.h"
 #include "support/KitWorld.h"
 
 namespace {
@@ -45,8 +45,7 @@ int& SavedIndex() {
 class CameraManagerTest : public ::testing::Test {
 protected:
     CameraManagerTest() {
-        kit.UseCodeHub();
-        VOXA::RaceCoreHooks::SetAudio(&audio);
+        audio.Install(kit.UseCodeHub());
         CameraManager::SetFocusedIndex(0);
     }
 
@@ -135,7 +134,13 @@ protected:
     }
 
     testing_support::KitWorld kit;
-    game_test::RecordingAudio audio;
+    game_test::KitAudio audio;
+    // Each change of view as the mixer holds it after it: the vehicle level, the low-pass.
+    std::vector<std::pair<float, float>> viewSounds;
+    void RecordView() {
+        viewSounds.emplace_back(*audio.mixer->GetFloat("vehicle_sfx_volume"),
+                                *audio.mixer->GetFloat("vehicle_sfx_lowpass_frequency"));
+    }
 };
 
 TEST_F(CameraManagerTest, TheSavedPerspectiveIsFittedToTheViewsTheTargetOffers) {
@@ -322,15 +327,26 @@ TEST_F(CameraManagerTest, TheViewsSoundLevelGoesToTheAudioManagerAlone) {
     CameraManager& manager = Manager(settings);
     Route(manager);
     VOXAEntity& racer = Racer("Player", settings->perspectives);
+    VOXA::SaveData::Instance().gameSettingsData.volumes[VOXA::AudioGroup::Vehicle] = 0.5f;
     manager.SetTarget(&racer.transform());
+    RecordView();
     manager.ChangePerspective(1);
+    RecordView();
     manager.ToggleRouteCameras(true);
+    RecordView();
     manager.ToggleRouteCameras(false);  // turning off writes nothing
+    RecordView();
     using Level = std::pair<float, float>;
-    EXPECT_EQ(audio.viewSounds,
-              (std::vector<Level>{{0.1f, 1000.0f}, {0.2f, 2000.0f}, {0.5f, 2500.0f}}));
+    using VOXA::Helpers::ConversionHelper;
+    // The view's level applies on top of the player's own Vehicle volume (0.5 here).
+    EXPECT_EQ(viewSounds,
+              (std::vector<Level>{{ConversionHelper::LinearToDecibel(0.05f), 1000.0f},
+                                  {ConversionHelper::LinearToDecibel(0.1f), 2000.0f},
+                                  {ConversionHelper::LinearToDecibel(0.25f), 2500.0f},
+                                  {ConversionHelper::LinearToDecibel(0.25f), 2500.0f}}));
     // The player's own group volumes are never touched by a change of view.
-    EXPECT_TRUE(audio.sounds.empty());
+    EXPECT_EQ(VOXA::SaveData::Instance().gameSettingsData.volumes[VOXA::AudioGroup::Vehicle], 0.5f);
+    EXPECT_TRUE(audio.sounds().empty());
 }
 
 TEST_F(CameraManagerTest, TheRearViewMountsOnTheShownPerspectivesMountElseTheFirstUsableOne) {

@@ -9,6 +9,7 @@
 
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/TimelineAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/camera/BlendListCamera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -37,6 +38,13 @@ protected:
         race.hub.raceSettings->showCheckpointGates = true;
         race.hub.raceSettings->checkpointGate = VOXA::PrefabReference(gate);
         cameras = &race.camera.Attach();
+        // Checkpoint sounds that outlast the test, so that every one asked for is still heard.
+        for (auto& sound : race.hub.audioSettings->sounds->sounds) {
+            if (sound.name == "checkpoint") {
+                sound.clip = engine::AudioClip::Create(
+                    "checkpoint", std::vector<float>(120 * 1000, 0.1f), 1, 1000);
+            }
+        }
         track = &race.Circuit();
         race.Initialize(race.Session(2, 1), *track);
         race.Start();
@@ -44,8 +52,9 @@ protected:
 
     VOXA::CheckpointGate* Gate() const { return track->CheckpointRoute()->checkpointGate(); }
     int CheckpointSounds() const {
+        const std::vector<std::string> sounds = race.audio.sounds();
         return static_cast<int>(std::count_if(
-            race.audio.sounds.begin(), race.audio.sounds.end(),
+            sounds.begin(), sounds.end(),
             [](const std::string& sound) { return sound.rfind("checkpoint@", 0) == 0; }));
     }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using VOXA::DistanceUnit;
@@ -47,6 +49,12 @@ TEST(ConversionHelper, Decibels) {
     EXPECT_NEAR(ConversionHelper::LinearToDecibel(0.5f), -6.0206f, 1e-3f);
     EXPECT_NEAR(ConversionHelper::DecibelToLinear(-6.0206f), 0.5f, 1e-4f);
     EXPECT_FLOAT_EQ(ConversionHelper::DecibelToLinear(0.0f), 1.0f);
+}
+
+TEST(ConversionHelper, NegativeOrNaNVolumesAreSilenceNotNaN) {
+    for (const float bad : {-0.5f, -1.0f, -0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(ConversionHelper::LinearToDecibel(bad), -144.0f) << bad;
+    }
 }
 
 }  // namespace

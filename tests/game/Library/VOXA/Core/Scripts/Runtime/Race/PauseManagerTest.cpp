@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
@@ -26,16 +27,20 @@ protected:
 TEST_F(PauseTest, PauseAndResumeOnceEach) {
     EXPECT_FALSE(PauseManager::IsPaused());
     pause.Unpause();  // running: nothing
+    EXPECT_FALSE(engine::AudioListener::pause());
     pause.Pause();
+    EXPECT_TRUE(engine::AudioListener::pause());
     pause.Pause();
     EXPECT_TRUE(PauseManager::IsPaused());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(engine::AudioListener::pause());
     pause.Unpause();
+    EXPECT_FALSE(engine::AudioListener::pause());
     pause.Unpause();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_EQ(race.EventsNamed({"OnGamePaused", "OnGameUnpaused"}),
               (std::vector<std::string>{"OnGamePaused", "OnGameUnpaused"}));
-    EXPECT_EQ(race.audio.pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PauseTest, TheToggleAlternates) {
@@ -47,10 +52,11 @@ TEST_F(PauseTest, TheToggleAlternates) {
 
 TEST_F(PauseTest, ASceneLoadResumesSilently) {
     pause.Pause();
+    EXPECT_TRUE(engine::AudioListener::pause());
     VOXA::VOXAEvents::OnBeforeSceneLoad.Invoke();
     EXPECT_FALSE(PauseManager::IsPaused());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(race.audio.pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_TRUE(race.EventsNamed({"OnGameUnpaused"}).empty());
 }
 

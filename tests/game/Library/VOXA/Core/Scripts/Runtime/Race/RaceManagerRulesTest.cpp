@@ -92,7 +92,7 @@ TEST_F(RaceRulesTest, TheFinalCheckpointCompletesTheLapAndFinishesInsideTheLapEv
                   "OnRaceStateChanged PostRace", "OnCompetitorFinished Player 1",
                   "OnHitCheckpoint CP_node_0 Player"}));
     EXPECT_EQ(player.FinalPosition, 1);
-    EXPECT_EQ(race.audio.sounds, (std::vector<std::string>{"race_finish@1"}));
+    EXPECT_EQ(race.audio.sounds(), (std::vector<std::string>{"race_finish@1"}));
     // The AI rides a finished bike; the other rider races on.
     EXPECT_TRUE(race.Racer("Player")->Vehicle()->HasControl());
     EXPECT_EQ(race.CompetitorOf("Bot_1").RaceState(), RaceState::Racing);
@@ -106,7 +106,7 @@ TEST_F(RaceRulesTest, DisqualifyingThePlayerFinishesEveryoneStillRacing) {
     EXPECT_TRUE(race.manager.AllCompetitorsFinished());
     EXPECT_EQ(race.manager.DisqualifiedCompetitorCount(), 1);
     EXPECT_EQ(race.manager.FinishedCompetitorCount(), 3);
-    EXPECT_EQ(race.audio.sounds, (std::vector<std::string>{"race_dq@1"}));
+    EXPECT_EQ(race.audio.sounds(), (std::vector<std::string>{"race_dq@1"}));
     EXPECT_TRUE(race.vehicles.Has("collision:Player:off"));
     // The riders finish in the order they held.
     EXPECT_EQ(race.CompetitorOf("Bot_3").FinalPosition, 1);

@@ -3,6 +3,7 @@
 // engine, the settings groups and the mixer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +20,6 @@
 #include "engine/core/Screen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountrySettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SerializationManager.h"
@@ -73,14 +75,6 @@ constexpr const char* kFreshRecord = R"({
   "unlockedItems": []
 })";
 
-class RecordingMixer : public VOXA::IRaceAudioManager {
-public:
-    std::vector<std::pair<AudioGroup, float>> writes;
-    void SetAudioMixerVolume(AudioGroup group, float linear) override {
-        writes.emplace_back(group, linear);
-    }
-};
-
 std::string ReadAll(const std::filesystem::path& path) {
     return engine::ReadFile(path).value_or("<no file>");
 }
@@ -101,7 +95,8 @@ int Count(const test::LogCapture& log, const std::string& piece) {
 class SaveFileTest : public ::testing::Test {
 protected:
     SaveFileTest() : hub(kit.UseCodeHub()), general(*hub.generalSettings) {
-        VOXA::RaceCoreHooks::SetAudio(&mixer);
+        engine::AudioSystem::Current().AddMixer(mixer);
+        hub.audioSettings->mixer = "MainMixer";
     }
 
     // The persistent object the kit's start-up makes; its manager loads as it is created.
@@ -128,7 +123,7 @@ protected:
     testing_support::KitWorld kit;
     VOXA::VOXACore& hub;
     VOXA::VOXAGeneralSettings& general;
-    RecordingMixer mixer;
+    std::shared_ptr<engine::AudioMixer> mixer = engine::AudioMixer::Standard("MainMixer");
 };
 
 TEST_F(SaveFileTest, AFreshInstallHasTheDefaultsAndItsFirstSaveWritesTheExactRecord) {
@@ -271,12 +266,18 @@ TEST_F(SaveFileTest, TheMasterVolumeIsSetToOneAtStartBeforeTheMixerIsSet) {
                                                               "SFX": 0.6, "UI": 0.5}}})");
     MakeManager();
     EXPECT_EQ(SaveData::Instance().gameSettingsData.volumes.at(AudioGroup::Master), 0.2f);
-    EXPECT_TRUE(mixer.writes.empty());
+    EXPECT_EQ(mixer->GetFloat("music_volume"), 0.0f);  // not yet
     kit.world.Step();
-    EXPECT_EQ(mixer.writes, (std::vector<std::pair<AudioGroup, float>>{{AudioGroup::Master, 1.0f},
-                                                                       {AudioGroup::Music, 0.4f},
-                                                                       {AudioGroup::SFX, 0.6f},
-                                                                       {AudioGroup::UI, 0.5f}}));
+    // Linear volumes in decibels on each group's parameter; the Vehicle group has no entry and
+    // keeps the mixer's own level.
+    const std::pair<const char*, float> expected[] = {{"master_volume", 0.0f},
+                                                      {"music_volume", 20.0f * std::log10(0.4f)},
+                                                      {"sfx_volume", 20.0f * std::log10(0.6f)},
+                                                      {"ui_volume", 20.0f * std::log10(0.5f)},
+                                                      {"vehicle_sfx_volume", 0.0f}};
+    for (const auto& [parameter, decibels] : expected) {
+        EXPECT_NEAR(mixer->GetFloat(parameter).value(), decibels, 1e-4f) << parameter;
+    }
 }
 
 TEST_F(SaveFileTest, SaveBeforeAnyLoadWritesNothing) {
