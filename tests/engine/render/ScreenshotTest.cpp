@@ -28,8 +28,15 @@ std::string WhyNoScreenshots() {
     return {};
 }
 
+// Each picture from a game started afresh: its own data folder beside the picture, so that no
+// kit save of another run (a camera view, records) changes what it shows.
+std::string FreshDataFolder(const std::filesystem::path& picture) {
+    return "BIKERACE_DATA_DIR=" +
+           (picture.parent_path() / (picture.stem().string() + "-data")).string() + " ";
+}
+
 ShellRun TakeScreenshot(const std::filesystem::path& path, const std::string& options) {
-    return Shell(std::string(test::kNoDriverLeakCheck) +
+    return Shell(std::string(test::kNoDriverLeakCheck) + FreshDataFolder(path) +
                  "xvfb-run -a -s '-screen 0 1280x720x24' " BIKERACE_APP " --screenshot " +
                  path.string() + " --frames 20 --size 320x180" + options);
 }
@@ -81,9 +88,9 @@ TEST(Screenshot, EachCameraPerspectiveShowsItsOwnPicture) {
         SCOPED_TRACE("perspective " + std::to_string(perspective));
         const auto path = folder / ("view" + std::to_string(perspective) + ".png");
         const ShellRun run =
-            Shell(environment + "xvfb-run -a -s '-screen 0 1280x720x24' " + BIKERACE_APP +
-                  " --screenshot " + path.string() + " --frames 20 --size 320x180 --camera " +
-                  std::to_string(perspective));
+            Shell(environment + FreshDataFolder(path) + "xvfb-run -a -s '-screen 0 1280x720x24' " +
+                  BIKERACE_APP + " --screenshot " + path.string() +
+                  " --frames 20 --size 320x180 --camera " + std::to_string(perspective));
         if (run.status != 0 && run.output.find("needs OpenGL") != std::string::npos) {
             GTEST_SKIP() << "no OpenGL 3.3 under Xvfb: " << run.output;
         }

@@ -1,6 +1,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneUnloadHandler.h"
 
 #include "engine/audio/AudioListener.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/MusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -28,6 +29,9 @@ void SceneUnloadHandler::OnBeforeSceneLoad() {
     }
     if (RaceManager* race = RaceManager::Instance()) {
         race->DeInitializeRace();
+    }
+    if (MusicManager* music = MusicManager::Instance()) {
+        music->Stop();
     }
 }
 

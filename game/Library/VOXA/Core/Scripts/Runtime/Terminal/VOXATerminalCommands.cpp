@@ -4,11 +4,14 @@
 #include "engine/core/Transform.h"
 #include "engine/services/DeveloperConsole.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/MusicManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/UIExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/UIHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
@@ -56,9 +59,13 @@ void VOXATerminalCommands::Register() {
     console.RegisterCommand("dqall", "Disqualify all", 0, &DisqualifyAll);
     console.RegisterCommand("restartrace", "Restart the race", 0, &RestartRace);
     console.RegisterCommand("nextcp", "Teleport to the next checkpoint", 0, &NextCheckpoint);
+    console.RegisterCommand("setai", "Toggles AI control", 1, &SetAI);
+    console.RegisterCommand("target", "Changes the camera target by a direction", 1, &Target);
     console.RegisterCommand("settrans", "Sets vehicle transmission", 1, &SetTransmission);
     console.RegisterCommand("repair", "Repairs the vehicle", 0, &Repair);
+    console.RegisterCommand("cinematic", "Enables cinematic camera mode", 1, &Cinematic);
     console.RegisterCommand("hideui", "Hides the current active screen", 0, &HideUI);
+    console.RegisterCommand("nextsong", "Play the next song", 0, &NextSong);
 }
 
 void VOXATerminalCommands::List(const Arguments& /*arguments*/) {
@@ -141,6 +148,41 @@ void VOXATerminalCommands::NextCheckpoint(const Arguments& /*arguments*/) {
                                                    next->transform().rotation());
     }
     Extensions::BodyExtensions::ResetVelocity(player->Rigid());
+}
+
+void VOXATerminalCommands::SetAI(const Arguments& arguments) {
+    bool error = false;
+    const int mode = engine::DeveloperConsole::Instance().ToInt(arguments, 0, error);
+    VOXAEntity* player = Player();
+    if (error || player == nullptr) {
+        return;
+    }
+    engine::GameObject& object = player->gameObject();
+    Helpers::RaceHelper::ToggleAIInput(object, mode != 0);
+    GeneralHelper::TogglePlayerInput(object, mode != 1);
+    GeneralHelper::ToggleInputControl(object, true);
+}
+
+void VOXATerminalCommands::Target(const Arguments& arguments) {
+    bool error = false;
+    const int direction = engine::DeveloperConsole::Instance().ToInt(arguments, 0, error);
+    if (CameraManager* camera = CameraManager::Instance(); camera && !error) {
+        camera->ChangeTarget(direction);
+    }
+}
+
+void VOXATerminalCommands::Cinematic(const Arguments& arguments) {
+    bool error = false;
+    const int on = engine::DeveloperConsole::Instance().ToInt(arguments, 0, error);
+    if (CameraManager* camera = CameraManager::Instance(); camera && !error) {
+        camera->ToggleRouteCameras(on == 1);
+    }
+}
+
+void VOXATerminalCommands::NextSong(const Arguments& /*arguments*/) {
+    if (MusicManager* music = MusicManager::Instance()) {
+        music->PlayNext();
+    }
 }
 
 void VOXATerminalCommands::SetTransmission(const Arguments& arguments) {

@@ -9,8 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/ConsoleWindow.h"
 #include "engine/services/DeveloperConsole.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/ConsoleScript.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminal.h"
@@ -74,6 +77,45 @@ TEST_F(TerminalCommands, NextCheckpointMovesOnlyARacingPlayer) {
     const engine::Vector3 target = next->transform().position();
     Run("nextcp");
     EXPECT_EQ(Racer(0).transform().position(), target);
+}
+
+TEST_F(TerminalCommands, SetAIHandsThePlayersBikeToTheAIAndBack) {
+    auto& input =
+        engine::GameObject::Create("PlayerInput").AddComponent<VOXA::PlayerVehicleInput>();
+    camera.Focus(&Racer(0));
+    engine::GameObject& bike = Racer(0).gameObject();
+    const auto* ai = bike.GetComponent<VOXA::AIController>();
+    ASSERT_NE(ai, nullptr);
+    struct Case {
+        const char* line;
+        bool aiOn;
+        bool playerBound;
+    } const cases[] = {
+        {"setai 1", true, false},
+        {"setai 0", false, true},
+        {"setai 2", true, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Run(c.line));
+        EXPECT_EQ(ai->IsActive(), c.aiOn) << c.line;
+        EXPECT_EQ(input.Vehicle() != nullptr, c.playerBound) << c.line;
+    }
+}
+
+TEST_F(TerminalCommands, TargetAndCinematicDriveTheRaceCamera) {
+    // The race's camera manager, with trackside cameras to switch to.
+    VOXA::CameraManager& cameras = race.camera.Attach();
+    cameras.SetTarget(&Racer(0).transform());
+    Run("target 1");
+    EXPECT_EQ(cameras.Target(), &Racer(1).transform());
+    Run("target -1");
+    EXPECT_EQ(cameras.Target(), &Racer(0).transform());
+    Run("target next");  // not a number: nothing changes
+    EXPECT_EQ(cameras.Target(), &Racer(0).transform());
+    Run("cinematic 1");
+    EXPECT_TRUE(cameras.RouteCamerasEnabled());
+    Run("cinematic 0");
+    EXPECT_FALSE(cameras.RouteCamerasEnabled());
 }
 
 TEST_F(TerminalCommands, TransmissionTakesAWholeNumberAndABadOneChangesNothing) {
