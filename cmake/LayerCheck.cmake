@@ -32,7 +32,7 @@ set(below_game_services engine zeb voxa torvel voxa_integrations)
 set(below_game_scenes engine zeb voxa torvel voxa_integrations game_services)
 set(below_program engine zeb voxa torvel voxa_integrations game_services game_scenes)
 
-# The vehicle package knows the kit only at the hooks its Parts name (Parts 2.101, 2.105: the
+# The vehicle package knows the kit only at the hooks its design names (its vehicle base and bike: the
 # entity and its events, the race manager, the respawner) and the kit's service interfaces.
 set(kit Library/VOXA/Core/Scripts/Runtime)
 set(only_torvel_voxa

@@ -1,17 +1,17 @@
 #pragma once
 // The one set of services the racing kit and the vehicle package reach in the game around them,
-// as Parts 0.5 to 0.7 name them: the message bus, the navigation's popups and the random helper
+// by the names the game gives them: the message bus, the navigation's popups and the random helper
 // (game framework); the analytics hub, the SDK's level events and remote values, the game-flow
 // service and the player profile (game data and services); the race host screen, the level
-// builder and the rider ragdoll (game screens, Parts 3.108 and 7.109). The kit declares what it
+// builder and the rider ragdoll (game screens). The kit declares what it
 // needs here and nothing of the game; the program installs every service the game has once at
 // start-up (Install), and tests install their fakes. A service not installed reads as none: its
-// call is skipped (or given the Part's default) and the first such call logs a warning, once per
-// service until the next Install. Installed objects are not owned here; whoever installs them
+// call is skipped (or given its documented default) and the first such call logs a warning, once
+// per service until the next Install. Installed objects are not owned here; whoever installs them
 // installs another set (or Uninstall) before they end. Main thread only.
 //
-// The kit's own parts not built yet (camera manager, audio manager, input manager, respawn) are
-// not services of the game: they keep the kit's internal hooks (RaceCoreHooks).
+// The kit's own parts not built yet (the vehicle package's ghost and collision switch) are not
+// services of the game: they keep the kit's internal hook (RaceCoreHooks).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,7 +36,7 @@ class Track;
 using BusValue = std::variant<int, bool>;
 using BusPayload = std::vector<std::pair<std::string, BusValue>>;
 
-// NotificationCenter (Part 0.5).
+// NotificationCenter.
 class INotificationCenter {
 public:
     virtual ~INotificationCenter() = default;
@@ -45,14 +45,14 @@ public:
 };
 
 // ZebSceneManager::PopUp for the tutorial popup, with its TutorialPopupData and no callbacks
-// (Part 0.5); skipped by the game while there is no navigation manager.
+//; skipped by the game while there is no navigation manager.
 class IZebSceneManager {
 public:
     virtual ~IZebSceneManager() = default;
     virtual void PopUp(const std::string& sceneName, TutorialStepEnum step, float alpha) = 0;
 };
 
-// GlobalFunction (Part 0.5).
+// GlobalFunction.
 class IGlobalFunction {
 public:
     virtual ~IGlobalFunction() = default;
@@ -60,7 +60,7 @@ public:
     virtual int RandomInt(int min, int max) = 0;
 };
 
-// AnalyticManager (Part 0.6).
+// AnalyticManager.
 class IAnalyticManager {
 public:
     virtual ~IAnalyticManager() = default;
@@ -69,14 +69,14 @@ public:
     virtual void HitCheckpoint(int levelIndex, int checkpointIndex) = 0;
 };
 
-// SDKManager's level events (Part 0.6).
+// SDKManager's level events.
 class ISDKManager {
 public:
     virtual ~ISDKManager() = default;
     virtual void PushStartLevelAnalytics(int level) = 0;
 };
 
-// QuenloSDK::QN_Data's remote values (Part 0.6).
+// QuenloSDK::QN_Data's remote values.
 class IQNData {
 public:
     virtual ~IQNData() = default;
@@ -85,7 +85,7 @@ public:
     virtual int RefillNitro() = 0;
 };
 
-// GameService (Part 0.6).
+// GameService.
 class IGameService {
 public:
     virtual ~IGameService() = default;
@@ -95,7 +95,7 @@ public:
     virtual void ShowAdInter() = 0;
 };
 
-// UserInfo (Part 0.6).
+// UserInfo.
 class IUserInfo {
 public:
     virtual ~IUserInfo() = default;
@@ -104,14 +104,14 @@ public:
     virtual std::optional<int> CurrentBikeMaxSpeed() const = 0;
 };
 
-// GameScene, the race host screen (Part 0.7).
+// GameScene, the race host screen.
 class IGameScene {
 public:
     virtual ~IGameScene() = default;
     virtual void ActiveSpeedLine(bool isShow) = 0;
 };
 
-// The rider ragdoll of the bike customisation (Part 3.108, in the game's Scripts/Core).
+// The rider ragdoll of the bike customisation (in the game's Scripts/Core).
 class IRiderRagdoll {
 public:
     virtual ~IRiderRagdoll() = default;
@@ -119,7 +119,7 @@ public:
     virtual void EnableAnimator(engine::GameObject& bike) = 0;
 };
 
-// The level builder's templates "Level/Level_{n}" (Part 7.109), as the race host screen makes a
+// The level builder's templates "Level/Level_{n}", as the race host screen makes a
 // level; the headless race stands in for that screen.
 class ILevelBuilder {
 public:
@@ -136,7 +136,7 @@ public:
                            engine::GameObject& parent, bool render, std::string& error) = 0;
 };
 
-// VirtualCameraHelper (Part 5.125): binds a timeline's virtual-camera tracks to a brain.
+// VirtualCameraHelper: binds a timeline's virtual-camera tracks to a brain.
 class IVirtualCameraHelper {
 public:
     virtual ~IVirtualCameraHelper() = default;

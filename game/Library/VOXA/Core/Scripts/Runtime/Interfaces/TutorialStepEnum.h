@@ -1,5 +1,5 @@
 #pragma once
-// The steps of the first-run tutorial (Part 0.6); the profile keeps one record per step by its
+// The steps of the first-run tutorial; the profile keeps one record per step by its
 // value. Declared with the kit's service interfaces, which pass a step to the game's profile and
 // tutorial popup; the game's own code includes it through game/Scripts/User/TutorialStepEnum.h.
 enum class TutorialStepEnum : int {
