@@ -65,6 +65,18 @@ inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A save file from the input: the whole input as the file, or (withBackup) its first half as the
+// file and its second half as the backup.
+inline void WriteSaveFiles(const std::filesystem::path& file, const std::filesystem::path& backup,
+                           std::string_view bytes, bool withBackup) {
+    if (withBackup) {
+        WriteBytes(file, bytes.substr(0, bytes.size() / 2));
+        WriteBytes(backup, bytes.substr(bytes.size() / 2));
+    } else {
+        WriteBytes(file, bytes);
+    }
+}
+
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

@@ -23,12 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool withBackup = (data[0] & 2) != 0;
     const std::string_view bytes = fuzz::AsText(data + 1, size - 1);
     const std::filesystem::path file = scratch.path() / "SaveData" / "Profiles" / "profile1";
-    if (withBackup) {
-        fuzz::WriteBytes(file, bytes.substr(0, bytes.size() / 2));
-        fuzz::WriteBytes(SerializationManager::BackupPath(file), bytes.substr(bytes.size() / 2));
-    } else {
-        fuzz::WriteBytes(file, bytes);
-    }
+    fuzz::WriteSaveFiles(file, SerializationManager::BackupPath(file), bytes, withBackup);
     const std::string key = VOXA::VOXAGeneralSettings::kDefaultSaveEncryptionKey;
     if (const auto record = SerializationManager::Load<VOXA::SaveData>(file, scrambled, key)) {
         // What loads must save again and read back the same, or every save would change it.

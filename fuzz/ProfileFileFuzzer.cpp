@@ -21,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string id = "fuzz";
     const FileDataHandler handler(scratch.path(), "UserData.json", scrambled);
     const std::filesystem::path file = handler.DataFilePath(id);
-    if (withBackup) {
-        fuzz::WriteBytes(file, bytes.substr(0, bytes.size() / 2));
-        fuzz::WriteBytes(file.string() + ".bak", bytes.substr(bytes.size() / 2));
-    } else {
-        fuzz::WriteBytes(file, bytes);
-    }
+    fuzz::WriteSaveFiles(file, file.string() + ".bak", bytes, withBackup);
     if (const auto record = handler.Load(id, true)) {
         // What loads must save again and read back the same, or every save would change it.
         if (!handler.Save(*record, id)) {
