@@ -6,12 +6,14 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
+#include "game/Library/Torvel/Scripts/Balance/RiderBuilder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "support/KitWorld.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -98,6 +100,10 @@ TEST_F(RagdollEnablerTest, ACrashThrowsThePlayerOffAndTheRespawnSeatsThemAgain) 
     Step(25);
     EXPECT_GT(engine::Vec3::Distance(hips.localPosition(), seated), 0.05f)
         << "the bones fall on their own, away from the seat";
+    for (const auto& bone : ragdoll->Rigidbodies) {
+        EXPECT_LT(engine::Vec3::Distance(bone->position(), body->position()), 20.0f)
+            << "thrown off, not flung away";
+    }
 
     // The crash sequence respawns the bike two seconds on, which brings the rider back.
     for (int i = 0; i < 400 && bike->InCrash(); ++i) {
@@ -139,6 +145,42 @@ TEST_F(RagdollEnablerTest, TheBonesStartWithTheBikesVelocityNotAtRest) {
         SCOPED_TRACE(bone->gameObject().name());
         EXPECT_GT(engine::Vec3::Dot(bone->velocity(), velocity),
                   0.5f * engine::Vec3::SqrMagnitude(velocity));
+    }
+}
+
+// A switch made on a rider by hand, outside a race.
+TEST(RagdollEnablerAlone, ABikeWithoutARiderGetsNoSwitchAndSaysSo) {
+    testing_support::TestWorld world;
+    test::LogCapture log;
+    engine::GameObject& bike = engine::GameObject::Create("Bare bike");
+    EXPECT_EQ(RagdollEnabler::AddTo(bike), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, {"Bare bike", "no ragdoll"}));
+    EXPECT_EQ(bike.GetComponentInChildren<RagdollEnabler>(true), nullptr);
+}
+
+TEST(RagdollEnablerAlone, StartingAsARagdollLeavesTheBonesPhysicalAndTheAnimatorOff) {
+    testing_support::TestWorld world;
+    engine::GameObject& bike = engine::GameObject::Create("Bike");
+    bike.SetActive(false);
+    engine::Animator& animator = Mek::RiderBuilder::Build(bike, {0.0f, 1.0f, 0.0f});
+    RagdollEnabler* ragdoll = RagdollEnabler::AddTo(bike);
+    ASSERT_NE(ragdoll, nullptr);
+    ragdoll->startRagdoll = true;
+    bike.SetActive(true);
+    EXPECT_TRUE(ragdoll->IsRagdoll());
+    EXPECT_FALSE(animator.enabled());
+    ASSERT_EQ(ragdoll->Rigidbodies.size(), 7u);
+    for (const auto& bone : ragdoll->Rigidbodies) {
+        EXPECT_FALSE(bone->isKinematic());
+        EXPECT_NEAR(engine::Vec3::Magnitude(bone->velocity()), 0.0f, 1e-6f)
+            << "no body carries the rider: it starts at rest";
+    }
+
+    ragdoll->EnableAnimator();
+    EXPECT_FALSE(ragdoll->IsRagdoll());
+    EXPECT_TRUE(animator.enabled());
+    for (const auto& joint : ragdoll->Joints) {
+        EXPECT_FALSE(joint->enableCollision());
     }
 }
 
