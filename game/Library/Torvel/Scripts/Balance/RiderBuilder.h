@@ -26,8 +26,9 @@ public:
     static constexpr const char* kLegL = "Hips/LegL";
     static constexpr const char* kLegR = "Hips/LegR";
     // "SteerAngle" at which the rider hangs off fully (degrees of steering times the speed
-    // factor of the rider animation).
-    static constexpr float kFullLeanSteerAngle = 30.0f;
+    // factor of the rider animation). The steering lock narrows with speed, so a racing bend
+    // asks only a few degrees of it.
+    static constexpr float kFullLeanSteerAngle = 6.0f;
 
     // Adds "Rider" at the seat of `bike` (bike space) and returns its animator.
     static engine::Animator& Build(engine::GameObject& bike, const engine::Vector3& seat);

@@ -82,7 +82,7 @@ TEST(RiderBuilderTest, TheAnimatorsParametersFollowAScriptedRide) {
         r.ride.Step(25);
         EXPECT_GT(r.SteerAngle() * leg.side, 3.0f);
         EXPECT_NEAR(r.SteerAngle(), r.bike->RiderSteerAngle(), 1e-6f);
-        EXPECT_GT(r.Bone(Mek::RiderBuilder::kHips).localPosition().x * leg.side, 0.01f)
+        EXPECT_GT(r.Bone(Mek::RiderBuilder::kHips).localPosition().x * leg.side, 0.06f)
             << "the hips hang off the inside";
         EXPECT_LT(r.Bone(Mek::RiderBuilder::kSpine).localEulerAngles().x, tuckPitch)
             << "sitting up a little in the turn";
