@@ -49,7 +49,7 @@ void Capsule(GameObject& bone, const Vector3& center, float radius, float height
 }
 
 // A joint at the bone's own origin to the parent bone's body.
-void Joint(GameObject& bone, GameObject& parent, float swing, float twist) {
+void JoinToParent(GameObject& bone, GameObject& parent, float swing, float twist) {
     auto& joint = bone.AddComponent<engine::CharacterJoint>();
     joint.SetConnectedBody(parent.GetComponent<engine::Rigidbody>());
     joint.SetAnchor(Vector3{0.0f});
@@ -146,25 +146,25 @@ engine::Animator& RiderBuilder::Build(GameObject& bike, const Vector3& seat) {
 
     GameObject& spine = Bone(hips, "Spine", {0.0f, 0.12f, 0.0f}, 18.0f);
     Capsule(spine, {0.0f, 0.25f, 0.0f}, 0.15f, 0.55f, kAxisY);
-    Joint(spine, hips, 30.0f, 20.0f);
+    JoinToParent(spine, hips, 30.0f, 20.0f);
 
     GameObject& head = Bone(spine, "Head", {0.0f, 0.58f, 0.02f}, 5.0f);
     auto& skull = head.AddComponent<engine::SphereCollider>();
     skull.SetCenter({0.0f, 0.1f, 0.0f});
     skull.SetRadius(0.13f);
     skull.SetEnabled(false);
-    Joint(head, spine, 40.0f, 45.0f);
+    JoinToParent(head, spine, 40.0f, 45.0f);
 
     for (const float side : {-1.0f, 1.0f}) {
         // Arms reach forward from the shoulders to the bar; legs down from the hips to the pegs.
         GameObject& arm =
             Bone(spine, side < 0.0f ? "ArmL" : "ArmR", {side * 0.2f, 0.48f, 0.0f}, 4.0f);
         Capsule(arm, {0.0f, -0.05f, 0.25f}, 0.05f, 0.6f, kAxisZ);
-        Joint(arm, spine, 70.0f, 60.0f);
+        JoinToParent(arm, spine, 70.0f, 60.0f);
         GameObject& leg =
             Bone(hips, side < 0.0f ? "LegL" : "LegR", {side * 0.27f, 0.0f, 0.0f}, 9.0f);
         Capsule(leg, {0.0f, -0.3f, 0.1f}, 0.07f, 0.75f, kAxisY);
-        Joint(leg, hips, 60.0f, 30.0f);
+        JoinToParent(leg, hips, 60.0f, 30.0f);
     }
 
     auto& animator = rider.AddComponent<engine::Animator>();
