@@ -33,14 +33,16 @@ set(below_game_scenes engine zeb voxa torvel voxa_integrations game_services)
 set(below_program engine zeb voxa torvel voxa_integrations game_services game_scenes)
 
 # The vehicle package knows the kit only at the hooks its design names (its vehicle base and bike: the
-# entity and its events, the race manager, the respawner) and the kit's service interfaces.
+# entity and its events, the race manager, the respawner, the rider's ragdoll switch) and the kit's
+# service interfaces.
 set(kit Library/VOXA/Core/Scripts/Runtime)
 set(only_torvel_voxa
     game/${kit}/Entity/VOXAEntity.h
     game/${kit}/Events/VOXAEvents.h
     game/${kit}/Race/RaceManager.h
     game/${kit}/Race/Repositioner.h
-    game/${kit}/Interfaces/GameServices.h)
+    game/${kit}/Interfaces/GameServices.h
+    game/${kit}/Interfaces/IRiderRagdoll.h)
 
 function(layer_of path out)
   set(best "")

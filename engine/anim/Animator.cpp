@@ -426,14 +426,33 @@ void Animator::WritePose() {
                            ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f)
                            : 0.0f;
     const auto add = [&](const Playing& playing, float weight) {
-        if (!playing.state || !playing.state->motion) {
+        if (!playing.state) {
             return;
         }
-        const AnimationClip& clip = *playing.state->motion;
-        const float length = clip.length();
-        const float time = playing.state->loop ? Mathf::Repeat(playing.time, length)
-                                               : std::clamp(playing.time, 0.0f, length);
-        mixer.Add(clip, time, weight);
+        const AnimatorState& state = *playing.state;
+        if (state.motion) {
+            const AnimationClip& clip = *state.motion;
+            const float length = clip.length();
+            const float time = state.loop ? Mathf::Repeat(playing.time, length)
+                                          : std::clamp(playing.time, 0.0f, length);
+            mixer.Add(clip, time, weight);
+            return;
+        }
+        if (!state.blendTree) {
+            return;
+        }
+        // The children play in step: each at the state's normalised time over its own length.
+        const float length = state.Length();
+        float normalized = length > 0.0f ? playing.time / length : 0.0f;
+        normalized =
+            state.loop ? Mathf::Repeat(normalized, 1.0f) : std::clamp(normalized, 0.0f, 1.0f);
+        const auto read = [this](const std::string& name) {
+            const Parameter* p = Find(StringToHash(name), name, Type::Float);
+            return p ? p->floatValue : 0.0f;
+        };
+        state.blendTree->ForEachClip(weight, read, [&](const AnimationClip& clip, float share) {
+            mixer.Add(clip, normalized * clip.length(), share);
+        });
     };
     add(current_, 1.0f - fade);
     if (inTransition_) {

@@ -1,10 +1,11 @@
 #pragma once
 // Runs an AnimatorController on its object: parameters (float with optional damping, int, bool,
 // trigger), one playing state with an optional cross-fade into a next one, transitions taken
-// from the controller, timed events called by name, and the pose of the states' clips written
-// to the object tree (then the rig of a RigBuilder on the same object). It advances every
-// LateUpdate on scaled or real time, or in the physics step, by the frame's time times speed.
-// Play and CrossFade act at once. A disabled animator stands still and keeps its state.
+// from the controller, timed events called by name, and the pose of the states' clips (or of
+// their blend trees, mixed by the parameters) written to the object tree (then the rig of a
+// RigBuilder on the same object). It advances every LateUpdate on scaled or real time, or in the
+// physics step, by the frame's time times speed. Play and CrossFade act at once. A disabled
+// animator stands still and keeps its state.
 #include <limits>
 #include <memory>
 #include <string>

@@ -1,15 +1,16 @@
 #pragma once
 // The state machine an Animator runs, as a shared read-only asset: parameters with their
 // defaults, states by name (each with a length, a loop flag, a speed, an optional clip and
-// timed events), and transitions between states (from one state, or from any state) taken
-// when their conditions hold and, where asked, once the state has played to its exit time.
-// The first state added is the default unless another is named.
+// timed events, or a blend tree mixing clips by a parameter), and transitions between states (from
+// one state, or from any state) taken when their conditions hold and, where asked, once the state
+// has played to its exit time. The first state added is the default unless another is named.
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/BlendTree.h"
 
 namespace engine {
 
@@ -25,15 +26,27 @@ struct AnimatorControllerParameter {
 
 struct AnimatorState {
     std::string name;
-    // Seconds; the clip's length when the state has a clip.
+    // Seconds; the clip's length when the state has a clip, the blend tree's when it has one
+    // with clips.
     float length = 1.0f;
     bool loop = false;
     float speed = 1.0f;
     std::shared_ptr<const AnimationClip> motion;
+    // Instead of a clip: the children of the tree blended by their parameters (a state with
+    // both plays the clip).
+    std::shared_ptr<const BlendTree> blendTree;
     // In seconds of the state, beside the clip's own events.
     std::vector<AnimationEvent> events;
 
-    float Length() const { return motion ? motion->length() : length; }
+    float Length() const {
+        if (motion) {
+            return motion->length();
+        }
+        if (blendTree && blendTree->length() > 0.0f) {
+            return blendTree->length();
+        }
+        return length;
+    }
 };
 
 // If / IfNot test a bool or trigger; the others compare a float or int with the threshold.

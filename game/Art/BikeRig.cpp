@@ -59,7 +59,7 @@ void BikeRig::SetTuck(float amount) {
 }
 
 void BikeRig::PoseRider() {
-    if (!rider_) {
+    if (!rider_ || !poseRider) {
         return;
     }
     // Hanging off: the body moves to the inside of the turn and leans a little further.

@@ -11,6 +11,9 @@ namespace game {
 
 class BikeRig final : public engine::Behaviour {
 public:
+    // Off when the rider's parts are posed from elsewhere (a RiderPuppet on the physical bones).
+    bool poseRider = true;
+
     void Awake() override;
 
     // Turns both wheels as far as rolling this many metres turns them.

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "game/Art/BikeModel.h"
 #include "game/Art/BikeRig.h"
+#include "game/Art/RiderPuppet.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,8 @@ engine::Vector3 Flat(engine::Vector3 v) {
 RacerBike& RacerBike::Attach(engine::GameObject& racer, const BikeLivery& livery) {
     engine::GameObject& bike = BuildBike(livery, racer.name() + " (" + livery.name + ")");
     bike.transform().SetParent(&racer.transform(), false);
+    // A racer with a physical rider shows its bones' pose (and its ragdoll) on the meshes.
+    RiderPuppet::Attach(bike, racer);
     return bike.AddComponent<RacerBike>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/Data/Model/UpgradeBikeType.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
@@ -16,6 +17,7 @@
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/NotificationData.h"
+#include "game/Scripts/Core/RagdollEnabler.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 #include "game/Scripts/Singleton/VirtualCameraHelper.h"
 #include "game/Scripts/User/UserBikeData.h"
@@ -142,4 +144,6 @@ VOXA::GameServices::Set GameServiceSet::Services() {
 
 void GameServiceSet::Install() {
     VOXA::GameServices::Install(Services());
+    // The game's parts on every racing bike: the rider's ragdoll switch.
+    VOXA::TorvelBikes::SetDressing([](engine::GameObject& bike) { RagdollEnabler::AddTo(bike); });
 }

@@ -4,7 +4,8 @@
 // navigation manager, the random helper, the analytics link, the player profile, the level
 // builder). The program installs it once at start-up; tests that want the game's own services
 // install it too. Services the game does not have yet (the SDK manager, the remote values, the
-// game-flow service, the race host screen, the rider ragdoll) stay out, so their calls warn.
+// game-flow service, the race host screen) stay out, so their calls warn. Installing also puts
+// the game's own parts on the racing bikes (the rider's ragdoll switch, see TorvelBikes).
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 
 class GameServiceSet {

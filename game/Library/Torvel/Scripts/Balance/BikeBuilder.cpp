@@ -74,6 +74,11 @@ BikeController& BikeBuilder::Build(engine::GameObject& root, const BikeSetup& se
     bike.Gearbox = setup.Gearbox;
     bike.Steer = setup.Steer;
     bike.Bike = setup.Bike;
+    if (parts.addRider) {
+        if (engine::Animator* rider = parts.addRider(root, setup)) {
+            bike.animator.Reset(rider);
+        }
+    }
     engine::Bounds bounds(setup.BodyCenter, setup.BodySize);
     bike.SetBounds(bounds);
     VehicleSoundSetup::Attach(root);

@@ -1,10 +1,11 @@
 #pragma once
 // Builds a bike's object tree from its set-up: the root with its body and BikeController, the
 // centre-of-mass markers, two wheels (BikeWheel over a wheel collider) with their views, the
-// handlebar, forks and the camera anchor "Chase". The physics parts come from the caller, so
-// the same tree stands on the physics engine in the game and on scripted parts in tests.
+// handlebar, forks, the camera anchor "Chase" and the rider. The physics parts come from the
+// caller, so the same tree stands on the physics engine in the game and on scripted parts in tests.
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -18,6 +19,9 @@ struct BikePhysicsParts {
     std::function<void(engine::GameObject& root, const BikeSetup& setup)> addBody;
     // Adds the component implementing IWheelCollider to a wheel's object.
     std::function<void(engine::GameObject& wheel, const WheelSetup& setup)> addWheelCollider;
+    // Adds the rider (its bones and animator) to the root and returns its animator; none
+    // leaves the bike riderless.
+    std::function<engine::Animator*(engine::GameObject& root, const BikeSetup& setup)> addRider;
 };
 
 class BikeBuilder {

@@ -69,6 +69,7 @@ void BikeController::Awake() {
         }
     }
     repositioner_.Reset(GetComponent<VOXA::Repositioner>());
+    ragdollEnabler_.Reset(GetComponentInChildren<VOXA::IRiderRagdoll>(true));
 }
 
 void BikeController::FixedUpdate() {
@@ -200,8 +201,8 @@ void BikeController::Crash() {
 }
 
 engine::Routine BikeController::CrashSequence() {
-    if (VOXA::IRiderRagdoll* ragdoll = VOXA::GameServices::RiderRagdoll()) {
-        ragdoll->EnableRagdoll(gameObject());
+    if (VOXA::IRiderRagdoll* ragdoll = ragdollEnabler_.get()) {
+        ragdoll->EnableRagdoll();
     }
     if (engine::Transform* anchor = chaseCam_.get(); anchor != nullptr && IsRaceRacing()) {
         anchor->SetLocalPosition({0.0f, 0.0f, -2.5f});
@@ -228,8 +229,8 @@ void BikeController::ResetVehicle() {
     if (engine::Transform* anchor = chaseCam_.get(); anchor != nullptr && IsRaceRacing()) {
         anchor->SetLocalPosition(engine::Vector3{});
     }
-    if (VOXA::IRiderRagdoll* ragdoll = VOXA::GameServices::RiderRagdoll()) {
-        ragdoll->EnableAnimator(gameObject());
+    if (VOXA::IRiderRagdoll* ragdoll = ragdollEnabler_.get()) {
+        ragdoll->EnableAnimator();
     }
     inCrash_ = false;
     BlockControl = false;

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeConfig.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRiderRagdoll.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 
 namespace Mek {
@@ -57,6 +58,8 @@ public:
     // Whether this bike is the player's racer (the kit's entity for it says so).
     bool IsPlayerEntity() const;
     VOXA::Repositioner* repositioner() const { return repositioner_.get(); }
+    // The rider's ragdoll switch among the children, found at creation; none without one.
+    VOXA::IRiderRagdoll* ragdollEnabler() const { return ragdollEnabler_.get(); }
 
 private:
     // The race manager runs a race that is in its Racing state.
@@ -76,6 +79,7 @@ private:
     float targetLean_ = 0.0f;
     bool openTutorialPopup_ = false;
     engine::Ref<VOXA::Repositioner> repositioner_;
+    engine::Ref<VOXA::IRiderRagdoll> ragdollEnabler_;
     engine::Ref<engine::Transform> chaseCam_;
     engine::Coroutine crashSequence_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "game/Library/Torvel/Scripts/Balance/RiderBuilder.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 
 namespace Mek {
@@ -196,6 +197,12 @@ BikePhysicsParts PhysicsBikeParts() {
         wheel.SetForwardFriction(setup.ForwardFriction);
         wheel.SetSidewaysFriction(setup.SidewaysFriction);
         wheelObject.AddComponent<PhysicsWheelCollider>();
+    };
+    parts.addRider = [](engine::GameObject& root, const BikeSetup& setup) {
+        // On the seat: the top of the body box, a little behind its middle.
+        const engine::Vector3 seat{0.0f, setup.BodyCenter.y + setup.BodySize.y * 0.5f,
+                                   setup.BodyCenter.z - 0.2f};
+        return &RiderBuilder::Build(root, seat);
     };
     return parts;
 }

@@ -15,7 +15,19 @@ namespace {
 // The rider animation scales the steering by speed over the top speed; a bike without a top
 // speed measures against this one (m/s, about 180 km/h) instead of dividing by zero.
 constexpr float kRiderAnimationReferenceSpeed = 50.0f;
+constexpr float kRiderSteerDampTime = 0.05f;
+constexpr const char* kRiderBlendState = "Blend Tree";
 }  // namespace
+
+int CarController::SteerAngleHash() {
+    static const int hash = engine::Animator::StringToHash("SteerAngle");
+    return hash;
+}
+
+float CarController::RiderSteerAngle() const {
+    const engine::Animator* rider = animator.get();
+    return rider != nullptr ? rider->GetFloat(SteerAngleHash()) : riderSteerAngle_;
+}
 
 void CarController::Awake() {
     VehicleController::Awake();
@@ -37,6 +49,9 @@ void CarController::Awake() {
     for (const Wheel* wheel : steeringWheels_) {
         wheelMaxSteerAngle_ = std::max(wheelMaxSteerAngle_, std::fabs(wheel->SteerPercent));
     }
+    if (engine::Animator* rider = animator.get()) {
+        rider->Play(kRiderBlendState);
+    }
     if (const engine::Transform* steerWheel = SteerWheel.get()) {
         steerWheelStartXAngle_ = steerWheel->localEulerAngles().x;
     }
@@ -47,6 +62,7 @@ void CarController::RemapReferences(const engine::ObjectRemap& remap) {
     SteerWheel = remap.Remap(SteerWheel);
     EngineDamageableObject = remap.Remap(EngineDamageableObject);
     CarControl = remap.Remap(CarControl);
+    animator = remap.Remap(animator);
 }
 
 void CarController::CollectWheels() {
@@ -235,8 +251,12 @@ void CarController::UpdateRiderAnimation(float dt) {
     const float topSpeed =
         Engine.SpeedLimit > 0.0f ? Engine.SpeedLimit : kRiderAnimationReferenceSpeed;
     const float target = steering_.CurrentSteerAngle * (CurrentSpeed() / topSpeed * 2.0f + 0.3f);
+    if (engine::Animator* rider = animator.get()) {
+        rider->SetFloat(SteerAngleHash(), target, kRiderSteerDampTime, dt);
+        return;
+    }
     riderSteerAngle_ = engine::Mathf::SmoothDamp(riderSteerAngle_, target, riderSteerVelocity_,
-                                                 0.05f, engine::Mathf::Infinity, dt);
+                                                 kRiderSteerDampTime, engine::Mathf::Infinity, dt);
 }
 
 void CarController::UpdateSteerWheel() {

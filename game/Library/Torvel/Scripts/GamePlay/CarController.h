@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Random.h"
 #include "game/Library/Torvel/Scripts/GamePlay/BrakeModel.h"
@@ -36,6 +37,8 @@ public:
     Action<> BackFireAction;
     SteerConfig Steer;
     GearboxConfig Gearbox;
+    // The rider's animator: its "Blend Tree" state plays from creation, driven by "SteerAngle".
+    engine::Ref<engine::Animator> animator;
     // Seed of the vehicle's own random source (backfires, damaged-engine starts).
     std::uint64_t RandomSeed = 0x6d656b;
 
@@ -97,8 +100,10 @@ public:
     float PrevSteerAngle() const { return steering_.PrevSteerAngle; }
     float WheelMaxSteerAngle() const { return wheelMaxSteerAngle_; }
     bool ABSIsActive() const { return absIsActive_; }
-    // The rider animation's "SteerAngle" value (damped), for the rider rig.
-    float RiderSteerAngle() const { return riderSteerAngle_; }
+    // The rider animation's "SteerAngle" value (damped): the animator's when there is one.
+    float RiderSteerAngle() const;
+    // The hash of the rider animator's "SteerAngle", computed once.
+    static int SteerAngleHash();
 
     const std::vector<Wheel*>& DriveWheels() const { return driveWheels_; }
     const std::vector<Wheel*>& SteeringWheels() const { return steeringWheels_; }

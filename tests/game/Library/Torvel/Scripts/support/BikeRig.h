@@ -34,6 +34,8 @@ struct BikeRig {
         engine::GameObject& root = engine::GameObject::Create("Bike");
         root.SetActive(false);
         bike = &Mek::BikeBuilder::Build(root, setup, ScriptedPhysics());
+        engine::GameObject& rider = engine::GameObject::CreateChild(root, "Rider");
+        rider.AddComponent<RecordingRagdoll>().hooks = hooks.hooks.get();
         if (kind != Racer::None) {
             root.AddComponent<RecordingRepositioner>().hooks = hooks.hooks.get();
             racer = &root.AddComponent<VOXA::VOXAEntity>();

@@ -17,6 +17,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/IVehicleBody.h"
 #include "game/Library/Torvel/Scripts/GamePlay/IWheelCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRiderRagdoll.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 
@@ -129,12 +130,12 @@ public:
 };
 
 // The game services the bike calls (the profile, the remote values, the game-flow service, the
-// race screen, the rider ragdoll, the bus, the tutorial popup), recorded in one list in order.
+// race screen, the bus, the tutorial popup) and the rider ragdoll (RecordingRagdoll), recorded
+// in one list in order.
 class RecordingHooks : public VOXA::IUserInfo,
                        public VOXA::IQNData,
                        public VOXA::IGameService,
                        public VOXA::IGameScene,
-                       public VOXA::IRiderRagdoll,
                        public VOXA::INotificationCenter,
                        public VOXA::IZebSceneManager {
 public:
@@ -158,8 +159,6 @@ public:
     void ActiveSpeedLine(bool isShow) override {
         calls.push_back(isShow ? "SpeedLine on" : "SpeedLine off");
     }
-    void EnableRagdoll(engine::GameObject&) override { calls.push_back("EnableRagdoll"); }
-    void EnableAnimator(engine::GameObject&) override { calls.push_back("EnableAnimator"); }
     void Post(const std::string& subject) override { calls.push_back(subject); }
     void Post(const std::string& subject, const VOXA::BusPayload& data) override {
         std::string text = subject;
@@ -177,6 +176,21 @@ public:
             n += c == call ? 1 : 0;
         }
         return n;
+    }
+};
+
+// A rider ragdoll switch that records its calls with the hooks.
+class RecordingRagdoll : public engine::Component, public VOXA::IRiderRagdoll {
+public:
+    RecordingHooks* hooks = nullptr;
+    void EnableRagdoll() override { Record("EnableRagdoll"); }
+    void EnableAnimator() override { Record("EnableAnimator"); }
+
+private:
+    void Record(const char* call) {
+        if (hooks != nullptr) {
+            hooks->calls.push_back(call);
+        }
     }
 };
 
@@ -201,8 +215,7 @@ struct HooksScope {
                                      .qnData = h,
                                      .gameService = h,
                                      .userInfo = h,
-                                     .gameScene = h,
-                                     .riderRagdoll = h});
+                                     .gameScene = h});
     }
     ~HooksScope() { VOXA::GameServices::Uninstall(); }
     RecordingHooks* operator->() const { return hooks.get(); }

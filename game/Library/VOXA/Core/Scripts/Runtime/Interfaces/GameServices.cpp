@@ -17,16 +17,15 @@ enum Slot {
     kGameService,
     kUserInfo,
     kGameScene,
-    kRiderRagdoll,
     kLevelBuilder,
     kVirtualCameraHelper,
     kSlotCount
 };
 
 constexpr std::array<const char*, kSlotCount> kNames{
-    "NotificationCenter", "ZebSceneManager", "GlobalFunction", "AnalyticManager",
-    "SDKManager",         "QN_Data",         "GameService",    "UserInfo",
-    "GameScene",          "RiderRagdoll",    "LevelBuilder",   "VirtualCameraHelper"};
+    "NotificationCenter", "ZebSceneManager", "GlobalFunction",     "AnalyticManager",
+    "SDKManager",         "QN_Data",         "GameService",        "UserInfo",
+    "GameScene",          "LevelBuilder",    "VirtualCameraHelper"};
 
 GameServices::Set installed;
 std::array<bool, kSlotCount> reported{};
@@ -78,9 +77,6 @@ IUserInfo* GameServices::UserInfo() {
 }
 IGameScene* GameServices::GameScene() {
     return Reach(installed.gameScene, kGameScene);
-}
-IRiderRagdoll* GameServices::RiderRagdoll() {
-    return Reach(installed.riderRagdoll, kRiderRagdoll);
 }
 ILevelBuilder* GameServices::LevelBuilder() {
     return Reach(installed.levelBuilder, kLevelBuilder);

@@ -2,13 +2,13 @@
 // The one set of services the racing kit and the vehicle package reach in the game around them,
 // by the names the game gives them: the message bus, the navigation's popups and the random helper
 // (game framework); the analytics hub, the SDK's level events and remote values, the game-flow
-// service and the player profile (game data and services); the race host screen, the level
-// builder and the rider ragdoll (game screens). The kit declares what it
-// needs here and nothing of the game; the program installs every service the game has once at
-// start-up (Install), and tests install their fakes. A service not installed reads as none: its
-// call is skipped (or given its documented default) and the first such call logs a warning, once
-// per service until the next Install. Installed objects are not owned here; whoever installs them
-// installs another set (or Uninstall) before they end. Main thread only.
+// service and the player profile (game data and services); the race host screen and the level
+// builder (game screens). The kit declares what it needs here and nothing of the game; the
+// program installs every service the game has once at start-up (Install), and tests install their
+// fakes. A service not installed reads as none: its call is skipped (or given its documented
+// default) and the first such call logs a warning, once per service until the next Install.
+// Installed objects are not owned here; whoever installs them installs another set (or Uninstall)
+// before they end. Main thread only.
 //
 // The kit's own parts not built yet (the vehicle package's ghost and collision switch) are not
 // services of the game: they keep the kit's internal hook (RaceCoreHooks).
@@ -111,14 +111,6 @@ public:
     virtual void ActiveSpeedLine(bool isShow) = 0;
 };
 
-// The rider ragdoll of the bike customisation (in the game's Scripts/Core).
-class IRiderRagdoll {
-public:
-    virtual ~IRiderRagdoll() = default;
-    virtual void EnableRagdoll(engine::GameObject& bike) = 0;
-    virtual void EnableAnimator(engine::GameObject& bike) = 0;
-};
-
 // The level builder's templates "Level/Level_{n}", as the race host screen makes a
 // level; the headless race stands in for that screen.
 class ILevelBuilder {
@@ -158,7 +150,6 @@ public:
         IGameService* gameService = nullptr;
         IUserInfo* userInfo = nullptr;
         IGameScene* gameScene = nullptr;
-        IRiderRagdoll* riderRagdoll = nullptr;
         ILevelBuilder* levelBuilder = nullptr;
         IVirtualCameraHelper* virtualCameraHelper = nullptr;
     };
@@ -178,7 +169,6 @@ public:
     static IGameService* GameService();
     static IUserInfo* UserInfo();
     static IGameScene* GameScene();
-    static IRiderRagdoll* RiderRagdoll();
     static ILevelBuilder* LevelBuilder();
     static IVirtualCameraHelper* VirtualCameraHelper();
 

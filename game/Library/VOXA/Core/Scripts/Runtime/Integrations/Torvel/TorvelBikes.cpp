@@ -19,6 +19,17 @@
 
 namespace VOXA {
 
+namespace {
+TorvelBikes::Dressing& InstalledDressing() {
+    static TorvelBikes::Dressing dressing;
+    return dressing;
+}
+}  // namespace
+
+void TorvelBikes::SetDressing(Dressing dressing) {
+    InstalledDressing() = std::move(dressing);
+}
+
 TorvelSupport& TorvelBikes::Equip(engine::GameObject& bike) {
     if (bike.GetComponent<IRigidbody>() == nullptr &&
         bike.GetComponent<engine::Rigidbody>() != nullptr) {
@@ -44,6 +55,9 @@ bool TorvelBikes::Register(const std::string& path, const std::string& setupId,
                 root.AddComponent<VehicleDefiner>().definition = definition;
             }
             Equip(root);
+            if (const Dressing& dress = InstalledDressing()) {
+                dress(root);
+            }
         });
     return true;
 }
