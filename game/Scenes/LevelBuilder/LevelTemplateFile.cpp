@@ -1,6 +1,7 @@
 #include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Files.h"
 #include "game/Scenes/LevelBuilder/JsonChecker.h"
@@ -163,7 +164,10 @@ void ReadRoad(const Json& json, const std::string& at, LevelRoad& road, JsonChec
             check.Fail(entry, "is not a road section (unit direction, width, bank, flags 0-15)");
             return;
         }
-        section.forward = forward / length;
+        // A direction that is unit to float precision is kept bit for bit, as rotations are:
+        // dividing by its length again would move its last bits on every write and read.
+        constexpr float kUnitTolerance = 4.0f * std::numeric_limits<float>::epsilon();
+        section.forward = std::fabs(length - 1.0f) <= kUnitTolerance ? forward : forward / length;
         section.width = v[6];
         section.bank = v[7];
         section.flags = static_cast<std::uint8_t>(flags);
