@@ -17,8 +17,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeLivery.h"
+#include "game/Art/BikeModel.h"
 #include "game/Art/GameSounds.h"
 #include "game/Art/LevelDressing.h"
+#include "game/Art/LooksMaterials.h"
 #include "game/Art/RaceCameras.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
@@ -26,6 +28,8 @@
 #include "game/Art/TrackScenery.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/RaceMusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -34,6 +38,7 @@
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
+#include "game/Scripts/Core/VehicleCustomizeController.h"
 
 namespace game {
 namespace {
@@ -98,6 +103,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     RaceCameras::RegisterTemplates();
     show.cameras_ = RaceCameras::Build(root, camera);
+    RegisterLooksMaterials();
+    VOXA::VOXAEvents::OnEntityAdded.AddListener(show, &ShowcaseRace::OnEntityAdded);
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
@@ -159,20 +166,34 @@ void ShowcaseRace::Follow(int index) {
 }
 
 void ShowcaseRace::DressRacers() {
+    for (VOXA::Competitor* racer : race_->Racers()) {
+        DressRacer(racer->gameObject());
+    }
+}
+
+void ShowcaseRace::OnEntityAdded(VOXA::VOXAEntity& entity) {
+    DressRacer(entity.gameObject());
+}
+
+void ShowcaseRace::DressRacer(GameObject& racer) {
+    if (RacerBike::Of(racer) != nullptr) {
+        return;
+    }
     const auto& liveries = SampleLiveries();
-    const std::vector<VOXA::Competitor*> racers = race_->Racers();
-    for (std::size_t i = 0; i < racers.size(); ++i) {
-        GameObject& entity = racers[i]->gameObject();
-        if (RacerBike::Of(entity) == nullptr) {
-            RacerBike& bike = RacerBike::Attach(entity, liveries[i % liveries.size()]);
-            if (const VOXA::CameraManager* cameras = cameras_.get()) {
-                RaceCameras::AddMarkers(bike.gameObject(), *cameras);
-            }
-        }
+    RacerBike& bike =
+        RacerBike::Attach(racer, liveries[static_cast<std::size_t>(dressed_++) % liveries.size()]);
+    if (const VOXA::CameraManager* cameras = cameras_.get()) {
+        RaceCameras::AddMarkers(bike.gameObject(), *cameras);
+    }
+    // The spawner names the player's racer before the racer joins the race.
+    if (auto* dressing = bike.GetComponent<Core::VehicleCustomizeController>()) {
+        dressing->Init(!racer.CompareTag("Player"));
+        MatchRiderSuit(bike.gameObject());
     }
 }
 
 void ShowcaseRace::OnDestroy() {
+    VOXA::VOXAEvents::OnEntityAdded.RemoveListener(*this, &ShowcaseRace::OnEntityAdded);
     race_->End();
 }
 

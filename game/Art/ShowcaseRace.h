@@ -23,6 +23,7 @@
 namespace VOXA {
 class CameraManager;
 class Competitor;
+class VOXAEntity;
 }  // namespace VOXA
 
 namespace game {
@@ -74,11 +75,16 @@ private:
     // Every racer without a bike gets one; the race keeps its racers through restarts, so once
     // at the start is enough.
     void DressRacers();
+    // A bike for a racer as the spawner adds it to the race, so that the spawner's looks (its
+    // colour, the ghosted look) reach the bike's meshes; the bike is dressed for its rider.
+    void OnEntityAdded(VOXA::VOXAEntity& entity);
+    void DressRacer(engine::GameObject& racer);
 
     std::unique_ptr<VOXA::HeadlessRace> race_ = std::make_unique<VOXA::HeadlessRace>();
     ShowcaseOptions options_;
     engine::Ref<engine::Camera> camera_;
     engine::Ref<VOXA::CameraManager> cameras_;
+    int dressed_ = 0;
     int followed_ = 0;
     int level_ = 0;
     int restarts_ = 0;

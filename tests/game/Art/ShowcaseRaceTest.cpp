@@ -14,15 +14,19 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/BikeRig.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelSupport.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Misc/GhostMaterialController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -198,6 +202,29 @@ TEST_F(Showcase, AMissingLevelFallsBackToTheRoundTestCircuit) {
     EXPECT_EQ(show.race().TrackName(), "TestCircuit");
     EXPECT_TRUE(world().Logged("Showcase: no level Level/Level_99; racing the round test circuit"));
     EXPECT_EQ(show.racerCount(), 8);
+}
+
+TEST_F(Showcase, EveryBikeWearsItsEntrantsColourAndTurnsSeeThroughWhenGhosted) {
+    game::ShowcaseRace& show = game::ShowcaseRace::Build({});
+    ASSERT_EQ(show.racerCount(), 8);
+    const VOXA::RaceSession* session = VOXA::RaceManager::Instance()->Session();
+    ASSERT_NE(session, nullptr);
+    for (int i = 0; i < show.racerCount(); ++i) {
+        engine::GameObject& racer = show.racer(i)->gameObject();
+        SCOPED_TRACE(racer.name());
+        const VOXA::RaceEntrant& entrant =
+            session->entrants.at(static_cast<std::size_t>(show.racer(i)->StartingPosition));
+        EXPECT_EQ(VOXA::Helpers::GeneralHelper::GetColor(racer, 0), entrant.color);
+    }
+    engine::GameObject& player = show.race().Player()->gameObject();
+    VOXA::GhostMaterialController::Toggle(player, true);
+    for (const auto* part : player.GetComponentsInChildren<engine::MeshRenderer>()) {
+        EXPECT_EQ(part->sharedMaterial()->shader().name(), "Ghost") << part->gameObject().name();
+    }
+    VOXA::GhostMaterialController::Toggle(player, false);
+    for (const auto* part : player.GetComponentsInChildren<engine::MeshRenderer>()) {
+        EXPECT_EQ(part->sharedMaterial()->shader().name(), "Lit") << part->gameObject().name();
+    }
 }
 
 // Each run in a fresh engine, as two runs of the program would be.
