@@ -238,7 +238,9 @@ void VehicleCustomizeController::OnSelectSkin(const NotificationData& data) {
 }
 
 void VehicleCustomizeController::OnSelectRiderPart(const NotificationData& data) {
-    if (!data.Has("partID") || gameObject().IsDestroyPending()) {
+    // Without a type there is no telling which part to dress: the post is ignored rather than
+    // read as a helmet.
+    if (!data.Has("partID") || !data.Has("type") || gameObject().IsDestroyPending()) {
         return;
     }
     const NotificationValue& type = data.At("type");

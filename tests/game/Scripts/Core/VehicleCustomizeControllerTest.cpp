@@ -162,9 +162,14 @@ TEST_F(VehicleCustomize, ARiderPartFromTheBusDressesThatPartOnly) {
     NotificationCenter::Instance().Post(
         NT::OnSelectRiderPart, NotificationData{{"partID", 4103}, {"type", RiderType::Suit}});
     EXPECT_EQ(Gear(bike), (std::vector<std::string>{"Helmet1_Skin", "Suit3_Skin"}));
+    // The type may come as a plain number too; a post lacking either key changes nothing.
+    NotificationCenter::Instance().Post(NT::OnSelectRiderPart,
+                                        NotificationData{{"partID", 4002}, {"type", 0}});
+    EXPECT_EQ(Gear(bike), (std::vector<std::string>{"Helmet2_Skin", "Suit3_Skin"}));
     NotificationCenter::Instance().Post(NT::OnSelectRiderPart,
                                         NotificationData{{"type", RiderType::Helmet}});
-    EXPECT_EQ(Gear(bike), (std::vector<std::string>{"Helmet1_Skin", "Suit3_Skin"}));
+    NotificationCenter::Instance().Post(NT::OnSelectRiderPart, NotificationData{{"partID", 4003}});
+    EXPECT_EQ(Gear(bike), (std::vector<std::string>{"Helmet2_Skin", "Suit3_Skin"}));
 }
 
 TEST_F(VehicleCustomize, MissingRowsAndMaterialsLeaveTheLooksAsTheyAre) {
