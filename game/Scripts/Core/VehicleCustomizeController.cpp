@@ -57,9 +57,15 @@ std::uint64_t VehicleCustomizeController::GearSeed() const {
     for (const std::uint32_t word : state) {
         seed = Mix(seed ^ word);
     }
+    // The racer's name ("Bot_<grid slot>") is given before the bike is dressed; its grid slot
+    // number is not yet at that point.
     const auto* competitor = gameObject().GetComponentInParent<VOXA::Competitor>(true);
-    const int slot = competitor ? competitor->StartingPosition : 0;
-    return Mix(seed ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(slot)));
+    const std::string& racer = competitor ? competitor->gameObject().name() : gameObject().name();
+    std::uint64_t name = 0xCBF29CE484222325ull;  // FNV-1a
+    for (const char c : racer) {
+        name = (name ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    }
+    return Mix(seed ^ name);
 }
 
 void VehicleCustomizeController::Init(bool isBot) {

@@ -58,8 +58,8 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
     // The seed of a bot's gear: the race's random state (seeded from the race seed) mixed with
-    // the racer's grid slot. Drawing from it leaves the race's own sequence untouched, so the
-    // dressing never changes how a race is ridden.
+    // the racer's name, which tells the grid slots apart. Drawing from it leaves the race's own
+    // sequence untouched, so the dressing never changes how a race is ridden.
     std::uint64_t GearSeed() const;
 
     // Puts `material` in the first slot whose material's name contains `fragment` and is not

@@ -66,11 +66,11 @@ protected:
         RegisterMaterial("Mat/Helmet4", "Helmet4_Skin");
     }
 
-    // A bike under a racer in grid slot `slot`: body, forks with a bolt slot before the skin slot,
-    // helmet and suit with a visor slot first.
+    // A bike under the racer of grid slot `slot`, named as the spawner names it: body, forks
+    // with a bolt slot before the skin slot, helmet and suit with a visor slot first.
     VehicleCustomizeController& Bike(int slot = 0) {
-        auto& racer = engine::GameObject::Create("Racer");
-        racer.AddComponent<VOXA::Competitor>().StartingPosition = slot;
+        auto& racer = engine::GameObject::Create("Bot_" + std::to_string(slot));
+        racer.AddComponent<VOXA::Competitor>();
         auto& bike = engine::GameObject::CreateChild(racer, "Bike");
         auto part = [&](const char* name, std::vector<std::string> materials) {
             auto& object = engine::GameObject::CreateChild(bike, name);
