@@ -39,6 +39,8 @@
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
 #include "game/Scripts/Core/VehicleCustomizeController.h"
+#include "game/Scripts/Manager/DataManager.h"
+#include "game/Scripts/User/UserInfo.h"
 
 namespace game {
 namespace {
@@ -136,6 +138,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     // Before the camera follows one, so that the bikes carry their camera marker points.
     show.DressRacers();
+    show.LoadGameData();
 
     int first = options.follow;
     if (first < 0) {
@@ -186,9 +189,57 @@ void ShowcaseRace::DressRacer(GameObject& racer) {
         RaceCameras::AddMarkers(bike.gameObject(), *cameras);
     }
     // The spawner names the player's racer before the racer joins the race.
-    if (auto* dressing = bike.GetComponent<Core::VehicleCustomizeController>()) {
+    auto* dressing = bike.GetComponent<Core::VehicleCustomizeController>();
+    if (dressing != nullptr && GameDataLoaded()) {
         dressing->Init(!racer.CompareTag("Player"));
         MatchRiderSuit(bike.gameObject());
+    }
+}
+
+bool ShowcaseRace::GameDataLoaded() {
+    const DataManager* data = DataManager::Instance();
+    return data != nullptr && data->isLoaded();
+}
+
+void ShowcaseRace::LoadGameData() {
+    if (DataManager::Instance() != nullptr) {
+        dressedFromData_ = true;  // the game's own data: the bikes were dressed as they came
+        return;
+    }
+    selectedSession_ = VOXA::VOXACore::runtimeData.SelectedSession;
+    GameObject& holder = GameObject::CreateChild(gameObject(), "DataManager");
+    dataLoad_ = holder.AddComponent<DataManager>().LoadData();
+}
+
+void ShowcaseRace::DressFromGameData() {
+    dressedFromData_ = true;
+    if (dataLoad_->IsFaulted() || !GameDataLoaded()) {
+        engine::Log::Warning(
+            "Showcase: the sheet data could not be loaded; the bikes keep their "
+            "sample looks");
+        return;
+    }
+    // The load preselects the campaign session for the menus; this race keeps its own.
+    VOXA::VOXACore::runtimeData.SelectedSession = selectedSession_;
+    // A profile that chose nothing rides what a new profile starts with.
+    const DataManager& data = *DataManager::Instance();
+    UserInfo& profile = UserInfo::Instance();
+    if (profile.selectedBikeID == 0) {
+        profile.selectedBikeID = data.InitialBikeID();
+    }
+    if (profile.riderPartInfo.selectedHelmetID == 0) {
+        profile.riderPartInfo.selectedHelmetID = data.InitialHelmetID();
+    }
+    if (profile.riderPartInfo.selectedSuitID == 0) {
+        profile.riderPartInfo.selectedSuitID = data.InitialSuitID();
+    }
+    for (VOXA::Competitor* racer : race_->Racers()) {
+        if (RacerBike* bike = RacerBike::Of(racer->gameObject())) {
+            if (auto* dressing = bike->GetComponent<Core::VehicleCustomizeController>()) {
+                dressing->Init(!racer->IsPlayer());
+                MatchRiderSuit(bike->gameObject());
+            }
+        }
     }
 }
 
@@ -198,6 +249,9 @@ void ShowcaseRace::OnDestroy() {
 }
 
 void ShowcaseRace::Update() {
+    if (!dressedFromData_ && dataLoad_ && dataLoad_->IsCompleted()) {
+        DressFromGameData();
+    }
     using engine::Input;
     using engine::Key;
     // A rider's Escape is the pause input; South is the nitro, so Select follows instead.
