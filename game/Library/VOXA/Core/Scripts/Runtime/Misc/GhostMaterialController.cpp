@@ -85,9 +85,16 @@ bool GhostMaterialController::Initialize() {
     const int colorId = engine::ShaderID::Color();
     const int mainTexId = engine::ShaderID::MainTex();
     for (engine::Renderer* renderer : renderers) {
-        if (Find(_defaultMaterials, *renderer) == nullptr) {
+        Entry* recorded = Find(_defaultMaterials, *renderer);
+        if (recorded == nullptr) {
             _defaultMaterials.push_back(
                 {engine::Ref<engine::Renderer>(renderer), renderer->sharedMaterials()});
+        } else if (!_ghosted && recorded->materials != renderer->sharedMaterials()) {
+            // Re-dressed since it was recorded (a new skin): un-ghosting must give back the new
+            // look, and the ghost copies follow it.
+            recorded->materials = renderer->sharedMaterials();
+            std::erase_if(_ghostMaterials,
+                          [&](const Entry& entry) { return entry.renderer.get() == renderer; });
         }
         if (Find(_ghostMaterials, *renderer) != nullptr) {
             continue;

@@ -3,7 +3,8 @@
 // renderer of the vehicle (its object and children, particle systems left out), the renderer's
 // own material array and a ghost array of copies of the kit's ghost material that keep each
 // slot's colour and main texture; then it hands every recorded renderer one or the other. Both
-// arrays are kept for good, so later toggles switch between the same materials. Paint applied
+// arrays are kept, so later toggles switch between the same materials, until a renderer shown
+// in its own look wears other materials (a new skin): then both are taken afresh. Paint applied
 // through property blocks keeps its colour but takes the ghost's transparency while ghosted.
 #include <memory>
 #include <string>

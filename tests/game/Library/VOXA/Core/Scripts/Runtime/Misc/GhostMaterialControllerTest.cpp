@@ -70,6 +70,20 @@ TEST(GhostMaterialController, APartAddedLaterIsPickedUpOnTheNextToggle) {
     EXPECT_EQ(renderer.sharedMaterials(), own);
 }
 
+TEST(GhostMaterialController, ABikeReskinnedBetweenTwoGhostingsGetsItsNewSkinBack) {
+    looks_test::LooksWorld w;
+    const looks_test::Vehicle v = w.Make();
+    VOXA::GhostMaterialController::Toggle(*v.root, true);
+    VOXA::GhostMaterialController::Toggle(*v.root, false);
+    const auto skin = looks_test::LooksWorld::Paint("NewSkin", {0, 0.5f, 0, 1});
+    v.fork->SetSharedMaterials({skin});
+    VOXA::GhostMaterialController::Toggle(*v.root, true);
+    EXPECT_TRUE(AllGhosts(*v.fork));
+    EXPECT_EQ(v.fork->sharedMaterials()[0]->color(), (engine::Color{0, 0.5f, 0, 0.35f}));
+    VOXA::GhostMaterialController::Toggle(*v.root, false);
+    EXPECT_EQ(v.fork->sharedMaterials(), Materials{skin});
+}
+
 TEST(GhostMaterialController, WithoutAGhostMaterialNothingChanges) {
     for (const std::string path : {"", "Materials/Missing"}) {
         looks_test::LooksWorld w;
