@@ -19,10 +19,11 @@ std::shared_ptr<Material> Paint(const std::string& name, const Color& primary,
 
 BikeMaterials MakeBikeMaterials(const BikeLivery& livery) {
     BikeMaterials m;
-    m.body = Paint(livery.name + " Body", livery.paint, livery.accent, 0.75f);
+    // The names carry the fragments the bike dressing looks for in a skinnable slot.
+    m.body = Paint(livery.name + " body_Skin", livery.paint, livery.accent, 0.75f);
     m.wheels = Paint(livery.name + " Wheels", livery.rim, livery.accent, 0.5f);
-    m.suit = Paint(livery.name + " Suit", livery.suit, livery.suitAccent, 0.25f);
-    m.helmet = Paint(livery.name + " Helmet", livery.helmet, livery.helmetAccent, 0.85f);
+    m.suit = Paint(livery.name + " Suit_Skin", livery.suit, livery.suitAccent, 0.25f);
+    m.helmet = Paint(livery.name + " Helmet_Skin", livery.helmet, livery.helmetAccent, 0.85f);
     return m;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Art/BikeRig.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Misc/MeshColorizer.h"
+#include "game/Scripts/Core/VehicleCustomizeController.h"
 
 namespace game {
 namespace {
@@ -229,6 +231,17 @@ GameObject& Part(GameObject& parent, const std::string& name, const std::shared_
     return part;
 }
 
+// The kit's paint reaches the bike's accent faces: the skin paints the rest.
+void AddAccentPaint(GameObject& part) {
+    auto& paint = part.AddComponent<VOXA::MeshColorizer>();
+    paint.property = "_SecondaryColor";
+    paint.colorIndex = 0;
+}
+
+engine::Ref<engine::Renderer> RendererOf(GameObject& part) {
+    return engine::Ref<engine::Renderer>(part.GetComponent<engine::MeshRenderer>());
+}
+
 void SetMaterial(engine::Transform* part, const std::shared_ptr<engine::Material>& material) {
     if (!part) {
         return;
@@ -244,7 +257,7 @@ GameObject& BuildBike(const BikeLivery& livery, const std::string& name, bool as
     const BikeMeshes& m = Meshes();
     const BikeMaterials materials = MakeBikeMaterials(livery);
     GameObject& bike = asTemplate ? GameObject::CreateTemplate(name) : GameObject::Create(name);
-    Part(bike, "Body", m.body, materials.body, Vector3{0.0f});
+    GameObject& body = Part(bike, "Body", m.body, materials.body, Vector3{0.0f});
     Part(bike, "RearWheel", m.wheel, materials.wheels, {0.0f, R, kRearAxleZ});
     // Thin parts throw no shadow: the body, wheels, torso and helmet give the shape, at half
     // the cost of the shadow pass.
@@ -256,14 +269,35 @@ GameObject& BuildBike(const BikeLivery& livery, const std::string& name, bool as
     rider.transform().SetLocalPosition(kSeat);
     GameObject& torso =
         Part(rider, "Torso", m.torso, materials.suit, Vector3{0.0f}, TuckRotation());
-    Part(torso, "Helmet", m.helmet, materials.helmet, {0.0f, 0.70f, 0.03f},
-         Quat::Euler(-kTuck + 8.0f, 0, 0));
+    GameObject& helmet = Part(torso, "Helmet", m.helmet, materials.helmet, {0.0f, 0.70f, 0.03f},
+                              Quat::Euler(-kTuck + 8.0f, 0, 0));
     Part(rider, "ArmL", m.armL, materials.suit, ShoulderInRiderSpace(-1.0f), Quat::Identity, false);
     Part(rider, "ArmR", m.armR, materials.suit, ShoulderInRiderSpace(1.0f), Quat::Identity, false);
     Part(rider, "LegL", m.legL, materials.suit, {-0.12f, 0.02f, 0.0f}, Quat::Identity, false);
     Part(rider, "LegR", m.legR, materials.suit, {0.12f, 0.02f, 0.0f}, Quat::Identity, false);
     bike.AddComponent<BikeRig>();
+
+    AddAccentPaint(body);
+    AddAccentPaint(fork);
+    // The fork carries both fork tubes; the swing arm is part of the body mesh.
+    auto& dressing = bike.AddComponent<Core::VehicleCustomizeController>();
+    dressing.bodyRenderer = RendererOf(body);
+    dressing.frontForkRenderer = RendererOf(fork);
+    dressing.riderHelmetRenderer = RendererOf(helmet);
+    dressing.riderSuitRenderer = RendererOf(torso);
     return bike;
+}
+
+void MatchRiderSuit(GameObject& bike) {
+    engine::Transform& root = bike.transform();
+    const engine::Transform* torso = root.Find("Rider/Torso");
+    const auto* suit = torso ? torso->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+    if (suit == nullptr) {
+        return;
+    }
+    for (const char* limb : {"Rider/ArmL", "Rider/ArmR", "Rider/LegL", "Rider/LegR"}) {
+        SetMaterial(root.Find(limb), suit->sharedMaterial());
+    }
 }
 
 void ApplyLivery(GameObject& bike, const BikeLivery& livery) {

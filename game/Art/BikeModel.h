@@ -10,7 +10,10 @@
 //       Torso
 //         Helmet
 //       ArmL, ArmR, LegL, LegR
-// Meshes are shared by every bike; the livery's materials colour them (see BikeLivery).
+// Meshes are shared by every bike; the livery's materials colour them (see BikeLivery). The
+// body and fork carry the kit's paint on their accent faces (MeshColorizer, paint slot 0) and
+// the root the bike's dressing (VehicleCustomizeController: skin on body and fork, helmet and
+// suit on the rider).
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -31,5 +34,9 @@ engine::GameObject& BuildBike(const BikeLivery& livery, const std::string& name,
 
 // Gives an existing bike (one BuildBike made, or a copy of it) another livery.
 void ApplyLivery(engine::GameObject& bike, const BikeLivery& livery);
+
+// The rider's arms and legs take the suit the torso wears (the bike's dressing changes only the
+// torso, the suit's main mesh).
+void MatchRiderSuit(engine::GameObject& bike);
 
 }  // namespace game

@@ -17,8 +17,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Art/BikeLivery.h"
+#include "game/Art/BikeModel.h"
 #include "game/Art/GameSounds.h"
 #include "game/Art/LevelDressing.h"
+#include "game/Art/LooksMaterials.h"
 #include "game/Art/RaceCameras.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
@@ -26,6 +28,8 @@
 #include "game/Art/TrackScenery.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/RaceMusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -34,6 +38,9 @@
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
+#include "game/Scripts/Core/VehicleCustomizeController.h"
+#include "game/Scripts/Manager/DataManager.h"
+#include "game/Scripts/User/UserInfo.h"
 
 namespace game {
 namespace {
@@ -98,6 +105,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     RaceCameras::RegisterTemplates();
     show.cameras_ = RaceCameras::Build(root, camera);
+    RegisterLooksMaterials();
+    VOXA::VOXAEvents::OnEntityAdded.AddListener(show, &ShowcaseRace::OnEntityAdded);
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
@@ -129,6 +138,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     // Before the camera follows one, so that the bikes carry their camera marker points.
     show.DressRacers();
+    show.LoadGameData();
 
     int first = options.follow;
     if (first < 0) {
@@ -159,24 +169,89 @@ void ShowcaseRace::Follow(int index) {
 }
 
 void ShowcaseRace::DressRacers() {
+    for (VOXA::Competitor* racer : race_->Racers()) {
+        DressRacer(racer->gameObject());
+    }
+}
+
+void ShowcaseRace::OnEntityAdded(VOXA::VOXAEntity& entity) {
+    DressRacer(entity.gameObject());
+}
+
+void ShowcaseRace::DressRacer(GameObject& racer) {
+    if (RacerBike::Of(racer) != nullptr) {
+        return;
+    }
     const auto& liveries = SampleLiveries();
-    const std::vector<VOXA::Competitor*> racers = race_->Racers();
-    for (std::size_t i = 0; i < racers.size(); ++i) {
-        GameObject& entity = racers[i]->gameObject();
-        if (RacerBike::Of(entity) == nullptr) {
-            RacerBike& bike = RacerBike::Attach(entity, liveries[i % liveries.size()]);
-            if (const VOXA::CameraManager* cameras = cameras_.get()) {
-                RaceCameras::AddMarkers(bike.gameObject(), *cameras);
+    RacerBike& bike =
+        RacerBike::Attach(racer, liveries[static_cast<std::size_t>(dressed_++) % liveries.size()]);
+    if (const VOXA::CameraManager* cameras = cameras_.get()) {
+        RaceCameras::AddMarkers(bike.gameObject(), *cameras);
+    }
+    // The spawner names the player's racer before the racer joins the race.
+    auto* dressing = bike.GetComponent<Core::VehicleCustomizeController>();
+    if (dressing != nullptr && GameDataLoaded()) {
+        dressing->Init(!racer.CompareTag("Player"));
+        MatchRiderSuit(bike.gameObject());
+    }
+}
+
+bool ShowcaseRace::GameDataLoaded() {
+    const DataManager* data = DataManager::Instance();
+    return data != nullptr && data->isLoaded();
+}
+
+void ShowcaseRace::LoadGameData() {
+    if (DataManager::Instance() != nullptr) {
+        dressedFromData_ = true;  // the game's own data: the bikes were dressed as they came
+        return;
+    }
+    selectedSession_ = VOXA::VOXACore::runtimeData.SelectedSession;
+    GameObject& holder = GameObject::CreateChild(gameObject(), "DataManager");
+    dataLoad_ = holder.AddComponent<DataManager>().LoadData();
+}
+
+void ShowcaseRace::DressFromGameData() {
+    dressedFromData_ = true;
+    if (dataLoad_->IsFaulted() || !GameDataLoaded()) {
+        engine::Log::Warning(
+            "Showcase: the sheet data could not be loaded; the bikes keep their "
+            "sample looks");
+        return;
+    }
+    // The load preselects the campaign session for the menus; this race keeps its own.
+    VOXA::VOXACore::runtimeData.SelectedSession = selectedSession_;
+    // A profile that chose nothing rides what a new profile starts with.
+    const DataManager& data = *DataManager::Instance();
+    UserInfo& profile = UserInfo::Instance();
+    if (profile.selectedBikeID == 0) {
+        profile.selectedBikeID = data.InitialBikeID();
+    }
+    if (profile.riderPartInfo.selectedHelmetID == 0) {
+        profile.riderPartInfo.selectedHelmetID = data.InitialHelmetID();
+    }
+    if (profile.riderPartInfo.selectedSuitID == 0) {
+        profile.riderPartInfo.selectedSuitID = data.InitialSuitID();
+    }
+    for (VOXA::Competitor* racer : race_->Racers()) {
+        if (RacerBike* bike = RacerBike::Of(racer->gameObject())) {
+            if (auto* dressing = bike->GetComponent<Core::VehicleCustomizeController>()) {
+                dressing->Init(!racer->IsPlayer());
+                MatchRiderSuit(bike->gameObject());
             }
         }
     }
 }
 
 void ShowcaseRace::OnDestroy() {
+    VOXA::VOXAEvents::OnEntityAdded.RemoveListener(*this, &ShowcaseRace::OnEntityAdded);
     race_->End();
 }
 
 void ShowcaseRace::Update() {
+    if (!dressedFromData_ && dataLoad_ && dataLoad_->IsCompleted()) {
+        DressFromGameData();
+    }
     using engine::Input;
     using engine::Key;
     // A rider's Escape is the pause input; South is the nitro, so Select follows instead.

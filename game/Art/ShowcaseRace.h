@@ -2,8 +2,9 @@
 // The race scripts/play shows until the game's own screens exist: a whole race of the race
 // core (see VOXA::HeadlessRace) on a level's track, the level dressed for the renderer (the
 // round test circuit, level 0, gets a generated road round its route), a generated bike and
-// rider on every racer the race manager spawned, the kit's race cameras on the player's racer
-// (see RaceCameras) and a HUD. When every racer is across the line the results stand a few
+// rider on every racer the race manager spawned (painted by the spawner, dressed from the sheet
+// data, which the showcase loads when the game has not), the kit's race cameras on the player's
+// racer (see RaceCameras) and a HUD. When every racer is across the line the results stand a few
 // seconds and the race starts again from the grid. In a window: Tab or the gamepad's South
 // button follows the next racer, 1-8 picks one, Escape quits; the camera keys are the input
 // definition's (the camera manager hears the input manager's events). When the player rides
@@ -13,16 +14,20 @@
 // same race.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/render/Camera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 
 namespace VOXA {
 class CameraManager;
 class Competitor;
+class VOXAEntity;
+struct RaceSession;
 }  // namespace VOXA
 
 namespace game {
@@ -74,11 +79,25 @@ private:
     // Every racer without a bike gets one; the race keeps its racers through restarts, so once
     // at the start is enough.
     void DressRacers();
+    // A bike for a racer as the spawner adds it to the race, so that the spawner's looks (its
+    // colour, the ghosted look) reach the bike's meshes; the bike is dressed for its rider.
+    void OnEntityAdded(VOXA::VOXAEntity& entity);
+    void DressRacer(engine::GameObject& racer);
+    // The sheet data the bikes are dressed from, loaded over the first frames when the game has
+    // not loaded it; every bike is dressed once it is there.
+    void LoadGameData();
+    void DressFromGameData();
+    static bool GameDataLoaded();
 
     std::unique_ptr<VOXA::HeadlessRace> race_ = std::make_unique<VOXA::HeadlessRace>();
     ShowcaseOptions options_;
     engine::Ref<engine::Camera> camera_;
     engine::Ref<VOXA::CameraManager> cameras_;
+    int dressed_ = 0;
+    std::optional<engine::Task<>> dataLoad_;
+    bool dressedFromData_ = false;
+    // The race's own selection, which the data load replaces with the campaign session.
+    std::shared_ptr<VOXA::RaceSession> selectedSession_;
     int followed_ = 0;
     int level_ = 0;
     int restarts_ = 0;

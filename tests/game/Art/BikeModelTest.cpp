@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Art/BikeRig.h"
+#include "game/Art/LooksMaterials.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Misc/MeshColorizer.h"
+#include "game/Scripts/Core/VehicleCustomizeController.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -92,6 +96,51 @@ TEST(BikeRig, SteeringTurnsTheForkAboutItsRakedAxisAndIsLimited) {
     rig->SetLean(40.0f);
     EXPECT_GT(bike.transform().Find("Rider")->localPosition().x, 0.1f)
         << "the rider hangs off to the inside";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BikeModel, TheBikeCarriesItsPaintAndItsDressingWiredToItsParts) {
+    testing_support::TestWorld world;
+    game::RegisterLooksMaterials();
+    engine::GameObject& made = game::BuildBike(game::SampleLiveries()[0], "Bike", true);
+    engine::GameObject& bike = engine::Instantiate(made);
+    for (const char* part : {"Body", "Fork"}) {
+        const auto* paint =
+            bike.transform().Find(part)->gameObject().GetComponent<VOXA::MeshColorizer>();
+        ASSERT_NE(paint, nullptr) << part;
+        EXPECT_EQ(paint->property, "_SecondaryColor");
+        EXPECT_EQ(paint->colorIndex, 0);
+    }
+    // The copy's dressing points at the copy's own parts.
+    auto* dressing = bike.GetComponent<Core::VehicleCustomizeController>();
+    ASSERT_NE(dressing, nullptr);
+    const auto rendererOf = [&](const char* part) -> const engine::Renderer* {
+        return bike.transform().Find(part)->gameObject().GetComponent<engine::MeshRenderer>();
+    };
+    EXPECT_EQ(dressing->bodyRenderer.get(), rendererOf("Body"));
+    EXPECT_EQ(dressing->frontForkRenderer.get(), rendererOf("Fork"));
+    EXPECT_EQ(dressing->riderHelmetRenderer.get(), rendererOf("Rider/Torso/Helmet"));
+    EXPECT_EQ(dressing->riderSuitRenderer.get(), rendererOf("Rider/Torso"));
+
+    // The sheets' materials fit the bike's slots.
+    const auto skin = engine::Resources::Load<engine::Material>("Materials/Bikes/Bike_2_Skin_3");
+    const auto suit = engine::Resources::Load<engine::Material>("Materials/Rider/Suit_5");
+    ASSERT_NE(skin, nullptr);
+    ASSERT_NE(suit, nullptr);
+    Core::VehicleCustomizeController::ReplaceMaterial(
+        dressing->bodyRenderer.get(), Core::VehicleCustomizeController::kBikeSkinSlot, skin);
+    Core::VehicleCustomizeController::ReplaceMaterial(
+        dressing->riderSuitRenderer.get(), Core::VehicleCustomizeController::kRiderSkinSlot, suit);
+    EXPECT_EQ(MaterialOf(bike, "Body"), skin.get());
+    EXPECT_EQ(MaterialOf(bike, "Rider/Torso"), suit.get());
+    game::MatchRiderSuit(bike);
+    for (const char* limb : {"Rider/ArmL", "Rider/ArmR", "Rider/LegL", "Rider/LegR"}) {
+        EXPECT_EQ(MaterialOf(bike, limb), suit.get()) << limb;
+    }
+    engine::Resources::Clear();
 }
 
 }  // namespace

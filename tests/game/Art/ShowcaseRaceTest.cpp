@@ -14,18 +14,25 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/BikeRig.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelSupport.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Misc/GhostMaterialController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
+#include "game/Scripts/Manager/DataManager.h"
+#include "game/Scripts/User/UserInfo.h"
 #include "support/KitWorld.h"
 
 namespace {
@@ -39,7 +46,10 @@ protected:
         LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
         GameServiceSet::Install();
     }
-    ~Showcase() override { engine::Resources::Clear(); }
+    ~Showcase() override {
+        engine::Resources::Clear();
+        UserInfo::ResetForTests();  // the showcase gives the profile a new profile's choices
+    }
 
     testing_support::TestWorld& world() { return kit_.world; }
     static const game::ShowcaseHud& Hud() {
@@ -198,6 +208,60 @@ TEST_F(Showcase, AMissingLevelFallsBackToTheRoundTestCircuit) {
     EXPECT_EQ(show.race().TrackName(), "TestCircuit");
     EXPECT_TRUE(world().Logged("Showcase: no level Level/Level_99; racing the round test circuit"));
     EXPECT_EQ(show.racerCount(), 8);
+}
+
+TEST_F(Showcase, EveryBikeWearsItsEntrantsColourAndTurnsSeeThroughWhenGhosted) {
+    game::ShowcaseRace& show = game::ShowcaseRace::Build({});
+    ASSERT_EQ(show.racerCount(), 8);
+    const VOXA::RaceSession* session = VOXA::RaceManager::Instance()->Session();
+    ASSERT_NE(session, nullptr);
+    for (int i = 0; i < show.racerCount(); ++i) {
+        engine::GameObject& racer = show.racer(i)->gameObject();
+        SCOPED_TRACE(racer.name());
+        const VOXA::RaceEntrant& entrant =
+            session->entrants.at(static_cast<std::size_t>(show.racer(i)->StartingPosition));
+        EXPECT_EQ(VOXA::Helpers::GeneralHelper::GetColor(racer, 0), entrant.color);
+    }
+    engine::GameObject& player = show.race().Player()->gameObject();
+    VOXA::GhostMaterialController::Toggle(player, true);
+    for (const auto* part : player.GetComponentsInChildren<engine::MeshRenderer>()) {
+        EXPECT_EQ(part->sharedMaterial()->shader().name(), "Ghost") << part->gameObject().name();
+    }
+    VOXA::GhostMaterialController::Toggle(player, false);
+    for (const auto* part : player.GetComponentsInChildren<engine::MeshRenderer>()) {
+        EXPECT_EQ(part->sharedMaterial()->shader().name(), "Lit") << part->gameObject().name();
+    }
+}
+
+TEST_F(Showcase, OnceTheSheetsAreLoadedThePlayerWearsTheProfilesSkinAndTheBotsTheirGear) {
+    game::ShowcaseRace& show = game::ShowcaseRace::Build({});
+    const auto session = VOXA::VOXACore::runtimeData.SelectedSession;
+    ASSERT_TRUE(world().StepUntil(
+        [] { return DataManager::Instance() && DataManager::Instance()->isLoaded(); }, 120));
+    world().Step();
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedSession, session) << "the race's own selection";
+    const auto materialOf = [](const VOXA::Competitor& racer, const char* part) {
+        const engine::Transform* found =
+            game::RacerBike::Of(racer.gameObject())->transform().Find(part);
+        return found->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->name();
+    };
+    // A new profile's bike (not owned: its preview skin), helmet and suit.
+    const VOXA::Competitor& player = *show.race().Player();
+    EXPECT_EQ(materialOf(player, "Body"), "Bike_1_body_Skin_1");
+    EXPECT_EQ(materialOf(player, "Fork"), "Bike_1_body_Skin_1");
+    EXPECT_EQ(materialOf(player, "Rider/Torso/Helmet"), "Helmet_1_Skin");
+    EXPECT_EQ(materialOf(player, "Rider/Torso"), "Suit_1_Skin");
+    EXPECT_EQ(materialOf(player, "Rider/LegL"), "Suit_1_Skin");
+    for (int i = 0; i < show.racerCount(); ++i) {
+        const VOXA::Competitor& racer = *show.racer(i);
+        if (&racer == &player) {
+            continue;
+        }
+        SCOPED_TRACE(racer.gameObject().name());
+        EXPECT_EQ(materialOf(racer, "Rider/Torso/Helmet").rfind("Helmet_", 0), 0u);
+        EXPECT_EQ(materialOf(racer, "Rider/Torso").rfind("Suit_", 0), 0u);
+        EXPECT_EQ(materialOf(racer, "Body").find("Bike_"), std::string::npos) << "template paint";
+    }
 }
 
 // Each run in a fresh engine, as two runs of the program would be.

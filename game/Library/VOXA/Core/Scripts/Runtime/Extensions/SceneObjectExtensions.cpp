@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Instantiate.h"
+#include "engine/render/Renderer.h"
 
 namespace VOXA::Extensions {
 
@@ -21,6 +22,13 @@ void SceneObjectExtensions::DestroyAllChildren(engine::GameObject& object) {
     }
     for (engine::GameObject* child : children) {
         engine::Destroy(*child);
+    }
+}
+
+void SceneObjectExtensions::SetMaterials(engine::GameObject& object,
+                                         const std::shared_ptr<engine::Material>& material) {
+    for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->SetSharedMaterial(material);
     }
 }
 

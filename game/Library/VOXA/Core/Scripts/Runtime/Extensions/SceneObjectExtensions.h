@@ -1,8 +1,12 @@
 #pragma once
 // Object and transform conveniences: an active switch that only acts on a change, destroying an
-// object's children, and two pose questions (upside down, facing towards).
+// object's children, one material for every renderer, and two pose questions (upside down,
+// facing towards).
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 
 namespace VOXA::Extensions {
 
@@ -11,6 +15,9 @@ public:
     static void SetActiveSafe(engine::GameObject& object, bool active);
     // Destroys every direct child object (at the end of the frame).
     static void DestroyAllChildren(engine::GameObject& object);
+    // Every renderer of the object and its children gets `material` in its first slot.
+    static void SetMaterials(engine::GameObject& object,
+                             const std::shared_ptr<engine::Material>& material);
     // The local roll angle (0..360) lies strictly between 80 and 280 degrees.
     static bool IsUpsideDown(const engine::Transform& transform);
     // The forward direction's dot product with the unit direction to `other` exceeds threshold;

@@ -2,7 +2,8 @@
 // The kit's shared small operations: racer queries, switches that hand a vehicle to the player
 // or change its handling, physics switches, the run-time parent object "[VOXA] Runtime Objects"
 // that every object the kit makes at run time hangs under, timers, levels from XP, screen
-// resolutions, selector index clamping and wrapping, profiles and the save folders.
+// resolutions, selector index clamping and wrapping, profiles and the save folders, and a
+// vehicle's paint and livery (through every MeshColorizer and MeshLivery it carries).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,12 +15,14 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/VehicleEnums.h"
 
 namespace VOXA {
 class VOXAEntity;
 class Competitor;
 class Timer;
+struct LiveryList;
 struct ProfileDefinition;
 }  // namespace VOXA
 
@@ -89,6 +92,30 @@ public:
     // every later one: scaled time, and real time.
     static const engine::WaitSeconds& GetCachedWaitForSeconds(float seconds);
     static const engine::WaitRealSeconds& GetCachedWaitForSecondsRealtime(float seconds);
+
+    // ---- Paint and liveries (over the object and its children, hidden parts included) ----
+    // Paints paint slot colIndex with col.
+    static void SetColor(engine::GameObject& object, const engine::Color& col, int colIndex);
+    // Paints the vehicle colour list's entry col (clamped to the list) on paint slot 0, whatever
+    // colIndex says; nothing without a list.
+    static void SetColor(engine::GameObject& object, int col, int colIndex);
+    // A random entry of the vehicle colour list; opaque white without a list.
+    static engine::Color GetRandomVehicleColor();
+    // The paint of the first colouriser of that slot; opaque black without one.
+    static engine::Color GetColor(const engine::GameObject& object, int colIndex);
+    // The first colour list entry matching GetColor (as RGBA hex text); 0 when none does.
+    static int GetVehicleColorIndex(const engine::GameObject& object, int colIndex);
+    // The livery texture by resource path, on every livery mesh.
+    static void SetLivery(engine::GameObject& object, const std::string& texture);
+    // The entry `index` of the vehicle's livery list (clamped); nothing without a list.
+    static void SetLivery(engine::GameObject& object, int index);
+    static void SetRandomLivery(engine::GameObject& object);
+    // The livery list of the first livery mesh; none without one.
+    static std::shared_ptr<const LiveryList> GetVehicleLiveries(const engine::GameObject& object);
+    // The first livery mesh's current index; 0 without one.
+    static int GetLiveryIndex(const engine::GameObject& object);
+    static bool CanApplyColor(const engine::GameObject& object);
+    static bool CanApplyLivery(const engine::GameObject& object);
 };
 
 }  // namespace VOXA::Helpers

@@ -2,10 +2,16 @@
 // The race board's column description (what a cell shows and how it is sized) and its row
 // colours.
 #include <string>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/math/Color.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceEnums.h"
+
+namespace engine {
+class Graphic;
+class Text;
+}  // namespace engine
 
 namespace VOXA {
 
@@ -54,6 +60,10 @@ struct BoardItem {
 struct EntryColor {
     engine::Color backgroundColor;
     engine::Color textColor;
+
+    // The graphic (when there is one) takes the background colour, every text the text colour;
+    // empty entries are skipped.
+    void SetColor(engine::Graphic* graphic, const std::vector<engine::Text*>& texts) const;
 };
 
 void ReadFrom(const engine::Json& json, BoardItem& item);

@@ -16,6 +16,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicleCustomization.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountrySettings.h"
@@ -48,6 +49,23 @@ T& GetOrAdd(engine::GameObject& object) {
 
 const char* StartModeName(RaceStartMode mode) {
     return mode == RaceStartMode::RollingStart ? "RollingStart" : "StandingStart";
+}
+
+// The entrant's colour (a random one, kept in the entrant, when it asks for one) on paint slot
+// 0; or, for a vehicle that takes no colour, its livery.
+void ApplyLooks(engine::GameObject& racer, RaceEntrant& entrant) {
+    if (GeneralHelper::CanApplyColor(racer)) {
+        if (entrant.colorSelectMode == ColorSelectionMode::Random) {
+            entrant.color = GeneralHelper::GetRandomVehicleColor();
+        }
+        GeneralHelper::SetColor(racer, entrant.color, 0);
+    } else if (GeneralHelper::CanApplyLivery(racer)) {
+        if (entrant.colorSelectMode == ColorSelectionMode::Random) {
+            GeneralHelper::SetRandomLivery(racer);
+        } else if (entrant.colorSelectMode == ColorSelectionMode::Livery) {
+            GeneralHelper::SetLivery(racer, entrant.livery);
+        }
+    }
 }
 
 }  // namespace
@@ -130,7 +148,7 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
     RaceManager* manager = RaceManager::Instance();
     const bool infiniteLaps = manager ? manager->InfiniteLaps() : session.IsInfiniteLaps();
     for (int i = 0; i < count; ++i) {
-        const RaceEntrant& entrant = entrants[static_cast<std::size_t>(i)];
+        RaceEntrant& entrant = entrants[static_cast<std::size_t>(i)];
         const engine::GameObject* prefab = entrant.prefab.Get();
         if (prefab == nullptr) {
             continue;
@@ -152,6 +170,9 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
             racer.SetName("Player");
         } else {
             racer.SetName("Bot_" + std::to_string(i));
+        }
+        if (auto* looks = racer.GetComponent<IVehicleCustomization>()) {
+            looks->Init(!isPlayer);
         }
 
         if (entrant.profile) {
@@ -186,6 +207,7 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
             }
         }
         RaceHelper::ToggleGhostedMesh(racer, false);
+        ApplyLooks(racer, entrant);
         if (session.raceType) {
             GeneralHelper::SetHandlingMode(racer, session.raceType->vehicleHandlingMode);
         }

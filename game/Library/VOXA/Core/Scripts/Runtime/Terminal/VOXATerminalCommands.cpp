@@ -64,6 +64,7 @@ void VOXATerminalCommands::Register() {
     console.RegisterCommand("settrans", "Sets vehicle transmission", 1, &SetTransmission);
     console.RegisterCommand("repair", "Repairs the vehicle", 0, &Repair);
     console.RegisterCommand("cinematic", "Enables cinematic camera mode", 1, &Cinematic);
+    console.RegisterCommand("randcol", "Randomizes vehicle colors", 0, &RandomizeColors);
     console.RegisterCommand("hideui", "Hides the current active screen", 0, &HideUI);
     console.RegisterCommand("nextsong", "Play the next song", 0, &NextSong);
 }
@@ -83,6 +84,20 @@ void VOXATerminalCommands::List(const Arguments& /*arguments*/) {
             "[" + std::to_string(i) + "] " +
             Helpers::UIHelper::FormatNameText(i, NameDisplayMode::FullName) + " [" +
             std::to_string(entity->ID()) + "]");
+    }
+}
+
+void VOXATerminalCommands::RandomizeColors(const Arguments& /*arguments*/) {
+    const VOXACore* core = VOXACore::Instance();
+    EntityRuntimeSet* set = core ? core->GeneralSettings().entitySet.get() : nullptr;
+    if (set == nullptr) {
+        return;
+    }
+    for (int i = 0; i < set->Count(); ++i) {
+        if (VOXAEntity* entity = set->GetItem(i)) {
+            GeneralHelper::SetColor(entity->gameObject(), GeneralHelper::GetRandomVehicleColor(),
+                                    0);
+        }
     }
 }
 

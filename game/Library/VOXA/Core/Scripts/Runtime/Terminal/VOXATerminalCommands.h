@@ -2,8 +2,9 @@
 // The racing kit's developer console commands: list the racers, set a race up or tear it down,
 // finish, disqualify or restart, jump to the next checkpoint, hand the player's bike to the AI,
 // change the camera target and the trackside cameras, change transmission, repair, hide the
-// current screen and skip the music track. "The player" is the racer the race camera follows; a
-// command that needs a manager or a player that is not there does nothing.
+// current screen, recolour every vehicle and skip the music track. "The player" is the racer
+// the race camera follows; a command that needs a manager or a player that is not there does
+// nothing.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     static void SetAI(const Arguments& arguments);
     static void Target(const Arguments& arguments);
     static void Cinematic(const Arguments& arguments);
+    static void RandomizeColors(const Arguments& arguments);
     static void NextSong(const Arguments& arguments);
     static void SetTransmission(const Arguments& arguments);
     static void Repair(const Arguments& arguments);

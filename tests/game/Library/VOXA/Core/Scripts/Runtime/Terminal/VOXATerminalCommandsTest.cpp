@@ -7,16 +7,21 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/ConsoleWindow.h"
 #include "engine/services/DeveloperConsole.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Misc/MeshColorizer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/ConsoleScript.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminal.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAVehicleSettings.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/ColorList.h"
 #include "game/support/RaceWorld.h"
 #include "support/FocusCamera.h"
 #include "support/TestVehicle.h"
@@ -179,6 +184,27 @@ TEST(ConsoleScriptParse, MalformedTimesAreRefusedWithTheirLine) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].atSeconds, 5.0f) << "lines keep their order";
     EXPECT_EQ(lines[2].atSeconds, 5.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TerminalCommands, RandcolPaintsEveryRacerWithAColourOfTheList) {
+    auto colors = std::make_shared<VOXA::ColorList>();
+    colors->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+    race.hub.vehicleSettings->vehicleColorList = colors;
+    for (int i = 0; i < race.RacerCount(); ++i) {
+        auto& body = engine::GameObject::CreateChild(Racer(i).gameObject(), "Body");
+        body.AddComponent<engine::MeshRenderer>();
+        body.AddComponent<VOXA::MeshColorizer>().colorIndex = 0;
+    }
+    ASSERT_TRUE(Run("randcol"));
+    for (int i = 0; i < race.RacerCount(); ++i) {
+        const engine::Color painted =
+            VOXA::Helpers::GeneralHelper::GetColor(Racer(i).gameObject(), 0);
+        EXPECT_TRUE(painted == colors->colors[0] || painted == colors->colors[1]) << i;
+    }
 }
 
 }  // namespace
