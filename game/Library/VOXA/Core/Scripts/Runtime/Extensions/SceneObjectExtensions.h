@@ -1,6 +1,7 @@
 #pragma once
 // Object and transform conveniences: an active switch that only acts on a change, destroying an
-// object's children, and two pose questions (upside down, facing towards).
+// object's children, moving an object tree's colliders or transforms to a physics layer, and two
+// pose questions (upside down, facing towards).
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -11,6 +12,12 @@ public:
     static void SetActiveSafe(engine::GameObject& object, bool active);
     // Destroys every direct child object (at the end of the frame).
     static void DestroyAllChildren(engine::GameObject& object);
+    // The object of every collider on the object and its active children goes to `layer`;
+    // trigger colliders keep theirs when `ignoreTriggers`. A layer outside 0..31 is refused.
+    static void SetColliderLayer(engine::GameObject& object, int layer, bool ignoreTriggers);
+    // Every transform of the object and its children goes to `layer`, except those carrying a
+    // collider when `ignoreColliders`. A layer outside 0..31 is refused.
+    static void SetChildLayers(engine::GameObject& object, int layer, bool ignoreColliders);
     // The local roll angle (0..360) lies strictly between 80 and 280 degrees.
     static bool IsUpsideDown(const engine::Transform& transform);
     // The forward direction's dot product with the unit direction to `other` exceeds threshold;
