@@ -22,6 +22,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Slipstream.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/GameServiceSet.h"
@@ -372,6 +373,32 @@ TEST_F(HeadlessRaceTest, ABikeFallenIntoTheRespawnTriggerIsPutBackGhostedAndFini
                                     HeadlessRace::kFrameSeconds));
     EXPECT_FALSE(bot->IsDisqualified);
     EXPECT_EQ(respawner->Respawns(), 1);
+}
+
+TEST_F(HeadlessRaceTest, RidersCloseBehindFastBikesArePulledAlongInARace) {
+    HeadlessRaceOptions options;
+    options.level = 1;
+    options.laps = 1;
+    options.opponents = 7;
+    HeadlessRace race;
+    ASSERT_TRUE(race.Begin(options)) << race.error();
+    std::set<std::string> pulled;
+    int pulledFrames = 0;
+    ASSERT_TRUE(kit.world.StepUntil(
+        [&] {
+            for (const VOXA::Competitor* racer : race.Racers()) {
+                const auto* slipstream = racer->gameObject().GetComponent<VOXA::Slipstream>();
+                EXPECT_NE(slipstream, nullptr);
+                if (slipstream != nullptr && slipstream->IsActive()) {
+                    pulled.insert(racer->gameObject().name());
+                    ++pulledFrames;
+                }
+            }
+            return race.AllFinished();
+        },
+        30000, HeadlessRace::kFrameSeconds));
+    EXPECT_GE(pulled.size(), 2u) << "several riders draft on the straights";
+    EXPECT_GT(pulledFrames, 50);
 }
 
 }  // namespace
