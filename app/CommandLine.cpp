@@ -80,11 +80,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.ride = true;
         } else if (argument == "--mode" && hasValue) {
             const std::string& mode = arguments[++i];
-            if (mode != "campaign" && mode != "knockout") {
-                line.error = "--mode takes campaign or knockout";
+            if (mode != "campaign" && mode != "knockout" && mode != "drift") {
+                line.error = "--mode takes campaign, knockout or drift";
                 return line;
             }
             line.knockout = mode == "knockout";
+            line.drift = mode == "drift";
         } else if (argument == "--level" && hasValue) {
             const auto level = ParseNumber<int>(arguments[++i]);
             if (!level || *level < 0) {
@@ -153,7 +154,8 @@ const char* UsageText() {
            "  --seed S          seed of the shared random source (default 1)\n"
            "  --level N         the level raced (default 1; 0 is the round test circuit)\n"
            "  --race            play one whole race headless and print its result as JSON\n"
-           "  --mode M          the race's mode: campaign (default) or knockout\n"
+           "  --mode M          the race's mode: campaign (default), knockout or drift (scored\n"
+           "                    by drift points)\n"
            "  --laps L          laps of the race (default 3)\n"
            "  --opponents K     AI riders beside the player (default 7)\n"
            "  --camera P        the camera perspective shown first (0 chase, 1 far, 2 rider, "

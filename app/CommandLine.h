@@ -17,6 +17,8 @@ struct CommandLine {
     // --race: one whole race of the race core instead of a number of frames.
     bool race = false;
     bool knockout = false;
+    // --mode drift: the drift session, scored by drift points.
+    bool drift = false;
     // The level raced ("Level/Level_{n}"); 0 is the built-in round test circuit.
     int level = 1;
     int laps = 3;

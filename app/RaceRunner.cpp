@@ -21,6 +21,7 @@ int RunHeadlessRace(const CommandLine& options) {
     engine::Engine engine;
     VOXA::HeadlessRaceOptions race;
     race.mode = options.knockout ? VOXA::ModeType::KnockOut : VOXA::ModeType::Campaign;
+    race.drift = options.drift;
     race.level = options.level;
     race.laps = options.laps;
     race.opponents = options.opponents;

@@ -24,11 +24,47 @@ TEST(RaceTimeLimit, FollowsTheLapsAskedForAndNeverDropsBelowAnHour) {
 
 TEST(RaceRunner, TheLongestAllowedRaceCompletesAndExitsZero) {
     ASSERT_EQ(app::ParseCommandLine({"--laps", "100"}).error, "");
-    const test::ShellRun run =
-        test::Shell(std::string(BIKERACE_APP) + " --headless --race --level 0 --laps 100 --opponents 0");
+    const test::ShellRun run = test::Shell(std::string(BIKERACE_APP) +
+                                           " --headless --race --level 0 --laps 100 --opponents 0");
     EXPECT_EQ(run.status, 0) << run.output.substr(0, 400);
     EXPECT_NE(run.output.find("\"completed\": true"), std::string::npos);
     EXPECT_EQ(run.output.find("\"completed\": false"), std::string::npos);
+}
+
+TEST(RaceRunner, ModesAreCampaignKnockOutOrDrift) {
+    struct Case {
+        const char* mode;
+        bool knockout;
+        bool drift;
+        bool ok;
+    } const cases[] = {{"campaign", false, false, true},
+                       {"knockout", true, false, true},
+                       {"drift", false, true, true},
+                       {"drifting", false, false, false}};
+    for (const Case& c : cases) {
+        const app::CommandLine line = app::ParseCommandLine({"--mode", c.mode});
+        EXPECT_EQ(line.error.empty(), c.ok) << c.mode;
+        if (c.ok) {
+            EXPECT_EQ(line.knockout, c.knockout) << c.mode;
+            EXPECT_EQ(line.drift, c.drift) << c.mode;
+        } else {
+            EXPECT_EQ(line.error, "--mode takes campaign, knockout or drift");
+        }
+    }
+}
+
+TEST(RaceRunner, ADriftSessionPrintsEveryRacersDriftPoints) {
+    const test::ShellRun run = test::Shell(std::string(BIKERACE_APP) +
+                                           " --headless --race --mode drift --level 0 --laps 1 "
+                                           "--opponents 2");
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 400);
+    EXPECT_NE(run.output.find("\"mode\": \"drift\""), std::string::npos);
+    int racers = 0;
+    for (std::size_t at = run.output.find("\"driftPoints\": "); at != std::string::npos;
+         at = run.output.find("\"driftPoints\": ", at + 1)) {
+        ++racers;
+    }
+    EXPECT_EQ(racers, 3) << run.output.substr(0, 2000);
 }
 
 }  // namespace

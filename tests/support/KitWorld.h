@@ -17,7 +17,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -64,7 +63,6 @@ public:
         VOXA::VOXACore::SetInstance(nullptr);
         VOXA::VOXACore::runtimeData = {};
         VOXA::SaveData::ResetInstance();
-        VOXA::RaceCoreHooks::Clear();
         VOXA::GameServices::Uninstall();
         engine::QualitySettings::ResetToDefaults();
         engine::Screen::ResetToDefaults();

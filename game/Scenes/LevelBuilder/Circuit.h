@@ -22,6 +22,16 @@ struct CircuitBranch {
     std::vector<CircuitWaypoint> waypoints;  // between the two, in driving order
 };
 
+// A pick-up on the lap: `kind` "time" (seconds on the racer's own clock), "score" (points) or
+// "nitrous" (a nitrous refill), `distance` metres along the lap from the start line, `offset`
+// metres to the right of the centre line.
+struct CircuitCollectible {
+    std::string kind;
+    float distance = 0.0f;
+    float offset = 0.0f;
+    float value = 0.0f;
+};
+
 struct Circuit {
     int level = 1;  // the template is "Level_" + level
     std::string name;
@@ -32,4 +42,5 @@ struct Circuit {
     RoadStyle road;
     std::vector<CircuitWaypoint> waypoints;
     std::vector<CircuitBranch> branches;
+    std::vector<CircuitCollectible> collectibles;
 };

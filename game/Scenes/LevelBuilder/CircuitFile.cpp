@@ -143,6 +143,27 @@ std::optional<Circuit> ReadCircuit(const engine::Json& root, JsonChecker& check)
             circuit.branches.push_back(std::move(branch));
         }
     }
+    if (const engine::Json* list = check.Array(root, "", "collectibles", false)) {
+        for (std::size_t c = 0; c < list->size(); ++c) {
+            const std::string at = JsonChecker::Path("collectibles", c);
+            const engine::Json& entry = (*list)[c];
+            if (!entry.is_object()) {
+                check.Fail(at, "must be an object");
+                continue;
+            }
+            CircuitCollectible collectible;
+            check.String(entry, at, "kind", collectible.kind, 16, true, true);
+            if (!collectible.kind.empty() && collectible.kind != "time" &&
+                collectible.kind != "score" && collectible.kind != "nitrous") {
+                check.Fail(JsonChecker::Path(at, "kind"),
+                           "must be time, score or nitrous (got \"" + collectible.kind + "\")");
+            }
+            check.Number(entry, at, "distance", collectible.distance, 0.0f, kMaxLapDistance, true);
+            check.Number(entry, at, "offset", collectible.offset, -kMaxWidth, kMaxWidth, false);
+            check.Number(entry, at, "value", collectible.value, 0.0f, kMaxCollectibleValue, true);
+            circuit.collectibles.push_back(std::move(collectible));
+        }
+    }
     if (!check.ok()) {
         return std::nullopt;
     }

@@ -15,6 +15,9 @@ namespace CircuitLimits {
 inline constexpr int kMaxLevel = 999;
 inline constexpr float kMinWidth = 6.0f;
 inline constexpr float kMaxWidth = 30.0f;
+// A collectible's place along the lap and its worth (seconds, points or nitrous).
+inline constexpr float kMaxLapDistance = 100000.0f;
+inline constexpr float kMaxCollectibleValue = 100000.0f;
 inline constexpr float kMaxBank = 25.0f;
 inline constexpr float kMaxCoordinate = 20000.0f;
 inline constexpr float kMinWaypointGap = 2.0f;

@@ -1,16 +1,25 @@
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriangleMesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/NitrousCollectible.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RespawnTrigger.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/ScoreCollectible.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/TimeCollectible.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AIRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
@@ -24,6 +33,13 @@
 namespace {
 
 using engine::GameObject;
+
+constexpr float kCollectibleRadius = 1.2f;
+constexpr float kCollectibleVisualRadius = 0.5f;
+constexpr const char* kCollectSound = "collect";
+constexpr std::array<engine::Color32, 3> kCollectibleColours{engine::Color32{255, 200, 40, 255},
+                                                             engine::Color32{60, 220, 90, 255},
+                                                             engine::Color32{60, 140, 255, 255}};
 
 // A child at the parent's origin; a template parent gets a template child, so nothing below a
 // template is ever awakened.
@@ -168,6 +184,46 @@ void AddGrids(const LevelTemplate& level, GameObject& track) {
     }
 }
 
+// Each pick-up: a trigger sphere the bikes ride through, the kind's component and, when the
+// level is drawn, a small ball as its visual (gold time, green score, blue nitrous).
+void AddCollectibles(const LevelTemplate& level, GameObject& scene, bool visuals) {
+    if (level.collectibles.empty()) {
+        return;
+    }
+    GameObject& group = MakeChild("Collectibles", scene);
+    for (const TemplateCollectible& collectible : level.collectibles) {
+        GameObject& pickup = MakePose(collectible, group);
+        auto& trigger = pickup.AddComponent<engine::SphereCollider>();
+        trigger.SetRadius(kCollectibleRadius);
+        trigger.SetIsTrigger(true);
+        VOXA::RaceCollectible* made = nullptr;
+        if (collectible.kind == 1) {
+            auto& score = pickup.AddComponent<VOXA::ScoreCollectible>();
+            score.value = collectible.value;
+            made = &score;
+        } else if (collectible.kind == 2) {
+            auto& nitrous = pickup.AddComponent<VOXA::NitrousCollectible>();
+            nitrous.regenValue = collectible.value;
+            made = &nitrous;
+        } else {
+            auto& time = pickup.AddComponent<VOXA::TimeCollectible>();
+            time.value = collectible.value;
+            made = &time;
+        }
+        made->collectSound = kCollectSound;
+        GameObject& visual = MakeChild("Visual", pickup);
+        if (visuals) {
+            engine::MeshBuilder builder;
+            builder.SetColor(
+                kCollectibleColours[static_cast<std::size_t>(std::clamp(collectible.kind, 0, 2))]);
+            builder.AddSphere(engine::Vector3{}, engine::Vector3{kCollectibleVisualRadius}, 6, 8);
+            visual.AddComponent<engine::MeshFilter>().SetSharedMesh(builder.Build("Collectible"));
+            visual.AddComponent<engine::MeshRenderer>();
+        }
+        made->visual = visual;
+    }
+}
+
 }  // namespace
 
 void AssembleLevel(const LevelTemplate& level, GameObject& root,
@@ -190,6 +246,7 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root,
     respawn.transform().SetLocalScale(level.respawnTrigger.scale);
     respawn.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
     respawn.AddComponent<VOXA::RespawnTrigger>();
+    AddCollectibles(level, scene, options.roadRendering);
     GameObject& intro = MakeChild("IntroCameraSequence", scene);
     for (const TemplatePose& shot : level.introShots) {
         MakePose(shot, intro);

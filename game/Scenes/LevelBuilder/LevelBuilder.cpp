@@ -43,6 +43,8 @@ constexpr float kMainRoutePriority = 10.0f;
 constexpr float kBranchRoutePriority = 5.0f;
 constexpr float kMainBranchWeight = 0.5f;
 
+constexpr float kCollectibleHeight = 1.0f;
+
 constexpr int kSectorFlag = 1;
 constexpr int kBrakeHint = 1;
 constexpr int kTurnLeftHint = 2;
@@ -515,6 +517,25 @@ TemplateBox RespawnPlane(const std::vector<SampledRoad>& roads) {
     return box;
 }
 
+// The circuit's pick-ups on the main road, at their lap distance and offset, a rider's chest
+// height above the asphalt.
+std::vector<TemplateCollectible> Collectibles(const SampledRoad& road,
+                                              const std::vector<CircuitCollectible>& authored) {
+    std::vector<TemplateCollectible> placed;
+    for (const CircuitCollectible& collectible : authored) {
+        const RoadSection section = SectionAt(road, collectible.distance);
+        TemplateCollectible pickup;
+        pickup.kind = collectible.kind == "score" ? 1 : collectible.kind == "nitrous" ? 2 : 0;
+        pickup.name =
+            "Collectible_" + std::to_string(placed.size() + 1) + " [" + collectible.kind + "]";
+        pickup.position = section.Point(collectible.offset, kCollectibleHeight);
+        pickup.rotation = section.Rotation();
+        pickup.value = collectible.value;
+        placed.push_back(std::move(pickup));
+    }
+    return placed;
+}
+
 LevelRoad ToLevelRoad(const SampledRoad& road, std::string name) {
     LevelRoad level;
     level.name = std::move(name);
@@ -672,6 +693,7 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
     level.cameras = TracksideCameras(main, mainRun);
     level.introShots = IntroShots(main);
     level.respawnTrigger = RespawnPlane(roads);
+    level.collectibles = Collectibles(main, circuit.collectibles);
 
     level.roads.push_back(ToLevelRoad(main, "Road"));
     for (std::size_t b = 0; b < circuit.branches.size(); ++b) {

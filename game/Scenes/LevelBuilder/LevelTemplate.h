@@ -1,8 +1,9 @@
 #pragma once
 // A level template as data: everything a race needs from a level (the roads, the checkpoint
 // route with its recommend zones, the AI routes with racing lines and speed zones, the grids,
-// the respawn plane, the trackside and intro cameras). The level builder makes it from a circuit;
-// LevelTemplateFile stores it; LevelAssembler turns it into the level's objects.
+// the respawn plane, the trackside and intro cameras, the pick-ups on the road). The level builder
+// makes it from a circuit; LevelTemplateFile stores it; LevelAssembler turns it into the level's
+// objects.
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ struct TemplateBox : TemplatePose {
     engine::Vector3 scale{1.0f, 1.0f, 1.0f};  // of a unit box
 };
 
+// A pick-up on the road: what it gives (kind 0 time, 1 score, 2 nitrous) and how much.
+struct TemplateCollectible : TemplatePose {
+    int kind = 0;
+    float value = 0.0f;
+};
+
 struct LevelTemplate {
     int level = 1;
     std::string name;
@@ -86,4 +93,5 @@ struct LevelTemplate {
     std::vector<TemplatePose> introShots;
     std::vector<TemplateGrid> grids;
     TemplateBox respawnTrigger;
+    std::vector<TemplateCollectible> collectibles;
 };

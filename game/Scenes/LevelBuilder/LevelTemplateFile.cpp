@@ -304,6 +304,17 @@ Json LevelTemplateToJson(const LevelTemplate& level) {
     Json respawn = PoseJson(level.respawnTrigger);
     respawn["scale"] = VectorJson(level.respawnTrigger.scale);
     json["respawnTrigger"] = std::move(respawn);
+    // Optional: a level without pick-ups keeps the file as it was.
+    if (!level.collectibles.empty()) {
+        Json collectibles = Json::array();
+        for (const TemplateCollectible& collectible : level.collectibles) {
+            Json entry = PoseJson(collectible);
+            entry["kind"] = collectible.kind;
+            entry["value"] = JsonFloat(collectible.value);
+            collectibles.push_back(std::move(entry));
+        }
+        json["collectibles"] = std::move(collectibles);
+    }
     return json;
 }
 
@@ -389,6 +400,16 @@ std::optional<LevelTemplate> ParseLevelTemplate(std::string_view text, std::stri
             ReadPose(*respawn, "respawnTrigger", level.respawnTrigger, check);
             check.Vector(*respawn, "respawnTrigger", "scale", level.respawnTrigger.scale, kLimit,
                          true);
+        }
+        if (json.contains("collectibles")) {
+            EachObject(json, "", "collectibles", 0, check,
+                       [&](const Json& entry, const std::string& at) {
+                           TemplateCollectible collectible;
+                           ReadPose(entry, at, collectible, check);
+                           check.Integer(entry, at, "kind", collectible.kind, 0, 2, true);
+                           check.Number(entry, at, "value", collectible.value, 0.0f, kLimit, true);
+                           level.collectibles.push_back(std::move(collectible));
+                       });
         }
         if (check.ok()) {
             CheckReferences(level, check);

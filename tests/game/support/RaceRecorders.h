@@ -22,7 +22,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 
 namespace game_test {
 
@@ -147,25 +146,6 @@ public:
     }
 
     engine::Ref<VOXA::CameraManager> manager;
-};
-
-class RecordingVehicles final : public VOXA::IRaceVehicleHooks {
-public:
-    std::vector<std::string> calls;  // "ghosted:Bot_1:on", "collision:Player:off", ...
-    void SetGhosted(engine::GameObject& vehicle, bool on) override {
-        calls.push_back("ghosted:" + vehicle.name() + (on ? ":on" : ":off"));
-    }
-    void SetCollision(engine::GameObject& vehicle, bool on) override {
-        calls.push_back("collision:" + vehicle.name() + (on ? ":on" : ":off"));
-    }
-    bool Has(const std::string& call) const {
-        for (const std::string& entry : calls) {
-            if (entry == call) {
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 }  // namespace game_test

@@ -4,8 +4,11 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
@@ -33,7 +36,6 @@ RaceWorld::RaceWorld()
       })),
       manager(ManagerObject().AddComponent<VOXA::RaceManager>()),
       rewards(manager.gameObject().AddComponent<VOXA::RaceRewardManager>()) {
-    using VOXA::RaceCoreHooks;
     // The game's own services, with recorders in place of those the race tests read.
     VOXA::GameServices::Set services = GameServiceSet::Services();
     services.analyticManager = &analytics;
@@ -44,12 +46,13 @@ RaceWorld::RaceWorld()
     services.notificationCenter = &bus;
     VOXA::GameServices::Install(services);
     audio.Install(hub);
-    RaceCoreHooks::SetVehicles(&vehicles);
+    // Solid and ghosted racers on layers of their own, as in the game's settings.
+    hub.generalSettings->vehicleLayerIndex.layerIndex = kVehicleLayer;
+    hub.generalSettings->ghostLayerIndex.layerIndex = kGhostLayer;
 }
 
 RaceWorld::~RaceWorld() {
     log_.reset();
-    VOXA::RaceCoreHooks::Clear();
     VOXA::GameServices::Uninstall();
     if (VOXA::PauseManager::IsPaused()) {
         if (VOXA::PauseManager* pause = VOXA::PauseManager::Instance()) {
@@ -76,6 +79,11 @@ engine::GameObject& RaceWorld::StandingTemplate() {
     engine::GameObject& bike = engine::GameObject::CreateTemplate("TestBike");
     bike.AddComponent<testing_support::TestVehicle>();
     bike.AddComponent<testing_support::TestBody>();
+    // A look and a collider for the ghost and collision switches to act on. The collider is off:
+    // the standing racers overlap on the grid and must not push each other about.
+    engine::GameObject& body = engine::GameObject::CreateChild(bike, "Body");
+    body.AddComponent<engine::BoxCollider>().SetEnabled(false);
+    body.AddComponent<engine::MeshRenderer>();
     return bike;
 }
 
@@ -175,6 +183,17 @@ std::vector<std::string> RaceWorld::EventsNamed(std::initializer_list<std::strin
         }
     }
     return picked;
+}
+
+int RaceWorld::BodyLayer(const std::string& name) {
+    VOXA::VOXAEntity* racer = Racer(name);
+    engine::Transform* body = racer ? racer->transform().Find("Body") : nullptr;
+    return body ? body->gameObject().layer() : -1;
+}
+
+bool RaceWorld::LooksGhosted(const std::string& name) {
+    VOXA::VOXAEntity* racer = Racer(name);
+    return racer && VOXA::Helpers::RaceHelper::IsGhostedMesh(racer->gameObject());
 }
 
 }  // namespace game_test

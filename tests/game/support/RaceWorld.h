@@ -31,6 +31,8 @@ namespace game_test {
 class RaceWorld {
 public:
     static constexpr double kStep = 0.02;
+    static constexpr int kVehicleLayer = 8;
+    static constexpr int kGhostLayer = 10;
 
     RaceWorld();
     ~RaceWorld();
@@ -50,7 +52,6 @@ public:
     VOXA::InputManager& input;
     RecordingCamera camera;
     KitAudio audio;
-    RecordingVehicles vehicles;
 
     // Every kit event as "Name args", in the order raised (the log listens before any race
     // part, so a lap event is written before what its handlers do).
@@ -67,7 +68,8 @@ public:
     VOXA::Track& Circuit(const VOXA::TestCircuitOptions& options = {});
     // A racer template that rides the route (a RouteTestDriver with pace `kmh`, no spread).
     engine::GameObject& RiderTemplate(float kmh = 140.0f);
-    // A racer template that stays where it is put: TestVehicle and TestBody.
+    // A racer template that stays where it is put: TestVehicle and TestBody, with a child
+    // "Body" holding a renderer and a (switched off) box collider.
     engine::GameObject& StandingTemplate();
 
     // The player and `opponents` riders on the template (the rider template by default), a
@@ -89,6 +91,9 @@ public:
     VOXA::Competitor& CompetitorOf(const std::string& name);
     std::vector<VOXA::VOXAEntity*> Racers();
     int RacerCount();
+    // The layer of the racer's "Body" collider (-1 without one) and whether it looks ghosted.
+    int BodyLayer(const std::string& name);
+    bool LooksGhosted(const std::string& name);
 
     // The events whose name starts with one of the prefixes, in order.
     std::vector<std::string> EventsNamed(std::initializer_list<std::string> names) const;

@@ -69,6 +69,15 @@ TEST(CircuitFileTest, AFaultyCircuitIsRefusedWithWhereAndWhat) {
         {"a branch from nowhere", SquareCircuit(R"("branches": [{"name": "B", "from": 1, "to": 9,
                           "waypoints": [{"position": [25, 0, 25]}]}], )"),
          "branches[0].to: must be between 0 and 3 (got 9)"},
+        {"a pick-up of no known kind",
+         SquareCircuit(R"("collectibles": [{"kind": "coin", "distance": 10, "value": 1}], )"),
+         "collectibles[0].kind: must be time, score or nitrous (got \"coin\")"},
+        {"a pick-up without its worth",
+         SquareCircuit(R"("collectibles": [{"kind": "score", "distance": 10}], )"),
+         "collectibles[0].value: missing"},
+        {"a pick-up before the line",
+         SquareCircuit(R"("collectibles": [{"kind": "time", "distance": -5, "value": 1}], )"),
+         "collectibles[0].distance: must be between 0 and"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -173,6 +173,33 @@ TEST(LevelBuilderTest, TheRespawnPlaneLiesWellBelowTheRoadAndCoversIt) {
     EXPECT_NEAR(std::fabs(thin.y), 1.0f, 1e-4f);
 }
 
+TEST(LevelBuilderTest, TheHarbourLoopPlacesItsPickUpsAcrossTheRoadAtChestHeight) {
+    const Circuit circuit = ContentCircuit("harbour_loop.json");
+    const LevelTemplate level = BuildLevelTemplate(circuit);
+    ASSERT_EQ(level.collectibles.size(), 9u);
+    const std::vector<int> kinds = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    for (std::size_t i = 0; i < level.collectibles.size(); ++i) {
+        const TemplateCollectible& pickup = level.collectibles[i];
+        EXPECT_EQ(pickup.kind, kinds[i]) << i;
+        EXPECT_EQ(pickup.value, circuit.collectibles[i].value) << i;
+    }
+    EXPECT_EQ(level.collectibles[0].name, "Collectible_1 [time]");
+    // Three abreast, 3.5 m apart across the road (a bike fits between two), a metre above it.
+    const engine::Vector3 left = level.collectibles[3].position;
+    const engine::Vector3 middle = level.collectibles[4].position;
+    const engine::Vector3 right = level.collectibles[5].position;
+    EXPECT_NEAR(engine::Vec3::Distance(left, middle), 3.5f, 0.3f);
+    EXPECT_NEAR(engine::Vec3::Distance(middle, right), 3.5f, 0.3f);
+    const engine::Vector3 across = middle - left;
+    EXPECT_NEAR(engine::Vec3::Dot(across, level.collectibles[4].rotation * engine::Vec3::Forward),
+                0.0f, 0.3f);
+    float nearest = 1e9f;
+    for (const RoadSection& section : level.roads[0].sections) {
+        nearest = std::min(nearest, engine::Vec3::Distance(section.position, middle));
+    }
+    EXPECT_NEAR(nearest, 1.0f, 0.3f) << "over the centre line";
+}
+
 class BranchedLevel : public ::testing::Test {
 protected:
     BranchedLevel()

@@ -13,7 +13,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/NitrousCollectible.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/ScoreCollectible.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/TimeCollectible.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
@@ -171,6 +176,32 @@ TEST_F(LevelLibraryTest, TheRoadIsSolidWhereTheGridStandsAndARespawnPlaneLiesBel
     EXPECT_TRUE(plane.isTrigger());
     // Its centre 50 m under the lowest road point, its top face half its thickness above that.
     EXPECT_NEAR(hits.back().point.y, data->respawnTrigger.position.y + 10.0f, 0.01f);
+}
+
+TEST_F(LevelLibraryTest, TheHarbourLoopsPickUpsAreTriggersWithTheirKindsAndVisuals) {
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    const engine::GameObject* stored = engine::Resources::LoadTemplate("Level/Level_1");
+    ASSERT_NE(stored, nullptr);
+    engine::GameObject& level = engine::Instantiate(*stored);
+    const engine::Transform* group = level.transform().Find("Scene/Collectibles");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->childCount(), 9);
+    for (int i = 0; i < group->childCount(); ++i) {
+        const engine::GameObject& pickup = group->GetChild(i).gameObject();
+        const auto* trigger = pickup.GetComponent<engine::SphereCollider>();
+        ASSERT_NE(trigger, nullptr) << pickup.name();
+        EXPECT_TRUE(trigger->isTrigger());
+        const auto* collectible = pickup.GetComponent<VOXA::RaceCollectible>();
+        ASSERT_NE(collectible, nullptr) << pickup.name();
+        ASSERT_TRUE(collectible->visual) << "the copy's own visual";
+        EXPECT_TRUE(collectible->visual->transform().IsChildOf(pickup.transform()));
+        EXPECT_NE(collectible->visual->GetComponent<engine::MeshRenderer>(), nullptr);
+    }
+    const auto* time = group->GetChild(0).gameObject().GetComponent<VOXA::TimeCollectible>();
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->value, 5.0f);
+    EXPECT_NE(group->GetChild(4).gameObject().GetComponent<VOXA::ScoreCollectible>(), nullptr);
+    EXPECT_NE(group->GetChild(8).gameObject().GetComponent<VOXA::NitrousCollectible>(), nullptr);
 }
 
 TEST_F(LevelLibraryTest, WithoutRoadGeometryTheRaceObjectIsTheSameAndTheRoadsAreBare) {

@@ -62,6 +62,33 @@ TEST(LevelTemplateFileTest, WrittenTemplatesReadBackTheSame) {
     ExpectSamePose(read->respawnTrigger, level.respawnTrigger);
     EXPECT_EQ(read->cameras.size(), level.cameras.size());
     EXPECT_EQ(read->introShots.size(), level.introShots.size());
+    EXPECT_TRUE(read->collectibles.empty());
+    EXPECT_FALSE(LevelTemplateToJson(level).contains("collectibles"))
+        << "a level without pick-ups keeps its file as it was";
+}
+
+TEST(LevelTemplateFileTest, PickUpsReadBackWithTheirKindAndWorth) {
+    LevelTemplate level = QuarryCut();
+    TemplateCollectible pickup;
+    pickup.name = "Collectible_1 [nitrous]";
+    pickup.position = {1.0f, 2.0f, 3.0f};
+    pickup.kind = 2;
+    pickup.value = 0.5f;
+    level.collectibles = {pickup};
+    std::string error;
+    const std::optional<LevelTemplate> read =
+        ParseLevelTemplate(engine::DumpCompact(LevelTemplateToJson(level)), "Level_3.json", error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->collectibles.size(), 1u);
+    ExpectSamePose(read->collectibles[0], pickup);
+    EXPECT_EQ(read->collectibles[0].kind, 2);
+    EXPECT_EQ(read->collectibles[0].value, 0.5f);
+
+    engine::Json tampered = LevelTemplateToJson(level);
+    tampered["collectibles"][0]["kind"] = 3;
+    EXPECT_FALSE(ParseLevelTemplate(engine::DumpCompact(tampered), "Level_3.json", error));
+    EXPECT_NE(error.find("collectibles[0].kind: must be between 0 and 2"), std::string::npos)
+        << error;
 }
 
 TEST(LevelTemplateFileTest, ABrokenTemplateIsRefusedWithWhereAndWhat) {

@@ -211,6 +211,10 @@ engine::Routine BikeController::CrashSequence() {
     if (VOXA::IGameService* flow = VOXA::GameServices::GameService()) {
         flow->ShowAdInter();
     }
+    // Looked up again here: the race's spawner adds the respawner after the bike has woken.
+    if (repositioner_.get() == nullptr) {
+        repositioner_.Reset(GetComponent<VOXA::Repositioner>());
+    }
     if (VOXA::Repositioner* repositioner = repositioner_.get()) {
         repositioner->Reposition();
     }

@@ -9,9 +9,6 @@
 // default) and the first such call logs a warning, once per service until the next Install.
 // Installed objects are not owned here; whoever installs them installs another set (or Uninstall)
 // before they end. Main thread only.
-//
-// The kit's own parts not built yet (the vehicle package's ghost and collision switch) are not
-// services of the game: they keep the kit's internal hook (RaceCoreHooks).
 #include <filesystem>
 #include <optional>
 #include <string>

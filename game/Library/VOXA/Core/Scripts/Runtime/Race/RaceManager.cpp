@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DnfTimer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RacePositioningSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSpawner.h"
@@ -436,7 +436,16 @@ void RaceManager::FinishRace(Competitor& competitor) {
         }
         SetState(RaceState::PostRace);
     } else if (IsKnockOut()) {
-        engine::Destroy(object);
+        // Knocked out: parked off the track, not destroyed, so that a restart races with every
+        // opponent again. Parked at the end of the frame, as the contact that finished it may
+        // still be being delivered.
+        engine::Ref<Competitor> out(competitor);
+        engine::Engine::Instance().QueueEndOfFrame([out] {
+            Competitor* parked = out.get();
+            if (parked != nullptr && parked->IsFinished()) {
+                parked->gameObject().SetActive(false);
+            }
+        });
     }
 
     if (AllCompetitorsFinished()) {
@@ -558,6 +567,10 @@ void RaceManager::RestartRace() {
             continue;
         }
         Competitor* competitor = entity->Competitor();
+        // A knocked-out racer parked off the track races again.
+        if (!entity->gameObject().activeSelf()) {
+            entity->gameObject().SetActive(true);
+        }
         if (RaceSpawner* spawner = _spawner.get(); spawner && competitor) {
             spawner->PlaceOnGrid(*competitor);
         }

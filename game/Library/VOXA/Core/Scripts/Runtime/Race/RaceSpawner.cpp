@@ -22,11 +22,11 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/CountrySettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Slipstream.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
@@ -160,8 +160,10 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
         ProfileDefiner& profile = GetOrAdd<ProfileDefiner>(racer);
         Competitor& competitor = GetOrAdd<Competitor>(racer);
         AIController& ai = GetOrAdd<AIController>(racer);
-        GetOrAdd<DriftController>(racer);
+        // Switched on at the start of a race whose rule set uses drift handling.
+        GetOrAdd<DriftController>(racer).SetEnabled(false);
         GetOrAdd<Repositioner>(racer);
+        GetOrAdd<Slipstream>(racer);
         // The racer's size for the AI and the respawner, before they are initialised.
         BoundingBox::AddTo(racer);
 

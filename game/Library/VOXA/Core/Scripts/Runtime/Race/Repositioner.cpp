@@ -1,12 +1,17 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
@@ -15,6 +20,9 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/WrongwayTracker.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/RepositionSettings.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -33,6 +41,7 @@ void Repositioner::Initialize(VOXAEntity& entity) {
     VOXAEntityComponent::Initialize(entity);
     if (BoundingBox* box = gameObject().GetComponentInChildren<BoundingBox>(true)) {
         _size = box->Size();
+        _center = box->Center();
     }
     _canReposition = true;
 }
@@ -42,6 +51,7 @@ void Repositioner::Reposition() {
     if (settings == nullptr || !_canReposition) {
         return;
     }
+    CollectRenderers();
     engine::Transform& racer = transform();
     engine::Vector3 point = racer.position();
     const engine::Vector3 forward = racer.forward();
@@ -78,6 +88,10 @@ void Repositioner::Reposition() {
                 point +=
                     (rotation * engine::Vec3::Right) * static_cast<float>(random->RandomInt(2, 5));
             }
+            // Put back behind where it had got to: not riding the wrong way.
+            if (WrongwayTracker* wrongway = competitor->WrongwayTracker()) {
+                wrongway->SetFurthestDistance(previous->distance);
+            }
         }
     }
 
@@ -105,19 +119,117 @@ void Repositioner::Reposition() {
     StartCoroutine(Ghosted());
 }
 
+void Repositioner::CollectRenderers() {
+    if (_renderersCollected) {
+        return;
+    }
+    _renderersCollected = true;
+    for (engine::Renderer* renderer :
+         gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
+        // Particle effects keep their own life; they are not the racer's body.
+        if (renderer->gameObject().GetComponent<engine::ParticleSystem>() == nullptr) {
+            _renderers.emplace_back(renderer);
+        }
+    }
+}
+
+bool Repositioner::IsClear(const RepositionSettings& settings) const {
+    const engine::Transform& racer = transform();
+    const engine::Vector3 centre = racer.position() + racer.rotation() * _center;
+    const engine::Rigidbody* own = gameObject().GetComponent<engine::Rigidbody>();
+    for (const engine::Collider* collider :
+         engine::Physics::OverlapBox(centre, _size * 0.5f, engine::Quat::Identity,
+                                     static_cast<int>(settings.safeCheckLayers),
+                                     engine::QueryTriggerInteraction::Ignore, own)) {
+        const engine::Rigidbody* body = collider->attachedRigidbody();
+        if (body == nullptr || body == own || collider->transform().IsChildOf(racer)) {
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 engine::Routine Repositioner::Ghosted() {
     _canReposition = false;
+    _ghosted = true;
+    _clearTime = 0.0f;
     engine::GameObject& racer = gameObject();
     const RepositionSettings* settings = Settings();
-    const float duration = settings ? settings->ghostedDuration : 0.0f;
-    Helpers::RaceHelper::ToggleVehicleCollision(racer, false);
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
+    Helpers::RaceHelper::ToggleGhostedMesh(racer, settings != nullptr && settings->ghostMesh);
+    _rendererActiveStates.clear();
+    for (const engine::Ref<engine::Renderer>& entry : _renderers) {
+        if (const engine::Renderer* renderer = entry.get()) {
+            _rendererActiveStates[renderer] = renderer->enabled();
+        }
     }
-    Helpers::RaceHelper::ToggleVehicleCollision(racer, true);
+    for (bool first = true;; first = false) {
+        settings = Settings();
+        if (settings == nullptr || (!first && _clearTime >= settings->ghostedDuration)) {
+            break;
+        }
+        // Every frame: a part switched back on meanwhile goes to the ghost layer too.
+        Helpers::RaceHelper::ToggleVehicleCollision(racer, false);
+        if (IsClear(*settings)) {
+            _clearTime += engine::Time::deltaTime();
+        }
+        if (settings->flickerMesh) {
+            _flickerRate = std::fmod(engine::Time::time() * settings->flickerSpeed, 2.0f);
+            const bool shown = _flickerRate < 1.0f;
+            for (const engine::Ref<engine::Renderer>& entry : _renderers) {
+                engine::Renderer* renderer = entry.get();
+                if (renderer == nullptr) {
+                    continue;
+                }
+                const auto recorded = _rendererActiveStates.find(renderer);
+                if (recorded != _rendererActiveStates.end() && recorded->second) {
+                    renderer->SetEnabled(shown);
+                }
+            }
+        }
+        co_await engine::NextFrame{};
+    }
+    EndGhosted();
+}
+
+void Repositioner::EndGhosted() {
+    if (!_ghosted) {
+        return;
+    }
+    _ghosted = false;
+    engine::GameObject& racer = gameObject();
+    const RepositionSettings* settings = Settings();
+    if (settings == nullptr || settings->flickerMesh) {
+        for (const engine::Ref<engine::Renderer>& entry : _renderers) {
+            engine::Renderer* renderer = entry.get();
+            if (renderer == nullptr) {
+                continue;
+            }
+            const auto recorded = _rendererActiveStates.find(renderer);
+            if (recorded != _rendererActiveStates.end()) {
+                renderer->SetEnabled(recorded->second);
+            }
+        }
+    }
+    const RaceManager* manager = RaceManager::Instance();
+    const RaceSession* session = manager && manager->Initialized() ? manager->Session() : nullptr;
+    if (session != nullptr) {
+        const VOXAEntity* entity = Entity();
+        const bool isPlayer = entity != nullptr && entity->IsPlayer();
+        Helpers::RaceHelper::ToggleVehicleCollision(racer, !session->disableCollision);
+        Helpers::RaceHelper::ToggleGhostedMesh(racer, !isPlayer && session->disableCollision);
+    } else {
+        Helpers::RaceHelper::ToggleVehicleCollision(racer, true);
+        Helpers::RaceHelper::ToggleGhostedMesh(racer, false);
+    }
     _canReposition = true;
+}
+
+void Repositioner::OnDisable() {
+    if (_ghosted) {
+        StopAllCoroutines();
+        EndGhosted();
+    }
 }
 
 void Repositioner::Update() {

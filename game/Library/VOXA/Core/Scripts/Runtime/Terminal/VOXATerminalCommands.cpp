@@ -63,6 +63,7 @@ void VOXATerminalCommands::Register() {
     console.RegisterCommand("target", "Changes the camera target by a direction", 1, &Target);
     console.RegisterCommand("settrans", "Sets vehicle transmission", 1, &SetTransmission);
     console.RegisterCommand("repair", "Repairs the vehicle", 0, &Repair);
+    console.RegisterCommand("ghost", "Sets as ghost", 1, &Ghost);
     console.RegisterCommand("cinematic", "Enables cinematic camera mode", 1, &Cinematic);
     console.RegisterCommand("randcol", "Randomizes vehicle colors", 0, &RandomizeColors);
     console.RegisterCommand("hideui", "Hides the current active screen", 0, &HideUI);
@@ -215,6 +216,16 @@ void VOXATerminalCommands::Repair(const Arguments& /*arguments*/) {
     if (VOXAEntity* player = Player(); player && player->Vehicle()) {
         player->Vehicle()->Repair();
     }
+}
+
+void VOXATerminalCommands::Ghost(const Arguments& arguments) {
+    bool error = false;
+    const int on = engine::DeveloperConsole::Instance().ToInt(arguments, 0, error);
+    VOXAEntity* player = Player();
+    if (error || player == nullptr) {
+        return;
+    }
+    Helpers::RaceHelper::ToggleGhostedMesh(player->gameObject(), on == 1);
 }
 
 void VOXATerminalCommands::HideUI(const Arguments& /*arguments*/) {

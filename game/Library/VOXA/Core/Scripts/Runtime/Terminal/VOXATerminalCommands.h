@@ -1,8 +1,8 @@
 #pragma once
 // The racing kit's developer console commands: list the racers, set a race up or tear it down,
 // finish, disqualify or restart, jump to the next checkpoint, hand the player's bike to the AI,
-// change the camera target and the trackside cameras, change transmission, repair, hide the
-// current screen, recolour every vehicle and skip the music track. "The player" is the racer
+// change the camera target and the trackside cameras, change transmission, repair, ghost, hide
+// the current screen, recolour every vehicle and skip the music track. "The player" is the racer
 // the race camera follows; a command that needs a manager or a player that is not there does
 // nothing.
 #include <string>
@@ -33,6 +33,7 @@ public:
     static void NextSong(const Arguments& arguments);
     static void SetTransmission(const Arguments& arguments);
     static void Repair(const Arguments& arguments);
+    static void Ghost(const Arguments& arguments);
     static void HideUI(const Arguments& arguments);
 };
 

@@ -24,6 +24,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
@@ -45,6 +46,7 @@ namespace {
 
 constexpr const char* kCampaignSession = "VOXA/Sessions/Campaign.json";
 constexpr const char* kKnockOutSession = "VOXA/Sessions/KnockOut.json";
+constexpr const char* kDriftSession = "VOXA/Sessions/Drift.json";
 // As every level template: the player and up to 19 opponents.
 constexpr int kGridPlaces = 20;
 constexpr float kTestCircuitSpeedKmh = 95.0f;
@@ -86,10 +88,13 @@ RacerResult Capture(const Competitor& competitor, int order, std::optional<float
     }
     result.laps = static_cast<int>(competitor.LapTimes.size());
     result.checkpoints = competitor.TotalCheckpointsPassed;
+    if (const auto* drift = racer.GetComponent<DriftController>()) {
+        result.driftPoints = drift->TotalPoints;
+    }
     return result;
 }
 
-engine::Json ToJson(const RacerResult& result) {
+engine::Json ToJson(const RacerResult& result, bool drift) {
     engine::Json racer = engine::Json::object();
     racer["position"] = result.position;
     racer["name"] = result.name;
@@ -103,6 +108,9 @@ engine::Json ToJson(const RacerResult& result) {
     racer["bestLap"] = result.bestLap ? engine::JsonFloat(*result.bestLap) : engine::Json();
     racer["laps"] = result.laps;
     racer["checkpoints"] = result.checkpoints;
+    if (drift) {
+        racer["driftPoints"] = result.driftPoints;
+    }
     return racer;
 }
 
@@ -150,7 +158,8 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
 // player's entrant on the selected bike, the opponent count with automatic filling.
 std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, const VOXACore& core) {
     const auto stored = KitAssets::Load<RaceSession>(
-        options.mode == ModeType::KnockOut ? kKnockOutSession : kCampaignSession);
+        options.drift ? kDriftSession
+                      : (options.mode == ModeType::KnockOut ? kKnockOutSession : kCampaignSession));
     auto session =
         stored ? std::make_shared<RaceSession>(*stored) : std::make_shared<RaceSession>();
     session->modeType = options.mode;
@@ -366,7 +375,8 @@ void HeadlessRace::Restart() {
     if (manager == nullptr) {
         return;
     }
-    // A knocked-out rider's object is gone: the new start is for those still here.
+    // Knocked-out riders are parked, not gone; a racer whose object went some other way is
+    // left out of the new start.
     std::vector<engine::Ref<Competitor>> racers;
     std::map<const Competitor*, int> order;
     for (const engine::Ref<Competitor>& racer : _racers) {
@@ -450,7 +460,8 @@ engine::Json HeadlessRace::Document() const {
 
     engine::Json sessionJson = engine::Json::object();
     sessionJson["id"] = _session ? _session->ID() : std::string();
-    sessionJson["mode"] = _options.mode == ModeType::KnockOut ? "knockout" : "campaign";
+    sessionJson["mode"] =
+        _options.drift ? "drift" : (_options.mode == ModeType::KnockOut ? "knockout" : "campaign");
     sessionJson["level"] = _options.level;
     sessionJson["track"] = _trackName;
     sessionJson["laps"] = manager->Session() ? manager->Session()->lapCount : _options.laps;
@@ -461,7 +472,7 @@ engine::Json HeadlessRace::Document() const {
     sessionJson["raceTime"] = engine::JsonFloat(manager->GetRaceTime());
     engine::Json racersJson = engine::Json::array();
     for (const RacerResult& racer : ranked) {
-        racersJson.push_back(ToJson(racer));
+        racersJson.push_back(ToJson(racer, _options.drift));
     }
     engine::Json document = engine::Json::object();
     document["session"] = std::move(sessionJson);

@@ -30,6 +30,9 @@ struct RaceSession;
 
 struct HeadlessRaceOptions {
     ModeType mode = ModeType::Campaign;
+    // The drift session in place of the mode's: the kit's drift rule set (drift handling,
+    // ranked by drift points), and every racer's drift points in the result.
+    bool drift = false;
     // The level template "Level/Level_{level}"; 0 is the round test circuit.
     int level = 1;
     // When set, the level is read from its template file in this folder (only that one);
@@ -92,7 +95,8 @@ public:
     // "Level_{n}", or "TestCircuit".
     const std::string& TrackName() const { return _trackName; }
 
-    // Racers still in the race (a knocked-out one is gone), in entity-set order.
+    // Every racer of the race (a knocked-out one too, parked off the track), in entity-set
+    // order.
     std::vector<Competitor*> Racers() const;
     // Racers()[index] without the copy; none out of range.
     Competitor* Racer(int index) const;
@@ -121,8 +125,8 @@ public:
     static std::vector<std::string> RegisterRiddenBikes();
     static constexpr const char* kRiddenPrefix = "Ridden/";
 
-    // What is kept of one racer, taken when it finishes (a knocked-out rider's object is gone
-    // by the end of the race).
+    // What is kept of one racer, taken when it finishes (a knocked-out rider is parked off the
+    // track by the end of the race).
     struct RacerResult {
         int order = 0;  // entity-set order, for racers that never finish
         int position = 0;
@@ -136,6 +140,7 @@ public:
         std::optional<float> bestLap;
         int laps = 0;
         int checkpoints = 0;
+        int driftPoints = 0;
     };
 
 private:

@@ -92,6 +92,11 @@ void ReadFrom(const engine::Json& json, AIBehaviourSettings& settings) {
     ReadInto(json, "canRecover", settings.canRecover);
 }
 
+void ReadFrom(const engine::Json& json, DriftMessage& message) {
+    ReadInto(json, "message", message.message);
+    ReadInto(json, "points", message.points);
+}
+
 void ReadFrom(const engine::Json& json, DriftSettings& settings) {
     ReadInto(json, "minSpeed", settings.minSpeed);
     ReadInto(json, "minAngle", settings.minAngle);
@@ -104,6 +109,7 @@ void ReadFrom(const engine::Json& json, DriftSettings& settings) {
     ReadInto(json, "multiplierDecreaseRate", settings.multiplierDecreaseRate);
     ReadInto(json, "multiplierIncrementValue", settings.multiplierIncrementValue);
     ReadInto(json, "maxMultiplierValue", settings.maxMultiplierValue);
+    ReadInto(json, "messages", settings.messages);
 }
 
 void ReadFrom(const engine::Json& json, SlipstreamSettings& settings) {

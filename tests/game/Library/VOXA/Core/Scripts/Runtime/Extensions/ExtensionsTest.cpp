@@ -1,10 +1,14 @@
 // The kit's small extension operations: strings, floats, curves, poses, bodies and random pairs.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/AnimationCurveExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/FloatExtensions.h"
@@ -82,6 +86,37 @@ TEST(SceneObjectExtensions, PosesAndChildren) {
 
     SceneObjectExtensions::SetActiveSafe(bike, false);
     EXPECT_FALSE(bike.activeSelf());
+}
+
+TEST(SceneObjectExtensions, LayersOfCollidersAndChildren) {
+    testing_support::TestWorld world;
+    using engine::GameObject;
+    GameObject& bike = GameObject::Create("Bike");
+    GameObject& body = GameObject::CreateChild(bike, "Body");
+    body.AddComponent<engine::BoxCollider>();
+    GameObject& sensor = GameObject::CreateChild(bike, "Sensor");
+    sensor.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
+    GameObject& parked = GameObject::CreateChild(bike, "Parked");
+    parked.AddComponent<engine::BoxCollider>();
+    parked.SetActive(false);
+    GameObject& seat = GameObject::CreateChild(body, "Seat");
+    const auto layers = [&] {
+        return std::vector<int>{bike.layer(), body.layer(), sensor.layer(), parked.layer(),
+                                seat.layer()};
+    };
+
+    SceneObjectExtensions::SetColliderLayer(bike, 8, true);
+    EXPECT_EQ(layers(), (std::vector<int>{0, 8, 0, 0, 0})) << "triggers and inactive kept";
+    SceneObjectExtensions::SetColliderLayer(bike, 9, false);
+    EXPECT_EQ(layers(), (std::vector<int>{0, 9, 9, 0, 0}));
+    SceneObjectExtensions::SetChildLayers(bike, 5, true);
+    EXPECT_EQ(layers(), (std::vector<int>{5, 9, 9, 0, 5})) << "objects with colliders kept";
+    SceneObjectExtensions::SetChildLayers(bike, 4, false);
+    EXPECT_EQ(layers(), (std::vector<int>{4, 4, 4, 4, 4}));
+    SceneObjectExtensions::SetChildLayers(bike, 32, false);
+    SceneObjectExtensions::SetColliderLayer(bike, -1, false);
+    EXPECT_EQ(layers(), (std::vector<int>{4, 4, 4, 4, 4})) << "a layer outside 0..31 is refused";
+    EXPECT_TRUE(world.Logged("A layer must be within 0..31; nothing was moved to layer 32."));
 }
 
 TEST(BodyExtensions, SpeedsAndTravelDirection) {

@@ -8,15 +8,16 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
-#include "game/support/RouteTestDriver.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RacePositioningSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Timer.h"
 #include "game/support/RaceWorld.h"
+#include "game/support/RouteTestDriver.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ TEST_F(RaceRulesTest, DisqualifyingThePlayerFinishesEveryoneStillRacing) {
     EXPECT_EQ(race.manager.DisqualifiedCompetitorCount(), 1);
     EXPECT_EQ(race.manager.FinishedCompetitorCount(), 3);
     EXPECT_EQ(race.audio.sounds(), (std::vector<std::string>{"race_dq@1"}));
-    EXPECT_TRUE(race.vehicles.Has("collision:Player:off"));
+    EXPECT_EQ(race.BodyLayer("Player"), game_test::RaceWorld::kGhostLayer);
+    EXPECT_FALSE(race.LooksGhosted("Player")) << "the player never sees its own bike ghosted";
     // The riders finish in the order they held.
     EXPECT_EQ(race.CompetitorOf("Bot_3").FinalPosition, 1);
     EXPECT_EQ(race.CompetitorOf("Bot_2").FinalPosition, 2);
@@ -115,6 +117,21 @@ TEST_F(RaceRulesTest, DisqualifyingThePlayerFinishesEveryoneStillRacing) {
     EXPECT_EQ(race.CompetitorOf("Player").FinalPosition, 4);
     EXPECT_FALSE(race.manager.RaceTimer()->IsRunning());
     EXPECT_FALSE(race.manager.PositioningSystem()->enabled());
+}
+
+TEST_F(RaceRulesTest, ADisqualifiedRiderIsGhostedAndPassesThroughTheOthers) {
+    StartStanding(2);
+    EXPECT_EQ(race.BodyLayer("Bot_1"), game_test::RaceWorld::kVehicleLayer);
+    EXPECT_FALSE(race.LooksGhosted("Bot_1"));
+    race.manager.Disqualify(race.CompetitorOf("Bot_1"));
+    EXPECT_EQ(race.BodyLayer("Bot_1"), game_test::RaceWorld::kGhostLayer);
+    EXPECT_TRUE(race.LooksGhosted("Bot_1"));
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(game_test::RaceWorld::kGhostLayer,
+                                                         game_test::RaceWorld::kVehicleLayer));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(game_test::RaceWorld::kGhostLayer, 0))
+        << "ghosts still ride on the ground";
+    EXPECT_EQ(race.BodyLayer("Bot_2"), game_test::RaceWorld::kVehicleLayer);
+    EXPECT_FALSE(race.LooksGhosted("Bot_2"));
 }
 
 TEST_F(RaceRulesTest, FinishingOrDisqualifyingEveryoneGivesEachRiderItsOwnPlace) {
@@ -137,19 +154,33 @@ TEST_F(RaceRulesTest, FinishingOrDisqualifyingEveryoneGivesEachRiderItsOwnPlace)
     }
 }
 
-TEST_F(RaceRulesTest, AKnockedOutRiderLeavesTheTrackAndTheEntitySet) {
+TEST_F(RaceRulesTest, AKnockedOutRiderIsParkedOffTheTrackAndRacesAgainAfterARestart) {
     StartStanding(3, 3,
                   [](VOXA::RaceSession& session) { session.modeType = VOXA::ModeType::KnockOut; });
     race.manager.FinishRace(race.CompetitorOf("Bot_1"));
     race.manager.Disqualify(race.CompetitorOf("Bot_2"));
+    EXPECT_TRUE(race.Racer("Bot_1")->gameObject().activeSelf()) << "parked at the frame's end";
     race.Step();
-    EXPECT_EQ(race.Racer("Bot_1"), nullptr);
-    EXPECT_EQ(race.Racer("Bot_2"), nullptr);
-    EXPECT_EQ(race.RacerCount(), 2);
-    // The player's own finish keeps its bike.
+    for (const char* out : {"Bot_1", "Bot_2"}) {
+        ASSERT_NE(race.Racer(out), nullptr) << out << " is parked, not destroyed";
+        EXPECT_FALSE(race.Racer(out)->gameObject().activeSelf()) << out;
+    }
+    EXPECT_TRUE(race.Racer("Bot_3")->gameObject().activeSelf());
+    // The player's own finish keeps its bike on the track.
     race.manager.FinishRace(race.CompetitorOf("Player"));
     race.Step();
-    EXPECT_NE(race.Racer("Player"), nullptr);
+    EXPECT_TRUE(race.Racer("Player")->gameObject().activeSelf());
+
+    // A restart races with every opponent again.
+    race.manager.RestartRace();
+    EXPECT_EQ(race.RacerCount(), 4);
+    for (VOXA::VOXAEntity* racer : race.Racers()) {
+        EXPECT_TRUE(racer->gameObject().activeSelf()) << racer->gameObject().name();
+        EXPECT_FALSE(racer->Competitor()->IsDisqualified) << racer->gameObject().name();
+    }
+    race.Start();
+    race.Step(10);
+    EXPECT_EQ(race.manager.ActiveCompetitorCount(), 4);
 }
 
 TEST_F(RaceRulesTest, EliminationEachLapTakesOutTheLastRiderWhenTheOneAheadCompletesALap) {

@@ -281,7 +281,6 @@ TEST_F(RaceManagerTest, ARestartPutsEveryoneBackOnTheGridForANewStart) {
     race.manager.ForceFinishRace(false);
     ASSERT_EQ(race.manager.CurrentState(), RaceState::PostRace);
     race.ClearEvents();
-    race.vehicles.calls.clear();
 
     race.manager.RestartRace();
     EXPECT_EQ(race.manager.CurrentState(), RaceState::PreRace);

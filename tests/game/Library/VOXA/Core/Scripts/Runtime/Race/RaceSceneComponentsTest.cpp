@@ -18,7 +18,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/BoundingBox.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DrawArrow.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PlayerControlSwitcher.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceStateObjectActivator.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/TrackObjectEnabler.h"
 #include "game/support/RaceWorld.h"

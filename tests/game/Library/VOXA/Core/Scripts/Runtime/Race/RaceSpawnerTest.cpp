@@ -19,6 +19,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Slipstream.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AIRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapBlipFollower.h"
@@ -187,6 +189,9 @@ TEST_F(RaceSpawnerTest, EveryRacerIsReadyOnItsSlotWithItsPartsAndHooks) {
         engine::GameObject& object = racer->gameObject();
         EXPECT_NE(racer->Competitor(), nullptr);
         EXPECT_NE(racer->DriftController(), nullptr);
+        EXPECT_FALSE(racer->DriftController()->enabled()) << "until a drift race starts";
+        EXPECT_NE(object.GetComponent<VOXA::Slipstream>(), nullptr);
+        EXPECT_NE(racer->Repositioner(), nullptr);
         EXPECT_NE(racer->ProfileDefiner(), nullptr);
         auto* ai = object.GetComponent<VOXA::AIController>();
         ASSERT_NE(ai, nullptr);
@@ -212,7 +217,8 @@ TEST_F(RaceSpawnerTest, EveryRacerIsReadyOnItsSlotWithItsPartsAndHooks) {
         made.push_back(blip.name() + ":" + follower->target->gameObject().name());
     }
     EXPECT_EQ(made, (std::vector<std::string>{"Blip [player]:Player", "Blip [opponent]:Bot_1"}));
-    EXPECT_TRUE(race.vehicles.Has("ghosted:Player:off"));
+    EXPECT_FALSE(race.LooksGhosted("Player"));
+    EXPECT_FALSE(race.LooksGhosted("Bot_1"));
     EXPECT_EQ(race.camera.targets, (std::vector<std::string>{"Player"}));
     // Entity events during spawning still see no player.
     EXPECT_EQ(race.EventsNamed({"OnEntityAdded"}),

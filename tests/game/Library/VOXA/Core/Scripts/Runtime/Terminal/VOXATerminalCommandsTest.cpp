@@ -137,6 +137,25 @@ TEST_F(TerminalCommands, TransmissionTakesAWholeNumberAndABadOneChangesNothing) 
     EXPECT_EQ(vehicle->TransmissionType(), VOXA::TransmissionType::Automatic);
 }
 
+TEST_F(TerminalCommands, GhostSwitchesTheFollowedRacersSeeThroughLook) {
+    Run("ghost 1");  // nobody followed: nothing happens
+    EXPECT_FALSE(race.LooksGhosted("Player"));
+    camera.Focus(&Racer(0));
+    struct Case {
+        const char* line;
+        bool ghosted;
+    } const cases[] = {{"ghost 1", true},
+                       {"ghost 2", false},
+                       {"ghost 1", true},
+                       {"ghost off", true},
+                       {"ghost 0", false}};
+    for (const Case& c : cases) {
+        Run(c.line);
+        EXPECT_EQ(race.LooksGhosted(Racer(0).gameObject().name()), c.ghosted) << c.line;
+    }
+    EXPECT_FALSE(race.LooksGhosted(Racer(1).gameObject().name())) << "only the followed racer";
+}
+
 TEST_F(TerminalCommands, AScriptRunsItsCommandsWhenTheirTimeComes) {
     std::string error;
     auto lines = VOXA::ConsoleScript::Parse("# a scripted race\nlist\n\n@2 dini\n", error);

@@ -1,7 +1,6 @@
 // Name plates: binding reaches every element of a plate (inactive ones too), the name shown for
 // each kind of profile, a bound plate standing over its racer after each frame and hiding once
 // the racer is gone or while it has none, and a plate that follows the race camera's focus.
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
 
 #include <gtest/gtest.h>

@@ -14,8 +14,16 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Slipstream.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -158,7 +166,7 @@ TEST_F(HeadlessRaceTest, TheKnockOutClockEliminatesTheLastRiderEveryPeriod) {
     for (std::size_t i = 1; i < outTimes.size(); ++i) {
         EXPECT_NEAR(outTimes[i] - outTimes[i - 1], 15.0f, 0.1f);
     }
-    // Knocked-out riders leave the track.
+    // Knocked-out riders are parked, and every racer goes with the race.
     int removed = 0;
     for (const std::string& line : events) {
         removed += line.find("OnEntityRemoved") != std::string::npos ? 1 : 0;
@@ -281,6 +289,116 @@ TEST_F(HeadlessRaceTest, ABegunRaceRunsOnTheEnginesFramesRestartsAndEndsCleanly)
     EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedSession, nullptr);
     EXPECT_EQ(VOXA::VOXACore::Instance()->GeneralSettings().entitySet->Count(), 0)
         << "no racer is left behind";
+}
+
+TEST_F(HeadlessRaceTest, AKnockOutRaceRestartedAfterEliminationsHasAllItsOpponentsAgain) {
+    HeadlessRaceOptions options;
+    options.mode = ModeType::KnockOut;
+    options.level = 0;
+    options.laps = 2;
+    options.opponents = 3;
+    HeadlessRace race;
+    ASSERT_TRUE(race.Begin(options)) << race.error();
+    ASSERT_TRUE(kit.world.StepUntil([&] { return race.AllFinished(); }, 20000,
+                                    HeadlessRace::kFrameSeconds));
+    int parked = 0;
+    for (const VOXA::Competitor* racer : race.Racers()) {
+        parked += racer->gameObject().activeSelf() ? 0 : 1;
+    }
+    EXPECT_EQ(parked, 3) << "every knocked-out opponent parked off the track";
+    EXPECT_EQ(race.RacerCount(), 4);
+
+    race.Restart();
+    kit.world.Step(1, HeadlessRace::kFrameSeconds);
+    for (const VOXA::Competitor* racer : race.Racers()) {
+        EXPECT_TRUE(racer->gameObject().activeSelf()) << racer->gameObject().name();
+    }
+    ASSERT_TRUE(kit.world.StepUntil(
+        [&] { return race.Manager()->CurrentState() == VOXA::RaceState::Racing; }, 2000,
+        HeadlessRace::kFrameSeconds));
+    EXPECT_EQ(race.Manager()->ActiveCompetitorCount(), 4) << "all four race again";
+    ASSERT_TRUE(kit.world.StepUntil([&] { return race.AllFinished(); }, 20000,
+                                    HeadlessRace::kFrameSeconds));
+    EXPECT_EQ(race.Document()["racers"].size(), 4u);
+}
+
+TEST_F(HeadlessRaceTest, ABikeFallenIntoTheRespawnTriggerIsPutBackGhostedAndFinishes) {
+    HeadlessRaceOptions options;
+    options.level = 1;
+    options.laps = 1;
+    options.opponents = 1;
+    HeadlessRace race;
+    ASSERT_TRUE(race.Begin(options)) << race.error();
+    VOXA::Competitor* bot = nullptr;
+    for (VOXA::Competitor* racer : race.Racers()) {
+        bot = racer->IsPlayer() ? bot : racer;
+    }
+    ASSERT_NE(bot, nullptr);
+    ASSERT_TRUE(kit.world.StepUntil([&] { return bot->TotalCheckpointsPassed >= 3; }, 20000,
+                                    HeadlessRace::kFrameSeconds));
+    const VOXA::CheckpointNode* last = bot->PreviousCheckpoint();
+    ASSERT_NE(last, nullptr);
+    const engine::Transform* plane = race.LevelObject()->transform().Find("Scene/RespawnTrigger");
+    ASSERT_NE(plane, nullptr);
+    // Off the road and a few metres above the plane under the track.
+    auto* body = bot->gameObject().GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    const engine::Vector3 at = bot->transform().position();
+    body->SetPosition({at.x + 40.0f, plane->position().y + 8.0f, at.z});
+    VOXA::Repositioner* respawner = bot->Entity()->Repositioner();
+    ASSERT_NE(respawner, nullptr);
+    ASSERT_TRUE(kit.world.StepUntil([&] { return respawner->Respawns() == 1; }, 200,
+                                    HeadlessRace::kFrameSeconds));
+    const engine::Vector3 back = bot->transform().position();
+    const engine::Vector3 checkpoint = last->transform().position();
+    EXPECT_LT(std::hypot(back.x - checkpoint.x, back.z - checkpoint.z), 4.5f)
+        << "at its last checkpoint";
+    EXPECT_TRUE(respawner->IsGhosted());
+    const int ghost = VOXA::VOXACore::Instance()->GeneralSettings().ghostLayerIndex.layerIndex;
+    const int solid = VOXA::VOXACore::Instance()->GeneralSettings().vehicleLayerIndex.layerIndex;
+    auto layerOfBike = [&] {
+        for (const engine::Collider* collider :
+             bot->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+            if (!collider->isTrigger()) {
+                return collider->gameObject().layer();
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(layerOfBike(), ghost);
+    ASSERT_TRUE(kit.world.StepUntil([&] { return !respawner->IsGhosted(); }, 2000,
+                                    HeadlessRace::kFrameSeconds));
+    EXPECT_EQ(layerOfBike(), solid) << "solid again";
+    ASSERT_TRUE(kit.world.StepUntil([&] { return race.AllFinished(); }, 30000,
+                                    HeadlessRace::kFrameSeconds));
+    EXPECT_FALSE(bot->IsDisqualified);
+    EXPECT_EQ(respawner->Respawns(), 1);
+}
+
+TEST_F(HeadlessRaceTest, RidersCloseBehindFastBikesArePulledAlongInARace) {
+    HeadlessRaceOptions options;
+    options.level = 1;
+    options.laps = 1;
+    options.opponents = 7;
+    HeadlessRace race;
+    ASSERT_TRUE(race.Begin(options)) << race.error();
+    std::set<std::string> pulled;
+    int pulledFrames = 0;
+    ASSERT_TRUE(kit.world.StepUntil(
+        [&] {
+            for (const VOXA::Competitor* racer : race.Racers()) {
+                const auto* slipstream = racer->gameObject().GetComponent<VOXA::Slipstream>();
+                EXPECT_NE(slipstream, nullptr);
+                if (slipstream != nullptr && slipstream->IsActive()) {
+                    pulled.insert(racer->gameObject().name());
+                    ++pulledFrames;
+                }
+            }
+            return race.AllFinished();
+        },
+        30000, HeadlessRace::kFrameSeconds));
+    EXPECT_GE(pulled.size(), 2u) << "several riders draft on the straights";
+    EXPECT_GT(pulledFrames, 50);
 }
 
 }  // namespace

@@ -5,11 +5,16 @@
 // on the road through the checkpoints of a whole lap to the finish.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/support/LineDriver.h"
@@ -23,6 +28,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointNode.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 #include "support/KitWorld.h"
@@ -37,6 +44,8 @@ class PadThumbs final : public engine::Behaviour {
 public:
     engine::Ref<torvel_test::LineDriver> rider;
     int padId = 0;
+    // Full throttle and no brake, still steering along the line: into whatever stands on it.
+    bool flatOut = false;
 
     void Update() override {
         const torvel_test::LineDriver* line = rider.get();
@@ -45,9 +54,10 @@ public:
         }
         auto& input = engine::InputSystem::current();
         using engine::GamepadAxis;
-        input.QueueEvent(
-            engine::GamepadAxisEvent{padId, GamepadAxis::RightTrigger, line->throttle});
-        input.QueueEvent(engine::GamepadAxisEvent{padId, GamepadAxis::LeftTrigger, line->brake});
+        input.QueueEvent(engine::GamepadAxisEvent{padId, GamepadAxis::RightTrigger,
+                                                  flatOut ? 1.0f : line->throttle});
+        input.QueueEvent(engine::GamepadAxisEvent{padId, GamepadAxis::LeftTrigger,
+                                                  flatOut ? 0.0f : line->brake});
         input.QueueEvent(engine::GamepadAxisEvent{padId, GamepadAxis::LeftStickX, line->steer});
     }
 };
@@ -178,6 +188,77 @@ TEST_F(PlayerRideTest, ThePauseInputFreezesTheRideAndResumesIt) {
     Step(50);
     EXPECT_GT(race.Manager()->GetRaceTime(), raceTime);
     EXPECT_NE(PlayerObject().transform().position(), where);
+}
+
+TEST_F(PlayerRideTest, ABikeRiddenIntoTheBarrierRespawnsGhostedAtItsLastCheckpointAndFinishes) {
+    std::string problem;
+    const std::optional<LevelTemplate> level = LoadLevelTemplateFile(
+        std::filesystem::path(BIKERACE_LEVELS_DIR) / LevelTemplateFileName(options.level), problem);
+    ASSERT_TRUE(level) << problem;
+    ASSERT_TRUE(race.Begin(options)) << race.error();
+    engine::Gamepad& pad = engine::InputSystem::current().AddGamepad("Xbox One Controller");
+    engine::GameObject& player = PlayerObject();
+    auto* bike = player.GetComponent<Mek::BikeController>();
+    ASSERT_NE(bike, nullptr);
+    const torvel_test::RacingLine line =
+        torvel_test::LineOfRoute(level->aiRoutes.front(), bike->Engine.SpeedLimit * 0.9f);
+    auto& rider = player.AddComponent<torvel_test::LineDriver>();
+    rider.line = &line;
+    rider.bike.Reset(bike);
+    rider.index = line.Nearest(player.transform().position(), 0, 1 << 20);
+    auto& thumbs = engine::GameObject::Create("Thumbs").AddComponent<PadThumbs>();
+    thumbs.rider.Reset(&rider);
+    thumbs.padId = pad.deviceId();
+    VOXA::Competitor& competitor = *race.Player();
+    VOXA::Repositioner* respawner = competitor.Entity()->Repositioner();
+    ASSERT_NE(respawner, nullptr);
+
+    int frames = 0;
+    for (; frames < 20000 && competitor.TotalCheckpointsPassed < 2; ++frames) {
+        Step();
+    }
+    ASSERT_EQ(competitor.TotalCheckpointsPassed, 2);
+    // A barrier across the road 80 m ahead, ridden into flat out.
+    const int at = line.Ahead(rider.index, 80.0f);
+    const engine::Vector3 across = line.At(at);
+    const engine::Vector3 along = line.At(line.Ahead(at, 5.0f)) - across;
+    engine::GameObject& barrier = engine::GameObject::Create("Barrier");
+    barrier.transform().SetPositionAndRotation(
+        across, engine::Quat::LookRotation(engine::Vector3{along.x, 0.0f, along.z}));
+    barrier.AddComponent<engine::BoxCollider>().SetSize({40.0f, 6.0f, 1.0f});
+    thumbs.flatOut = true;
+    for (int i = 0; i < 1000 && !bike->InCrash(); ++i, ++frames) {
+        Step();
+    }
+    const VOXA::CheckpointNode* last = competitor.PreviousCheckpoint();
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(bike->InCrash()) << "the barrier stops the bike";
+    engine::DestroyImmediate(barrier);
+    const int crashed = frames;
+    for (; frames < crashed + 200 && respawner->Respawns() == 0; ++frames) {
+        Step();
+    }
+    ASSERT_EQ(respawner->Respawns(), 1) << "respawned two seconds after the crash";
+    EXPECT_NEAR(static_cast<float>(frames - crashed) * HeadlessRace::kFrameSeconds, 2.0f, 0.1f);
+    const engine::Vector3 back = player.transform().position();
+    const engine::Vector3 checkpoint = last->transform().position();
+    EXPECT_LT(std::hypot(back.x - checkpoint.x, back.z - checkpoint.z), 4.5f);
+    EXPECT_TRUE(respawner->IsGhosted());
+    EXPECT_FALSE(bike->InCrash()) << "reset by the respawn";
+
+    // The rider takes the line again from where the bike stands.
+    thumbs.flatOut = false;
+    rider.index = line.Nearest(player.transform().position(), 0, 1 << 20);
+    for (int i = 0; i < 1000 && respawner->IsGhosted(); ++i) {
+        Step();
+    }
+    EXPECT_FALSE(respawner->IsGhosted()) << "solid again";
+    for (int i = 0; i < 30000 && !competitor.IsFinished(); ++i) {
+        Step();
+    }
+    EXPECT_TRUE(competitor.IsFinished())
+        << competitor.TotalCheckpointsPassed << " checkpoints passed";
+    EXPECT_EQ(respawner->Respawns(), 1);
 }
 
 }  // namespace
