@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "game/Art/BikeModel.h"
 #include "game/Art/BikeRig.h"
+#include "game/Art/VehicleFittings.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,7 @@ engine::Vector3 Flat(engine::Vector3 v) {
 RacerBike& RacerBike::Attach(engine::GameObject& racer, const BikeLivery& livery) {
     engine::GameObject& bike = BuildBike(livery, racer.name() + " (" + livery.name + ")");
     bike.transform().SetParent(&racer.transform(), false);
+    FitToDrawnBike(racer, bike);
     return bike.AddComponent<RacerBike>();
 }
 

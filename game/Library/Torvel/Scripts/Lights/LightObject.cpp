@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 
 namespace Mek {
 void LightObject::InitDamageObject() {
     GlassDO::InitDamageObject();
     MaterialBlock = engine::MaterialPropertyBlock();
+}
+
+void LightObject::RemapReferences(const engine::ObjectRemap& remap) {
+    GlassDO::RemapReferences(remap);
+    LightGO = remap.Remap(LightGO);
 }
 
 void LightObject::Start() {

@@ -45,6 +45,7 @@ public:
     void DoDeath() override;
     void RestoreObject() override;
     void Start() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
     engine::Routine SoftSwitch(bool value, bool forceSwitch);
