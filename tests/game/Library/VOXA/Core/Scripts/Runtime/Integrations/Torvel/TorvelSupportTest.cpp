@@ -12,15 +12,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeBuilder.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/Balance/BikePhysics.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeSetup.h"
+#include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
 #include "game/Library/Torvel/Scripts/support/RideParts.h"
 #include "game/Library/Torvel/Scripts/support/ScriptedParts.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/PhysicsRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
@@ -64,6 +68,43 @@ struct BridgeRide {
         return static_cast<int>(std::count(bus.posts.begin(), bus.posts.end(), subject));
     }
 };
+
+// The player's headlight action ("L", or right on the d-pad) toggles the bike's own lamps
+// through the bridge.
+TEST(TorvelSupportTest, TheHeadlightActionSwitchesTheBikesLamps) {
+    BridgeRide ride;
+    engine::InputSystem& input = engine::InputSystem::current();
+    input.AddKeyboard();
+    const engine::Gamepad& pad = input.AddGamepad("Xbox One Controller");
+    engine::GameObject::Create("InputManager").AddComponent<VOXA::InputManager>();
+    auto& player =
+        engine::GameObject::Create("PlayerInput").AddComponent<VOXA::PlayerVehicleInput>();
+    player.Bind(ride.bike->gameObject());
+    ride.Step(2);
+    const Mek::CarLighting* lights = ride.bridge->Lights();
+    ASSERT_NE(lights, nullptr);
+    ASSERT_FALSE(lights->MainLights.empty());
+    const Mek::LightObject& head = *lights->MainLights[0];
+    EXPECT_FALSE(head.LightIsOn());
+
+    input.QueueEvent(engine::KeyEvent{engine::Key::L, true});
+    ride.Step();
+    input.QueueEvent(engine::KeyEvent{engine::Key::L, false});
+    ride.Step(10);
+    EXPECT_TRUE(ride.bridge->HeadlightsOn());
+    EXPECT_TRUE(head.LightIsOn());
+    EXPECT_TRUE(head.LightGO->enabled());
+
+    input.QueueEvent(
+        engine::GamepadButtonEvent{pad.deviceId(), engine::GamepadButton::DpadRight, true});
+    ride.Step();
+    input.QueueEvent(
+        engine::GamepadButtonEvent{pad.deviceId(), engine::GamepadButton::DpadRight, false});
+    ride.Step(10);
+    EXPECT_FALSE(ride.bridge->HeadlightsOn());
+    EXPECT_FALSE(head.LightIsOn());
+    EXPECT_FALSE(head.LightGO->enabled());
+}
 
 TEST(TorvelSupportTest, InputsAreGatedUntilTheRaceGivesControl) {
     BridgeRide ride;
