@@ -22,6 +22,13 @@ struct CircuitBranch {
     std::vector<CircuitWaypoint> waypoints;  // between the two, in driving order
 };
 
+// A stretch of the circuit ridden with the headlights on (under trees, through a cutting), from
+// one waypoint to another in driving order (it may cross the start line).
+struct CircuitHeadlightStretch {
+    int from = 0;
+    int to = 0;
+};
+
 struct Circuit {
     int level = 1;  // the template is "Level_" + level
     std::string name;
@@ -32,4 +39,5 @@ struct Circuit {
     RoadStyle road;
     std::vector<CircuitWaypoint> waypoints;
     std::vector<CircuitBranch> branches;
+    std::vector<CircuitHeadlightStretch> headlights;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A level template as data: everything a race needs from a level (the roads, the checkpoint
 // route with its recommend zones, the AI routes with racing lines and speed zones, the grids,
-// the respawn plane, the trackside and intro cameras). The level builder makes it from a circuit;
-// LevelTemplateFile stores it; LevelAssembler turns it into the level's objects.
+// the respawn plane, the trackside and intro cameras, the trackside props). The level builder makes
+// it from a circuit; LevelTemplateFile stores it; LevelAssembler turns it into the level's objects.
 #include <string>
 #include <vector>
 
@@ -68,6 +68,11 @@ struct TemplateBox : TemplatePose {
     engine::Vector3 scale{1.0f, 1.0f, 1.0f};  // of a unit box
 };
 
+// A box across the road that switches the riders' headlights on (on) or off as they pass.
+struct TemplateHeadlightTrigger : TemplateBox {
+    bool on = true;
+};
+
 struct LevelTemplate {
     int level = 1;
     std::string name;
@@ -86,4 +91,9 @@ struct LevelTemplate {
     std::vector<TemplatePose> introShots;
     std::vector<TemplateGrid> grids;
     TemplateBox respawnTrigger;
+    // Trackside pieces with a behaviour of their own: marshal boards that turn to the race
+    // camera, turning signs by the start line, and the headlight switches of the dark stretches.
+    std::vector<TemplatePose> billboards;
+    std::vector<TemplatePose> rotators;
+    std::vector<TemplateHeadlightTrigger> headlightTriggers;
 };
