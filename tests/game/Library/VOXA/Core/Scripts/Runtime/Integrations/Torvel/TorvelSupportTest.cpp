@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeBuilder.h"
@@ -28,6 +29,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/PhysicsRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/VehicleHeadlightTrigger.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
 #include "game/support/RaceRecorders.h"
@@ -104,6 +106,37 @@ TEST(TorvelSupportTest, TheHeadlightActionSwitchesTheBikesLamps) {
     EXPECT_FALSE(ride.bridge->HeadlightsOn());
     EXPECT_FALSE(head.LightIsOn());
     EXPECT_FALSE(head.LightGO->enabled());
+}
+
+// A level's headlight switches are triggers on the layer casts pass through: riding into one
+// still switches the bike's lamps.
+TEST(TorvelSupportTest, ALevelsHeadlightSwitchesReachTheBikesLamps) {
+    BridgeRide ride;
+    ride.Step(2);
+    const auto Switch = [](const char* name, float z, bool on) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.transform().SetPosition({0.0f, 3.0f, z});
+        object.transform().SetLocalScale({20.0f, 6.0f, 2.0f});
+        object.SetLayer(2);
+        object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+        object.AddComponent<VOXA::VehicleHeadlightTrigger>().on = on;
+    };
+    Switch("HeadlightsOn_1", 20.0f, true);
+    Switch("HeadlightsOff_1", 40.0f, false);
+    auto* body = ride.bike->GetComponent<engine::Rigidbody>();
+    const Mek::LightObject& head = *ride.bridge->Lights()->MainLights.at(0);
+    const auto RideTo = [&](float z) {
+        engine::Vector3 at = body->position();
+        at.z = z;
+        body->SetPosition(at);
+        ride.Step(10);
+    };
+    RideTo(20.0f);
+    EXPECT_TRUE(ride.bridge->HeadlightsOn());
+    EXPECT_TRUE(head.LightIsOn());
+    RideTo(40.0f);
+    EXPECT_FALSE(ride.bridge->HeadlightsOn());
+    EXPECT_FALSE(head.LightIsOn());
 }
 
 TEST(TorvelSupportTest, InputsAreGatedUntilTheRaceGivesControl) {
