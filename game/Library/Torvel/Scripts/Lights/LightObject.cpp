@@ -110,11 +110,26 @@ engine::Routine LightObject::SoftSwitch(bool value, bool forceSwitch) {
 void LightObject::DoDeath() {
     GlassDO::DoDeath();
     ShowLight(false);
+    // A soft lamp's glow lives in its property block, which the broken glass would keep.
+    WriteSoftEmission(false);
 }
 
 void LightObject::RestoreObject() {
     GlassDO::RestoreObject();
     ShowLight(lightIsOn_);
+    WriteSoftEmission(lightIsOn_);
+}
+
+void LightObject::WriteSoftEmission(bool lit) {
+    engine::Renderer* renderer = Renderer.get();
+    if (!IsSoftSwitch || !MaterialForSoftSwitch || renderer == nullptr) {
+        return;
+    }
+    StopCoroutine(softSwitchCoroutine_);
+    MaterialBlock.SetColor("_EmissionColor",
+                           lit ? engine::Color(Intensity, Intensity, Intensity, Intensity)
+                               : engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    renderer->SetPropertyBlock(MaterialBlock);
 }
 
 }  // namespace Mek

@@ -50,6 +50,7 @@ public:
 private:
     engine::Routine SoftSwitch(bool value, bool forceSwitch);
     void ShowLight(bool shown);
+    void WriteSoftEmission(bool lit);
 
     engine::Coroutine softSwitchCoroutine_;
     bool lightIsOn_ = false;

@@ -109,6 +109,18 @@ TEST(VehicleLightsSetupTest, ABrokenLampShowsItsShardsAndStaysDark) {
     lighting->SetActiveBrake(true);
     EXPECT_FALSE(brake.LightIsOn());
     EXPECT_EQ(Shown(brake), brake.BrokenGlassMaterial.get());
+
+    // The fading headlight broken while lit goes dark, and glows again once restored.
+    LightObject& head = *lighting->MainLights[0];
+    lighting->SetActiveMainLights(true);
+    rig.Step(10);
+    ASSERT_FLOAT_EQ(head.MaterialBlock.GetColor("_EmissionColor").r, head.Intensity);
+    head.Kill();
+    EXPECT_FLOAT_EQ(head.MaterialBlock.GetColor("_EmissionColor").r, 0.0f);
+    EXPECT_FALSE(head.LightGO->enabled());
+    head.RestoreObject();
+    EXPECT_FLOAT_EQ(head.MaterialBlock.GetColor("_EmissionColor").r, head.Intensity);
+    EXPECT_TRUE(head.LightGO->enabled());
 }
 
 TEST(VehicleLightsSetupTest, ACopiedBikeSwitchesItsOwnLamps) {
