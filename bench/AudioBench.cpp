@@ -1,9 +1,13 @@
 // The sound of eight bikes in one frame with every sound playing (engine loops, turbo, nitrous,
 // tyres, scrape, wind, suspension): each bike's vehicle sound step and its emitters, then the
 // audio system's frame (event layers, voice clocks, roll-off and groups, the device's calls),
-// on the null device and on OpenAL Soft's loopback device (its mixing left out).
+// on the null device and on OpenAL Soft's loopback device (its mixing left out); and OpenAL
+// Soft's own mixing of that sound, a frame's worth of 44.1 kHz stereo at a time, as the share
+// of one CPU core it takes to keep up with real time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -30,7 +34,12 @@ std::shared_ptr<engine::AudioClip> Tone(const std::string& name) {
     return engine::AudioClip::Create(name, std::move(samples), 1, 22050);
 }
 
-void EightBikes(benchmark::State& state, std::unique_ptr<engine::AudioBackend> device) {
+constexpr int kMixFrequency = 44100;
+constexpr int kFramesPerSecond = 60;
+
+// mix: the loopback device to mix every frame (its time is counted apart), or none.
+void EightBikes(benchmark::State& state, std::unique_ptr<engine::AudioBackend> device,
+                engine::OpenAlBackend* mix = nullptr) {
     engine::Engine engine;
     engine::Log::SetEnabled(false);
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
@@ -67,6 +76,8 @@ void EightBikes(benchmark::State& state, std::unique_ptr<engine::AudioBackend> d
         sound->EngineEmitter->instance().setParameterByName("AdditionalSounds", 1.0f);
     }
     float t = 0.0f;
+    std::vector<float> block(static_cast<std::size_t>(2 * kMixFrequency / kFramesPerSecond));
+    double mixSeconds = 0.0;
     for (auto _ : state) {
         t += 1.0f / 60.0f;
         for (std::size_t i = 0; i < bikes.size(); ++i) {
@@ -77,6 +88,19 @@ void EightBikes(benchmark::State& state, std::unique_ptr<engine::AudioBackend> d
             emitter->LateUpdate();
         }
         audio.Update(1.0f / 60.0f);
+        if (mix != nullptr) {
+            const auto start = std::chrono::steady_clock::now();
+            mix->Render(block);
+            mixSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    if (mix != nullptr) {
+        // Seconds of mixing per second of sound: the share of one core the mixer takes.
+        const double heard = static_cast<double>(state.iterations()) / kFramesPerSecond;
+        state.counters["mix_cpu_percent"] = heard > 0.0 ? 100.0 * mixSeconds / heard : 0.0;
+        state.counters["mix_us_per_frame"] =
+            1e6 * mixSeconds / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     }
     state.counters["voices"] = audio.activeVoices();
     state.counters["us_per_frame"] =
@@ -90,7 +114,7 @@ void BM_AudioFrameEightBikesNullDevice(benchmark::State& state) {
 BENCHMARK(BM_AudioFrameEightBikesNullDevice);
 
 void BM_AudioFrameEightBikesOpenAl(benchmark::State& state) {
-    auto device = engine::OpenAlBackend::OpenLoopback(44100);
+    auto device = engine::OpenAlBackend::OpenLoopback(kMixFrequency);
     if (!device) {
         state.SkipWithError("no OpenAL loopback device");
         return;
@@ -98,5 +122,16 @@ void BM_AudioFrameEightBikesOpenAl(benchmark::State& state) {
     EightBikes(state, std::move(device));
 }
 BENCHMARK(BM_AudioFrameEightBikesOpenAl);
+
+void BM_OpenAlMixingEightBikes(benchmark::State& state) {
+    auto device = engine::OpenAlBackend::OpenLoopback(kMixFrequency);
+    if (!device) {
+        state.SkipWithError("no OpenAL loopback device");
+        return;
+    }
+    engine::OpenAlBackend* mix = device.get();
+    EightBikes(state, std::move(device), mix);
+}
+BENCHMARK(BM_OpenAlMixingEightBikes);
 
 }  // namespace

@@ -5,11 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "game/Library/Torvel/Scripts/Sound/VehicleSoundBank.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioManager.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/MusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/SoundList.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 
@@ -75,16 +71,6 @@ void GameSounds::Install(const std::filesystem::path& folder) {
         race.preRaceMusic = ListOf("PreRaceMusic", {"music_prerace"});
         race.raceMusic = ListOf("RaceMusic", {"music_race_1", "music_race_2"});
         race.postRaceMusic = ListOf("PostRaceMusic", {"music_postrace"});
-    }
-    if (!VOXA::AudioManager::Instance()) {
-        engine::GameObject& object = engine::GameObject::Create("[VOXA Persistent] AudioManager");
-        object.AddComponent<VOXA::AudioManager>();
-        engine::DontDestroyOnLoad(object);
-    }
-    if (!VOXA::MusicManager::Instance()) {
-        engine::GameObject& object = engine::GameObject::Create("[VOXA Persistent] MusicManager");
-        object.AddComponent<VOXA::MusicManager>();
-        engine::DontDestroyOnLoad(object);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The game's sound content, from the sounds the build baked: the mixer ("MainMixer"), the
 // vehicles' events, the kit's one-shot list (the menus' and the race's keys) and its music
-// playlists, and the kit's audio and music managers on persistent objects. Installed once by
-// the windowed program after it opened the audio device; without it everything stays silent.
+// playlists (the kit's audio and music managers, persistent objects of the start-up, play
+// them). Installed once by the windowed program after it opened the audio device and before
+// the start-up; without it everything stays silent.
 #include <filesystem>
 #include <memory>
 #include <string>

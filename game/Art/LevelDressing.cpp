@@ -9,6 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Art/SampleCircuit.h"
+#include "game/Art/TrackProps.h"
 #include "game/Art/TrackScenery.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -134,6 +135,7 @@ std::shared_ptr<const CentreLine> DressLevel(GameObject& level, const LevelTempl
                                                    : engine::ShadowCastingMode::Off);
         }
     }
+    DressTrackProps(level);
     if (data.roads.empty()) {
         return nullptr;
     }

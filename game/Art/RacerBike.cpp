@@ -9,6 +9,7 @@
 #include "game/Art/BikeModel.h"
 #include "game/Art/BikeRig.h"
 #include "game/Art/RiderPuppet.h"
+#include "game/Art/VehicleFittings.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ RacerBike& RacerBike::Attach(engine::GameObject& racer, const BikeLivery& livery
     bike.transform().SetParent(&racer.transform(), false);
     // A racer with a physical rider shows its bones' pose (and its ragdoll) on the meshes.
     RiderPuppet::Attach(bike, racer);
+    FitToDrawnBike(racer, bike);
     return bike.AddComponent<RacerBike>();
 }
 

@@ -32,6 +32,13 @@ struct CircuitCollectible {
     float value = 0.0f;
 };
 
+// A stretch of the circuit ridden with the headlights on (under trees, through a cutting), from
+// one waypoint to another in driving order (it may cross the start line).
+struct CircuitHeadlightStretch {
+    int from = 0;
+    int to = 0;
+};
+
 struct Circuit {
     int level = 1;  // the template is "Level_" + level
     std::string name;
@@ -43,4 +50,5 @@ struct Circuit {
     std::vector<CircuitWaypoint> waypoints;
     std::vector<CircuitBranch> branches;
     std::vector<CircuitCollectible> collectibles;
+    std::vector<CircuitHeadlightStretch> headlights;
 };

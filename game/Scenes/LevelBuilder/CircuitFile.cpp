@@ -164,6 +164,23 @@ std::optional<Circuit> ReadCircuit(const engine::Json& root, JsonChecker& check)
             circuit.collectibles.push_back(std::move(collectible));
         }
     }
+    if (const engine::Json* list = check.Array(root, "", "headlights", false)) {
+        for (std::size_t h = 0; h < list->size(); ++h) {
+            const std::string at = JsonChecker::Path("headlights", h);
+            const engine::Json& entry = (*list)[h];
+            if (!entry.is_object()) {
+                check.Fail(at, "must be an object");
+                continue;
+            }
+            CircuitHeadlightStretch stretch;
+            check.Integer(entry, at, "from", stretch.from, 0, std::max(count - 1, 0), true);
+            check.Integer(entry, at, "to", stretch.to, 0, std::max(count - 1, 0), true);
+            if (stretch.to == stretch.from) {
+                check.Fail(JsonChecker::Path(at, "to"), "must differ from \"from\"");
+            }
+            circuit.headlights.push_back(stretch);
+        }
+    }
     if (!check.ok()) {
         return std::nullopt;
     }

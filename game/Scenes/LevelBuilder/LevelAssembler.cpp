@@ -26,6 +26,9 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/CheckpointRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/RaceGrid.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/BillboardObject.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Rotator.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/VehicleHeadlightTrigger.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/RoadMeshBuilder.h"
 #include "game/Scenes/LevelBuilder/RoadSurface.h"
@@ -40,6 +43,8 @@ constexpr const char* kCollectSound = "collect";
 constexpr std::array<engine::Color32, 3> kCollectibleColours{engine::Color32{255, 200, 40, 255},
                                                              engine::Color32{60, 220, 90, 255},
                                                              engine::Color32{60, 140, 255, 255}};
+// The physics' "Ignore Raycast" layer: default casts (ground, sensors) pass through.
+constexpr int kIgnoreRaycastLayerIndex = 2;
 
 // A child at the parent's origin; a template parent gets a template child, so nothing below a
 // template is ever awakened.
@@ -224,6 +229,27 @@ void AddCollectibles(const LevelTemplate& level, GameObject& scene, bool visuals
     }
 }
 
+// Marshal boards turn to the race camera about the vertical, signs turn on their poles, and
+// the headlight switches are triggers that casts pass through.
+void AddTracksideProps(const LevelTemplate& level, GameObject& scene) {
+    GameObject& props = MakeChild("TrackProps", scene);
+    for (const TemplatePose& board : level.billboards) {
+        MakePose(board, props).AddComponent<VOXA::BillboardObject>().ignoreYAxis = true;
+    }
+    for (const TemplatePose& sign : level.rotators) {
+        auto& rotator = MakePose(sign, props).AddComponent<VOXA::Rotator>();
+        rotator.axis = VOXA::Axis::Y;
+        rotator.speed = 45.0f;
+    }
+    for (const TemplateHeadlightTrigger& data : level.headlightTriggers) {
+        GameObject& trigger = MakePose(data, props);
+        trigger.transform().SetLocalScale(data.scale);
+        trigger.SetLayer(kIgnoreRaycastLayerIndex);
+        trigger.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+        trigger.AddComponent<VOXA::VehicleHeadlightTrigger>().on = data.on;
+    }
+}
+
 }  // namespace
 
 void AssembleLevel(const LevelTemplate& level, GameObject& root,
@@ -251,6 +277,7 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root,
     for (const TemplatePose& shot : level.introShots) {
         MakePose(shot, intro);
     }
+    AddTracksideProps(level, scene);
 
     GameObject& kit = MakeChild("[VOXA]", root);
     GameObject& trackObject = MakeChild("Track", kit);

@@ -3,7 +3,8 @@
 // live object for the level builder's preview). The layout:
 //   root (LevelData)
 //     Scene / Track_<id> / Road (one per road, a child per surface), minimap, StartGrid
-//     Scene / TrackObjectsEnabler, RespawnTrigger, IntroCameraSequence (its shots)
+//     Scene / TrackObjectsEnabler, RespawnTrigger, IntroCameraSequence (its shots),
+//             TrackProps (marshal boards, turning signs, headlight switches)
 //     [VOXA] / Track / Route [Checkpoint], Route [AI] (and one per branch), Route [Camera],
 //                      Grid [Standing Start], Grid [Rolling Start]
 // Each road surface that collides carries a static mesh collider of its triangles; the respawn

@@ -39,6 +39,13 @@ constexpr float kCurvatureSmoothing = 20.0f;
 constexpr float kCameraStretch = 400.0f;
 constexpr float kCameraSetOff = 10.0f;
 constexpr float kCameraHeight = 6.0f;
+// Marshal boards stand this far beyond the outer edge at the checkpoints, the turning signs
+// beside the start line; the headlight switches reach this far beyond the road on both sides.
+constexpr float kBoardSetOff = 3.0f;
+constexpr float kSignSetOff = 5.0f;
+constexpr float kSwitchReach = 4.0f;
+constexpr float kSwitchHeight = 6.0f;
+constexpr float kSwitchDepth = 2.0f;
 constexpr float kMainRoutePriority = 10.0f;
 constexpr float kBranchRoutePriority = 5.0f;
 constexpr float kMainBranchWeight = 0.5f;
@@ -536,6 +543,42 @@ std::vector<TemplateCollectible> Collectibles(const SampledRoad& road,
     return placed;
 }
 
+// Boards on the left of the road at every checkpoint after the line, a turning sign either side
+// of the line, and a headlight switch across the road at each end of the dark stretches.
+void AddTracksideProps(const SampledRoad& main, const std::vector<float>& checkpointCentre,
+                       const Circuit& circuit, LevelTemplate& level) {
+    for (std::size_t i = 1; i + 1 < checkpointCentre.size(); ++i) {
+        const RoadSection section = SectionAt(main, checkpointCentre[i]);
+        level.billboards.push_back({"Board_" + std::to_string(i),
+                                    section.Point(-(OuterEdge(section, main.style) + kBoardSetOff)),
+                                    section.Rotation()});
+    }
+    const RoadSection line = SectionAt(main, 0.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        level.rotators.push_back({side < 0.0f ? "Sign_Left" : "Sign_Right",
+                                  line.Point(side * (OuterEdge(line, main.style) + kSignSetOff)),
+                                  line.Rotation()});
+    }
+    int number = 0;
+    for (const CircuitHeadlightStretch& stretch : circuit.headlights) {
+        for (const bool on : {true, false}) {
+            const int waypoint = on ? stretch.from : stretch.to;
+            const RoadSection section =
+                SectionAt(main, main.path.waypointDistances[static_cast<std::size_t>(waypoint)]);
+            TemplateHeadlightTrigger trigger;
+            trigger.name =
+                std::string(on ? "HeadlightsOn_" : "HeadlightsOff_") + std::to_string(number + 1);
+            trigger.position = section.Point(0.0f, kSwitchHeight * 0.5f);
+            trigger.rotation = section.Rotation();
+            trigger.scale = {2.0f * (OuterEdge(section, main.style) + kSwitchReach), kSwitchHeight,
+                             kSwitchDepth};
+            trigger.on = on;
+            level.headlightTriggers.push_back(trigger);
+        }
+        ++number;
+    }
+}
+
 LevelRoad ToLevelRoad(const SampledRoad& road, std::string name) {
     LevelRoad level;
     level.name = std::move(name);
@@ -694,6 +737,7 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
     level.introShots = IntroShots(main);
     level.respawnTrigger = RespawnPlane(roads);
     level.collectibles = Collectibles(main, circuit.collectibles);
+    AddTracksideProps(main, checkpointCentre, circuit, level);
 
     level.roads.push_back(ToLevelRoad(main, "Road"));
     for (std::size_t b = 0; b < circuit.branches.size(); ++b) {

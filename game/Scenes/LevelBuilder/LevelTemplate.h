@@ -1,9 +1,9 @@
 #pragma once
 // A level template as data: everything a race needs from a level (the roads, the checkpoint
 // route with its recommend zones, the AI routes with racing lines and speed zones, the grids,
-// the respawn plane, the trackside and intro cameras, the pick-ups on the road). The level builder
-// makes it from a circuit; LevelTemplateFile stores it; LevelAssembler turns it into the level's
-// objects.
+// the respawn plane, the trackside and intro cameras, the pick-ups on the road, the trackside
+// props). The level builder makes it from a circuit; LevelTemplateFile stores it; LevelAssembler
+// turns it into the level's objects.
 #include <string>
 #include <vector>
 
@@ -75,6 +75,11 @@ struct TemplateCollectible : TemplatePose {
     float value = 0.0f;
 };
 
+// A box across the road that switches the riders' headlights on (on) or off as they pass.
+struct TemplateHeadlightTrigger : TemplateBox {
+    bool on = true;
+};
+
 struct LevelTemplate {
     int level = 1;
     std::string name;
@@ -94,4 +99,9 @@ struct LevelTemplate {
     std::vector<TemplateGrid> grids;
     TemplateBox respawnTrigger;
     std::vector<TemplateCollectible> collectibles;
+    // Trackside pieces with a behaviour of their own: marshal boards that turn to the race
+    // camera, turning signs by the start line, and the headlight switches of the dark stretches.
+    std::vector<TemplatePose> billboards;
+    std::vector<TemplatePose> rotators;
+    std::vector<TemplateHeadlightTrigger> headlightTriggers;
 };

@@ -101,8 +101,8 @@ void ReadNode(const Json& json, const std::string& at, TemplateRouteNode& node,
 // Calls read(element, path) for each object in the named list.
 template <class Read>
 void EachObject(const Json& parent, std::string_view parentPath, std::string_view key,
-                std::size_t minCount, JsonChecker& check, Read&& read) {
-    const Json* list = check.Array(parent, parentPath, key, true, minCount);
+                std::size_t minCount, JsonChecker& check, Read&& read, bool required = true) {
+    const Json* list = check.Array(parent, parentPath, key, required, minCount);
     if (!list) {
         return;
     }
@@ -315,6 +315,22 @@ Json LevelTemplateToJson(const LevelTemplate& level) {
         }
         json["collectibles"] = std::move(collectibles);
     }
+    for (const auto& [key, list] :
+         {std::pair{"billboards", &level.billboards}, std::pair{"rotators", &level.rotators}}) {
+        Json poses = Json::array();
+        for (const TemplatePose& pose : *list) {
+            poses.push_back(PoseJson(pose));
+        }
+        json[key] = std::move(poses);
+    }
+    Json triggers = Json::array();
+    for (const TemplateHeadlightTrigger& trigger : level.headlightTriggers) {
+        Json entry = PoseJson(trigger);
+        entry["scale"] = VectorJson(trigger.scale);
+        entry["on"] = trigger.on;
+        triggers.push_back(std::move(entry));
+    }
+    json["headlightTriggers"] = std::move(triggers);
     return json;
 }
 
@@ -411,6 +427,33 @@ std::optional<LevelTemplate> ParseLevelTemplate(std::string_view text, std::stri
                            level.collectibles.push_back(std::move(collectible));
                        });
         }
+        // The props came later than the rest: a template without them has none.
+        EachObject(
+            json, "", "billboards", 0, check,
+            [&](const Json& entry, const std::string& at) {
+                TemplatePose pose;
+                ReadPose(entry, at, pose, check);
+                level.billboards.push_back(std::move(pose));
+            },
+            false);
+        EachObject(
+            json, "", "rotators", 0, check,
+            [&](const Json& entry, const std::string& at) {
+                TemplatePose pose;
+                ReadPose(entry, at, pose, check);
+                level.rotators.push_back(std::move(pose));
+            },
+            false);
+        EachObject(
+            json, "", "headlightTriggers", 0, check,
+            [&](const Json& entry, const std::string& at) {
+                TemplateHeadlightTrigger trigger;
+                ReadPose(entry, at, trigger, check);
+                check.Vector(entry, at, "scale", trigger.scale, kLimit, true);
+                check.Bool(entry, at, "on", trigger.on, true);
+                level.headlightTriggers.push_back(std::move(trigger));
+            },
+            false);
         if (check.ok()) {
             CheckReferences(level, check);
         }

@@ -14,6 +14,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/SoundList.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -59,7 +60,9 @@ TEST_F(GameSoundsTest, EveryRequestedKeyHasABakedClip) {
 }
 
 TEST_F(GameSoundsTest, TheShowcaseRaceIsHeard) {
+    // As the program starts: the sounds, then the start-up's persistent audio and music managers.
     game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
+    VOXA::InitializationLoader::Execute();
     std::vector<std::string> music;
     VOXA::VOXAEvents::OnMusicPlay.AddListener(
         this, [&](VOXA::SoundData& track) { music.push_back(track.name); });

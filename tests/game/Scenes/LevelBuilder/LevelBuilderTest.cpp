@@ -155,6 +155,29 @@ TEST(LevelBuilderTest, KerbsLineTheBendsAndBarriersTheWholeLap) {
     EXPECT_FALSE(road.sections[road.sections.size() / 2].flags & KerbRight);
 }
 
+// Boards at every checkpoint after the line, a turning sign either side of it, and the
+// headlight switches at both ends of the authored dark stretch, across the road.
+TEST(LevelBuilderTest, TheTracksidePropsStandWhereTheCircuitAsks) {
+    const Circuit circuit = ContentCircuit("pinewood_ring.json");
+    ASSERT_EQ(circuit.headlights.size(), 1u);
+    const LevelTemplate level = BuildLevelTemplate(circuit);
+    EXPECT_EQ(level.billboards.size(), level.checkpoints.size() - 1);
+    EXPECT_EQ(level.rotators.size(), 2u);
+    ASSERT_EQ(level.headlightTriggers.size(), 2u);
+    const int ends[] = {circuit.headlights[0].from, circuit.headlights[0].to};
+    for (int i = 0; i < 2; ++i) {
+        const TemplateHeadlightTrigger& trigger =
+            level.headlightTriggers[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(trigger.name);
+        EXPECT_EQ(trigger.on, i == 0);
+        const engine::Vector3 waypoint =
+            circuit.waypoints[static_cast<std::size_t>(ends[i])].position;
+        EXPECT_LT(engine::Vec3::Distance(trigger.position, waypoint), 4.0f);
+        EXPECT_GT(trigger.scale.x, circuit.waypoints[static_cast<std::size_t>(ends[i])].width);
+    }
+    EXPECT_TRUE(BuildLevelTemplate(ContentCircuit("harbour_loop.json")).headlightTriggers.empty());
+}
+
 TEST(LevelBuilderTest, TheRespawnPlaneLiesWellBelowTheRoadAndCoversIt) {
     Circuit circuit = Rectangle(900.0f, 700.0f);
     for (CircuitWaypoint& waypoint : circuit.waypoints) {

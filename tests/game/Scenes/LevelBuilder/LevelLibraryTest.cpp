@@ -20,6 +20,9 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ScoreCollectible.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/TimeCollectible.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AINode.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/BillboardObject.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Rotator.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/VehicleHeadlightTrigger.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -229,6 +232,31 @@ TEST_F(LevelLibraryTest, WithoutRoadGeometryTheRaceObjectIsTheSameAndTheRoadsAre
                   ->gameObject()
                   .GetComponent<engine::BoxCollider>(),
               nullptr);
+}
+
+TEST_F(LevelLibraryTest, TheTracksidePropsCarryTheirBehaviour) {
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    const engine::GameObject* stored = engine::Resources::LoadTemplate("Level/Level_2");
+    ASSERT_NE(stored, nullptr);
+    engine::GameObject& level = engine::Instantiate(*stored);
+    const engine::Transform* props = level.transform().Find("Scene/TrackProps");
+    ASSERT_NE(props, nullptr);
+    const auto boards = props->gameObject().GetComponentsInChildren<VOXA::BillboardObject>();
+    ASSERT_FALSE(boards.empty());
+    EXPECT_TRUE(boards.front()->ignoreYAxis);
+    EXPECT_EQ(props->gameObject().GetComponentsInChildren<VOXA::Rotator>().size(), 2u);
+    const auto switches =
+        props->gameObject().GetComponentsInChildren<VOXA::VehicleHeadlightTrigger>();
+    ASSERT_EQ(switches.size(), 2u);
+    EXPECT_TRUE(switches[0]->on);
+    EXPECT_FALSE(switches[1]->on);
+    for (const VOXA::VehicleHeadlightTrigger* trigger : switches) {
+        const auto* box = trigger->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger());
+        // Casts with the default mask (the wheels' ground, the riders' sensors) pass through.
+        EXPECT_EQ((1 << trigger->gameObject().layer()) & engine::Physics::DefaultRaycastLayers, 0);
+    }
 }
 
 TEST_F(LevelLibraryTest, FaultyTemplateFilesAreLeftOutWithALogLine) {

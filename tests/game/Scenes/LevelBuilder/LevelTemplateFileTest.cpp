@@ -91,6 +91,34 @@ TEST(LevelTemplateFileTest, PickUpsReadBackWithTheirKindAndWorth) {
         << error;
 }
 
+TEST(LevelTemplateFileTest, TheTracksidePropsReadBackTheSame) {
+    std::string error;
+    const auto circuit =
+        LoadCircuitFile(std::string(BIKERACE_CONTENT_DIR) + "/circuits/pinewood_ring.json", error);
+    ASSERT_TRUE(circuit) << error;
+    const LevelTemplate level = BuildLevelTemplate(*circuit);
+    engine::Json json = LevelTemplateToJson(level);
+    const std::optional<LevelTemplate> read =
+        ParseLevelTemplate(engine::DumpCompact(json), "Level_2.json", error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->billboards.size(), level.billboards.size());
+    ExpectSamePose(read->billboards.back(), level.billboards.back());
+    ASSERT_EQ(read->rotators.size(), 2u);
+    ExpectSamePose(read->rotators[1], level.rotators[1]);
+    ASSERT_EQ(read->headlightTriggers.size(), 2u);
+    ExpectSamePose(read->headlightTriggers[1], level.headlightTriggers[1]);
+    EXPECT_EQ(read->headlightTriggers[1].scale, level.headlightTriggers[1].scale);
+    EXPECT_FALSE(read->headlightTriggers[1].on);
+    // A template written before the props has none.
+    json.erase("billboards");
+    json.erase("rotators");
+    json.erase("headlightTriggers");
+    const std::optional<LevelTemplate> older =
+        ParseLevelTemplate(engine::DumpCompact(json), "Level_2.json", error);
+    ASSERT_TRUE(older) << error;
+    EXPECT_TRUE(older->headlightTriggers.empty());
+}
+
 TEST(LevelTemplateFileTest, ABrokenTemplateIsRefusedWithWhereAndWhat) {
     const engine::Json good = LevelTemplateToJson(QuarryCut());
     struct Case {

@@ -1,7 +1,9 @@
 #include "game/Library/Torvel/Scripts/Balance/BikeBuilder.h"
 
 #include "engine/core/Transform.h"
+#include "game/Library/Torvel/Scripts/Effects/VehicleEffectsSetup.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
+#include "game/Library/Torvel/Scripts/Lights/VehicleLightsSetup.h"
 #include "game/Library/Torvel/Scripts/Sound/VehicleSoundSetup.h"
 
 namespace Mek {
@@ -13,6 +15,19 @@ engine::GameObject& MakeChild(engine::GameObject& parent, const std::string& nam
     engine::GameObject& child = engine::GameObject::CreateChild(parent, name);
     child.transform().SetLocalPosition(localPosition);
     return child;
+}
+
+// Lamps and exhaust where the generated bike model has them, about the wheels' midpoint.
+void AttachEffectsAndLights(engine::GameObject& root, const engine::Vector3& front,
+                            const engine::Vector3& rear) {
+    const engine::Vector3 middle{0.0f, 0.0f, (front.z + rear.z) * 0.5f};
+    VehicleEffectsSetup::Attach(root, middle + engine::Vector3{0.17f, 0.6f, -0.62f});
+    LampLayout lamps;
+    for (engine::Vector3* lamp :
+         {&lamps.head, &lamps.tail, &lamps.reverse, &lamps.frontSignal, &lamps.rearSignal}) {
+        *lamp += middle;
+    }
+    VehicleLightsSetup::Attach(root, lamps);
 }
 
 }  // namespace
@@ -82,6 +97,7 @@ BikeController& BikeBuilder::Build(engine::GameObject& root, const BikeSetup& se
     engine::Bounds bounds(setup.BodyCenter, setup.BodySize);
     bike.SetBounds(bounds);
     VehicleSoundSetup::Attach(root);
+    AttachEffectsAndLights(root, front, rear);
     return bike;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Builds a bike's object tree from its set-up: the root with its body and BikeController, the
 // centre-of-mass markers, two wheels (BikeWheel over a wheel collider) with their views, the
-// handlebar, forks, the camera anchor "Chase" and the rider. The physics parts come from the
-// caller, so the same tree stands on the physics engine in the game and on scripted parts in tests.
+// handlebar, forks, the camera anchor "Chase", the rider, and the bike's sound, effects and lamps.
+// The physics parts come from the caller, so the same tree stands on the physics engine in the
+// game and on scripted parts in tests.
 #include <functional>
 
 #include "engine/anim/Animator.h"

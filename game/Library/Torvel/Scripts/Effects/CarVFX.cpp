@@ -1,6 +1,7 @@
 #include "game/Library/Torvel/Scripts/Effects/CarVFX.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
@@ -101,6 +102,19 @@ engine::Routine CarVFX::OnStartEngineCoroutine(float startEngineDellay) {
         co_await engine::NextFrame{};
         countdown -= engine::Time::deltaTime();
     } while (countdown > 0.0f);
+}
+
+void CarVFX::RemapReferences(const engine::ObjectRemap& remap) {
+    VehicleVFX::RemapReferences(remap);
+    for (auto* list : {&ExhaustParticles, &BackFireParticles, &BoostParticles}) {
+        for (engine::Ref<engine::ParticleSystem>& system : *list) {
+            system = remap.Remap(system);
+        }
+    }
+    EngineHealth75Particles = remap.Remap(EngineHealth75Particles);
+    EngineHealth50Particles = remap.Remap(EngineHealth50Particles);
+    EngineHealth25Particles = remap.Remap(EngineHealth25Particles);
+    Car = remap.Remap(Car);
 }
 
 void CarVFX::OnDestroy() {

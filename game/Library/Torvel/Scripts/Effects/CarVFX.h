@@ -24,6 +24,7 @@ public:
     void OnStartEngine(float startEngineDellay);
 
     void OnDestroy() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 protected:
     bool CreationStep() override;

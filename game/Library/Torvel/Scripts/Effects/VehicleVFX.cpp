@@ -260,4 +260,18 @@ void VehicleVFX::OnDestroy() {
     UnsubscribeVehicle();
 }
 
+void VehicleVFX::RemapReferences(const engine::ObjectRemap& remap) {
+    DefaultCollisionParticles = remap.Remap(DefaultCollisionParticles);
+    for (CollissionParticles& entry : CollisionParticlesList) {
+        entry.Particles = remap.Remap(entry.Particles);
+    }
+    TrailRef = remap.Remap(TrailRef);
+    for (engine::Ref<engine::GameObject>& smoke : skidSmokes) {
+        smoke = remap.Remap(smoke);
+    }
+    for (auto& [name, particles] : GroundParticles) {
+        particles = remap.Remap(particles);
+    }
+}
+
 }  // namespace Mek

@@ -62,6 +62,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A copy of a vehicle emits from its own systems and clones its own trail template.
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 protected:
     virtual bool CreationStep();

@@ -1,6 +1,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/GlassDO.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
 
 namespace Mek {
@@ -23,6 +24,13 @@ void GlassDO::InitDamageObject() {
             DefaultGlassMaterial = Materials[static_cast<std::size_t>(GlassMaterialIndex)];
         }
     }
+}
+
+void GlassDO::RemapReferences(const engine::ObjectRemap& remap) {
+    DamageableObject::RemapReferences(remap);
+    ShardsParticles = remap.Remap(ShardsParticles);
+    Renderer = remap.Remap(Renderer);
+    VehicleSFX = remap.Remap(VehicleSFX);
 }
 
 void GlassDO::PutInGlassSlot(const std::shared_ptr<engine::Material>& material) {

@@ -27,6 +27,8 @@ public:
     void InitDamageObject() override;
     void DoDeath() override;
     void RestoreObject() override;
+    // A copied part breaks its own glass and plays through its own vehicle's sound.
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
     void PutInGlassSlot(const std::shared_ptr<engine::Material>& material);

@@ -1,27 +1,38 @@
 #include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
 
 namespace Mek {
 
 void CarLighting::Start() {
+    // A copy of a started lighting comes with its lists filled: each lamp is listed once.
+    const auto add = [](std::vector<engine::Ref<LightObject>>& list, LightObject* lamp) {
+        if (std::none_of(list.begin(), list.end(), [lamp](const engine::Ref<LightObject>& listed) {
+                return listed.get() == lamp;
+            })) {
+            list.emplace_back(lamp);
+        }
+    };
     for (LightObject* lamp : GetComponentsInChildren<LightObject>(true)) {
         switch (lamp->CarLightType) {
             case CarLightType::Main:
-                MainLights.emplace_back(lamp);
+                add(MainLights, lamp);
                 break;
             case CarLightType::Brake:
-                BrakeLights.emplace_back(lamp);
+                add(BrakeLights, lamp);
                 break;
             case CarLightType::TurnLeft:
-                LeftTurnLights.emplace_back(lamp);
+                add(LeftTurnLights, lamp);
                 break;
             case CarLightType::TurnRight:
-                RightTurnLights.emplace_back(lamp);
+                add(RightTurnLights, lamp);
                 break;
             case CarLightType::Reverse:
-                ReverseLights.emplace_back(lamp);
+                add(ReverseLights, lamp);
                 break;
             case CarLightType::Alarm:
                 break;
@@ -47,6 +58,19 @@ void CarLighting::SetCar(CarController* car) {
     if (car) {
         gearId_ = car->OnChangeGearAction().Add([this](int gear) { SetActiveReverse(gear < 0); });
     }
+}
+
+void CarLighting::RemapReferences(const engine::ObjectRemap& remap) {
+    for (auto* list : {&MainLights, &LeftTurnLights, &RightTurnLights, &BrakeLights, &ReverseLights,
+                       &ActiveTurns}) {
+        for (engine::Ref<LightObject>& lamp : *list) {
+            lamp = remap.Remap(lamp);
+        }
+    }
+    AdditionalLighting = remap.Remap(AdditionalLighting);
+    // The copy subscribes to its own car when it starts; the template's car is not its own.
+    car_ = nullptr;
+    gearId_ = 0;
 }
 
 void CarLighting::OnDestroy() {

@@ -45,6 +45,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A copy of a vehicle switches its own lamps and follows its own car.
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
     engine::Routine Blink(TurnsStates state);

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 
 namespace Mek {
 void LightObject::InitDamageObject() {
     GlassDO::InitDamageObject();
     MaterialBlock = engine::MaterialPropertyBlock();
+}
+
+void LightObject::RemapReferences(const engine::ObjectRemap& remap) {
+    GlassDO::RemapReferences(remap);
+    LightGO = remap.Remap(LightGO);
 }
 
 void LightObject::Start() {
@@ -104,11 +110,26 @@ engine::Routine LightObject::SoftSwitch(bool value, bool forceSwitch) {
 void LightObject::DoDeath() {
     GlassDO::DoDeath();
     ShowLight(false);
+    // A soft lamp's glow lives in its property block, which the broken glass would keep.
+    WriteSoftEmission(false);
 }
 
 void LightObject::RestoreObject() {
     GlassDO::RestoreObject();
     ShowLight(lightIsOn_);
+    WriteSoftEmission(lightIsOn_);
+}
+
+void LightObject::WriteSoftEmission(bool lit) {
+    engine::Renderer* renderer = Renderer.get();
+    if (!IsSoftSwitch || !MaterialForSoftSwitch || renderer == nullptr) {
+        return;
+    }
+    StopCoroutine(softSwitchCoroutine_);
+    MaterialBlock.SetColor("_EmissionColor",
+                           lit ? engine::Color(Intensity, Intensity, Intensity, Intensity)
+                               : engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    renderer->SetPropertyBlock(MaterialBlock);
 }
 
 }  // namespace Mek

@@ -45,10 +45,12 @@ public:
     void DoDeath() override;
     void RestoreObject() override;
     void Start() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
     engine::Routine SoftSwitch(bool value, bool forceSwitch);
     void ShowLight(bool shown);
+    void WriteSoftEmission(bool lit);
 
     engine::Coroutine softSwitchCoroutine_;
     bool lightIsOn_ = false;

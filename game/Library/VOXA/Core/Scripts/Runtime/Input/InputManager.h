@@ -32,6 +32,12 @@ public:
     using InputController = VOXA::InputController;
     using Context = engine::InputAction::CallbackContext;
 
+    InputManager() = default;
+    // A copy (a persistent object made from its template) is a fresh manager that loads its own
+    // actions when it wakes.
+    InputManager(const InputManager& other) : Singleton<InputManager>(other) {}
+    InputManager& operator=(const InputManager&) = delete;
+
     static inline GameEvent<float> ThrottleEvent;
     static inline GameEvent<float> SteerEvent;
     static inline GameEvent<float> BrakeEvent;

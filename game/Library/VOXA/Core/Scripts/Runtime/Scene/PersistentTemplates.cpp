@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/services/ConsoleWindow.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/MusicManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneUnloadHandler.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Terminal/VOXATerminal.h"
@@ -15,6 +18,12 @@ void PersistentTemplates::Register() {
     engine::Resources::RegisterTemplate(kSceneUnloadHandler, [](engine::GameObject& root) {
         root.AddComponent<SceneUnloadHandler>();
     });
+    engine::Resources::RegisterTemplate(
+        kInputManager, [](engine::GameObject& root) { root.AddComponent<InputManager>(); });
+    engine::Resources::RegisterTemplate(
+        kAudioManager, [](engine::GameObject& root) { root.AddComponent<AudioManager>(); });
+    engine::Resources::RegisterTemplate(
+        kMusicManager, [](engine::GameObject& root) { root.AddComponent<MusicManager>(); });
     engine::Resources::RegisterTemplate(kTerminal, [](engine::GameObject& root) {
         root.AddComponent<VOXATerminal>();
         root.AddComponent<engine::ConsoleWindow>();

@@ -8,8 +8,8 @@
 // starts and makes the bike kinematic while a replay plays. It owns none of the package's parts.
 //
 // Package gear index: -1 reverse, 0 neutral, 1.. forward; the kit's: 0, 1, n + 1.
-// The package has no damage controller or lights yet: Damageable answers false and Repair does
-// nothing; HeadlightsOn keeps the value written.
+// The package has no damage controller yet: Damageable answers false and Repair does nothing.
+// HeadlightsOn keeps the value written and switches the bike's lamps, when it has them.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -20,6 +20,7 @@
 namespace Mek {
 class BikeController;
 class CarController;
+class CarLighting;
 }  // namespace Mek
 
 namespace VOXA {
@@ -69,7 +70,7 @@ public:
     void SetNitrousCapacity(float fill) override;
     float NitrousRefill() const override;
     bool HeadlightsOn() const override { return _lightsOn; }
-    void SetHeadlightsOn(bool on) override { _lightsOn = on; }
+    void SetHeadlightsOn(bool on) override;
     bool HornOn() const override { return false; }
     void SetHornOn(bool /*on*/) override {}
     bool Damageable() const override { return false; }
@@ -112,6 +113,7 @@ public:
     Mek::CarController* Controller() const { return _controller.get(); }
     Mek::BikeController* Bike() const { return _bikeController.get(); }
     VOXA::Odometer* Odometer() const { return _odometer.get(); }
+    Mek::CarLighting* Lights() const { return _lights.get(); }
 
     void Start() override;
     void OnEnable() override;
@@ -127,6 +129,7 @@ private:
 
     engine::Ref<Mek::CarController> _controller;
     engine::Ref<Mek::BikeController> _bikeController;
+    engine::Ref<Mek::CarLighting> _lights;
     bool _hasControl = false;
     bool _isInitialized = false;
     mutable engine::Ref<VehicleDefiner> _vehicleDefiner;

@@ -248,7 +248,11 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
         }
         engine::GameObject& input = engine::GameObject::Create("PlayerInput");
         _input = input;
-        input.AddComponent<InputManager>();
+        // The start-up's persistent input manager serves when there is one (a second would
+        // take this object down with it); a race begun without the start-up brings its own.
+        if (InputManager::Instance() == nullptr) {
+            input.AddComponent<InputManager>();
+        }
         input.AddComponent<PlayerVehicleInput>();
         input.AddComponent<PauseManager>();
     }

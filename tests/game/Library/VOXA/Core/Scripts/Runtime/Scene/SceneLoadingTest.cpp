@@ -12,7 +12,10 @@
 #include "engine/services/ConsoleWindow.h"
 #include "engine/services/DeveloperConsole.h"
 #include "engine/ui/Text.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/AudioManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Audio/MusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/DontDestroyOnLoad.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
@@ -153,6 +156,34 @@ TEST_F(SceneLoading, ThePackagedSettingsStartTheKitSave) {
     EXPECT_NE(engine::FindObjectOfType<VOXA::SceneUnloadHandler>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<engine::ConsoleWindow>(), nullptr);
     EXPECT_TRUE(engine::DeveloperConsole::Instance().HasCommand("restartrace"));
+    engine::DeveloperConsole::Instance().Clear();
+}
+
+// The start-up with the packaged general settings: the player's input, the kit's sounds and
+// its music are persistent objects before the first scene, and stay through scene loads.
+TEST(StartUp, ThePackagedSettingsMakeTheInputAudioAndMusicManagersPersistent) {
+    testing_support::KitWorld kit;
+    engine::SceneManager::RegisterScene("First",
+                                        [](engine::Scene&) { engine::GameObject::Create("A"); });
+    engine::SceneManager::RegisterScene("Second",
+                                        [](engine::Scene&) { engine::GameObject::Create("B"); });
+    VOXA::InitializationLoader::Execute();
+    const engine::Component* managers[] = {
+        VOXA::InputManager::Instance(), VOXA::AudioManager::Instance(),
+        VOXA::MusicManager::Instance(), VOXA::SaveManager::Instance()};
+    for (std::size_t i = 0; i < std::size(managers); ++i) {
+        const engine::Component* manager = managers[i];
+        ASSERT_NE(manager, nullptr) << i;
+        EXPECT_EQ(manager->gameObject().scene(), &engine::SceneManager::persistentScene());
+        EXPECT_TRUE(manager->gameObject().name().starts_with("[VOXA Persistent] "));
+    }
+    EXPECT_EQ(VOXA::InputManager::Instance()->gameObject().name(),
+              "[VOXA Persistent] InputManager(Clone)");
+    engine::SceneManager::LoadScene("First");
+    engine::SceneManager::LoadScene("Second");
+    EXPECT_EQ(VOXA::InputManager::Instance(), managers[0]);
+    EXPECT_EQ(VOXA::AudioManager::Instance(), managers[1]);
+    EXPECT_EQ(VOXA::MusicManager::Instance(), managers[2]);
     engine::DeveloperConsole::Instance().Clear();
 }
 

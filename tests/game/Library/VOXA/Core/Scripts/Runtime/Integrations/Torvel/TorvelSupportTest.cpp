@@ -12,18 +12,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeBuilder.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/Balance/BikePhysics.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeSetup.h"
+#include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
 #include "game/Library/Torvel/Scripts/support/RideParts.h"
 #include "game/Library/Torvel/Scripts/support/ScriptedParts.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/PhysicsRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/VehicleHeadlightTrigger.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
 #include "game/support/RaceRecorders.h"
@@ -64,6 +70,74 @@ struct BridgeRide {
         return static_cast<int>(std::count(bus.posts.begin(), bus.posts.end(), subject));
     }
 };
+
+// The player's headlight action ("L", or right on the d-pad) toggles the bike's own lamps
+// through the bridge.
+TEST(TorvelSupportTest, TheHeadlightActionSwitchesTheBikesLamps) {
+    BridgeRide ride;
+    engine::InputSystem& input = engine::InputSystem::current();
+    input.AddKeyboard();
+    const engine::Gamepad& pad = input.AddGamepad("Xbox One Controller");
+    engine::GameObject::Create("InputManager").AddComponent<VOXA::InputManager>();
+    auto& player =
+        engine::GameObject::Create("PlayerInput").AddComponent<VOXA::PlayerVehicleInput>();
+    player.Bind(ride.bike->gameObject());
+    ride.Step(2);
+    const Mek::CarLighting* lights = ride.bridge->Lights();
+    ASSERT_NE(lights, nullptr);
+    ASSERT_FALSE(lights->MainLights.empty());
+    const Mek::LightObject& head = *lights->MainLights[0];
+    EXPECT_FALSE(head.LightIsOn());
+
+    input.QueueEvent(engine::KeyEvent{engine::Key::L, true});
+    ride.Step();
+    input.QueueEvent(engine::KeyEvent{engine::Key::L, false});
+    ride.Step(10);
+    EXPECT_TRUE(ride.bridge->HeadlightsOn());
+    EXPECT_TRUE(head.LightIsOn());
+    EXPECT_TRUE(head.LightGO->enabled());
+
+    input.QueueEvent(
+        engine::GamepadButtonEvent{pad.deviceId(), engine::GamepadButton::DpadRight, true});
+    ride.Step();
+    input.QueueEvent(
+        engine::GamepadButtonEvent{pad.deviceId(), engine::GamepadButton::DpadRight, false});
+    ride.Step(10);
+    EXPECT_FALSE(ride.bridge->HeadlightsOn());
+    EXPECT_FALSE(head.LightIsOn());
+    EXPECT_FALSE(head.LightGO->enabled());
+}
+
+// A level's headlight switches are triggers on the layer casts pass through: riding into one
+// still switches the bike's lamps.
+TEST(TorvelSupportTest, ALevelsHeadlightSwitchesReachTheBikesLamps) {
+    BridgeRide ride;
+    ride.Step(2);
+    const auto Switch = [](const char* name, float z, bool on) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.transform().SetPosition({0.0f, 3.0f, z});
+        object.transform().SetLocalScale({20.0f, 6.0f, 2.0f});
+        object.SetLayer(2);
+        object.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+        object.AddComponent<VOXA::VehicleHeadlightTrigger>().on = on;
+    };
+    Switch("HeadlightsOn_1", 20.0f, true);
+    Switch("HeadlightsOff_1", 40.0f, false);
+    auto* body = ride.bike->GetComponent<engine::Rigidbody>();
+    const Mek::LightObject& head = *ride.bridge->Lights()->MainLights.at(0);
+    const auto RideTo = [&](float z) {
+        engine::Vector3 at = body->position();
+        at.z = z;
+        body->SetPosition(at);
+        ride.Step(10);
+    };
+    RideTo(20.0f);
+    EXPECT_TRUE(ride.bridge->HeadlightsOn());
+    EXPECT_TRUE(head.LightIsOn());
+    RideTo(40.0f);
+    EXPECT_FALSE(ride.bridge->HeadlightsOn());
+    EXPECT_FALSE(head.LightIsOn());
+}
 
 TEST(TorvelSupportTest, InputsAreGatedUntilTheRaceGivesControl) {
     BridgeRide ride;
