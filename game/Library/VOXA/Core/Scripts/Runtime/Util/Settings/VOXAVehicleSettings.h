@@ -32,7 +32,8 @@ struct VOXAVehicleSettings : DataAsset {
     std::vector<std::shared_ptr<WheelSurface>> wheelSurfaces;
     std::shared_ptr<CollisionSurface> fallbackCollisionSurface;
     std::vector<std::shared_ptr<CollisionSurface>> collisionSurfaces;
-    std::string ghostMaterial;
+    // The kit's own ghost material unless the settings name another.
+    std::string ghostMaterial = "Materials/VOXA/Ghost";
     std::shared_ptr<ColorList> vehicleColorList;
     std::vector<std::shared_ptr<VehicleDriver>> vehicleDrivers;
 };

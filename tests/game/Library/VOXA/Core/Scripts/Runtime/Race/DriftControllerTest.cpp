@@ -227,8 +227,23 @@ protected:
         race.Start();
         EXPECT_TRUE(race.StepUntil([&] { return race.CompetitorOf("Player").IsRacing(); }));
     }
-    // Sliding at 25 degrees and 80 km/h, `metres` along the circuit from the start line.
+    // Sliding at 25 degrees and 80 km/h, `metres` along the circuit from the start line, for
+    // `frames` frames. The racer gets there a metre a frame, sliding all the way: the lap
+    // tracker follows a racer along the route, not one that jumps.
     void SlideAt(float metres, int frames) {
+        const float step = metres >= along_ ? 1.0f : -1.0f;
+        while (std::fabs(metres - along_) > 1.0f) {
+            along_ += step;
+            Place(along_);
+            race.Step(1);
+        }
+        along_ = metres;
+        for (int i = 0; i < frames; ++i) {
+            Place(along_);
+            race.Step(1);
+        }
+    }
+    void Place(float metres) {
         VOXA::VOXAEntity& player = *race.Racer("Player");
         const float theta = metres / 150.0f;
         const Vector3 heading{std::cos(theta), 0.0f, std::sin(theta)};
@@ -237,8 +252,8 @@ protected:
             engine::Quat::LookRotation(heading));
         const Vector3 slide = engine::Quat::AngleAxis(25.0f, engine::Vec3::Up) * heading;
         player.GetComponent<testing_support::TestBody>()->SetVelocity(slide * (80.0f / 3.6f));
-        race.Step(frames);
     }
+    float along_ = 0.0f;
     game_test::RaceWorld race;
 };
 

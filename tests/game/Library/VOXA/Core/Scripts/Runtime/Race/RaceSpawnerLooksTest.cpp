@@ -102,7 +102,10 @@ TEST_F(RaceSpawnerLooks, WithoutPaintTheLiveryFollowsTheEntrantsMode) {
     for (VOXA::VOXAEntity* racer : race.Racers()) {
         const VOXA::RaceEntrant& entrant = EntrantOf(*racer);
         SCOPED_TRACE(racer->gameObject().name());
-        const auto* panel = racer->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+        // The template's own body mesh carries no livery: read the panel that does.
+        const auto* livery = racer->gameObject().GetComponentInChildren<VOXA::MeshLivery>();
+        ASSERT_NE(livery, nullptr);
+        const auto* panel = livery->gameObject().GetComponent<engine::MeshRenderer>();
         engine::MaterialPropertyBlock block;
         panel->GetPropertyBlock(block, 0);
         switch (entrant.colorSelectMode) {
