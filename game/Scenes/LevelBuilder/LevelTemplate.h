@@ -1,13 +1,14 @@
 #pragma once
 // A level template as data: everything a race needs from a level (the roads, the checkpoint
 // route with its recommend zones, the AI routes with racing lines and speed zones, the grids,
-// the respawn plane, the trackside and intro cameras). The level builder makes it from a circuit;
-// LevelTemplateFile stores it; LevelAssembler turns it into the level's objects.
+// the respawn plane, the trackside and intro cameras, the ground). The level builder makes it from
+// a circuit; LevelTemplateFile stores it; LevelAssembler turns it into the level's objects.
 #include <string>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/TerrainData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AISpeedZone.h"
 #include "game/Scenes/LevelBuilder/LevelRoad.h"
 
@@ -86,4 +87,5 @@ struct LevelTemplate {
     std::vector<TemplatePose> introShots;
     std::vector<TemplateGrid> grids;
     TemplateBox respawnTrigger;
+    engine::TerrainData terrain;  // no heights: a level without ground (older templates)
 };

@@ -202,6 +202,31 @@ void ReadAIRoute(const Json& json, const std::string& at, TemplateAIRoute& route
     });
 }
 
+// The ground's height grid: optional, as a template may have no ground.
+void ReadTerrain(const Json& json, const std::string& at, engine::TerrainData& terrain,
+                 JsonChecker& check) {
+    constexpr int kMaxSide = 4096;
+    check.Integer(json, at, "columns", terrain.columns, 2, kMaxSide, true);
+    check.Integer(json, at, "rows", terrain.rows, 2, kMaxSide, true);
+    check.Number(json, at, "cellSize", terrain.cellSize, 0.1f, 1000.0f, true);
+    if (const Json* origin = check.Member(json, at, "origin", true)) {
+        std::vector<float> v;
+        if (Numbers(*origin, JsonChecker::Path(at, "origin"), 2, v, check)) {
+            terrain.origin = {v[0], v[1]};
+        }
+    }
+    if (!check.ok()) {
+        return;
+    }
+    if (const Json* heights = check.Member(json, at, "heights", true)) {
+        const std::size_t count =
+            static_cast<std::size_t>(terrain.columns) * static_cast<std::size_t>(terrain.rows);
+        if (!Numbers(*heights, JsonChecker::Path(at, "heights"), count, terrain.heights, check)) {
+            terrain.heights.clear();
+        }
+    }
+}
+
 // References between the parts of a template, checked once every part is read.
 void CheckReferences(const LevelTemplate& level, JsonChecker& check) {
     const int routes = static_cast<int>(level.aiRoutes.size());
@@ -300,6 +325,20 @@ Json LevelTemplateToJson(const LevelTemplate& level) {
     Json respawn = PoseJson(level.respawnTrigger);
     respawn["scale"] = VectorJson(level.respawnTrigger.scale);
     json["respawnTrigger"] = std::move(respawn);
+    if (!level.terrain.heights.empty()) {
+        Json terrain = Json::object();
+        terrain["columns"] = level.terrain.columns;
+        terrain["rows"] = level.terrain.rows;
+        terrain["cellSize"] = JsonFloat(level.terrain.cellSize);
+        terrain["origin"] =
+            Json::array({JsonFloat(level.terrain.origin.x), JsonFloat(level.terrain.origin.y)});
+        Json heights = Json::array();
+        for (const float height : level.terrain.heights) {
+            heights.push_back(JsonFloat(height));
+        }
+        terrain["heights"] = std::move(heights);
+        json["terrain"] = std::move(terrain);
+    }
     return json;
 }
 
@@ -385,6 +424,9 @@ std::optional<LevelTemplate> ParseLevelTemplate(std::string_view text, std::stri
             ReadPose(*respawn, "respawnTrigger", level.respawnTrigger, check);
             check.Vector(*respawn, "respawnTrigger", "scale", level.respawnTrigger.scale, kLimit,
                          true);
+        }
+        if (const Json* terrain = check.Member(json, "", "terrain", false)) {
+            ReadTerrain(*terrain, "terrain", level.terrain, check);
         }
         if (check.ok()) {
             CheckReferences(level, check);

@@ -62,6 +62,20 @@ TEST(LevelTemplateFileTest, WrittenTemplatesReadBackTheSame) {
     ExpectSamePose(read->respawnTrigger, level.respawnTrigger);
     EXPECT_EQ(read->cameras.size(), level.cameras.size());
     EXPECT_EQ(read->introShots.size(), level.introShots.size());
+    EXPECT_EQ(read->terrain.columns, level.terrain.columns);
+    EXPECT_EQ(read->terrain.rows, level.terrain.rows);
+    EXPECT_EQ(read->terrain.origin, level.terrain.origin);
+    EXPECT_EQ(read->terrain.heights, level.terrain.heights);
+}
+
+TEST(LevelTemplateFileTest, ATemplateWithoutGroundStillReads) {
+    engine::Json json = LevelTemplateToJson(QuarryCut());
+    json.erase("terrain");
+    std::string error;
+    const std::optional<LevelTemplate> read =
+        ParseLevelTemplate(engine::DumpCompact(json), "Level_3.json", error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_TRUE(read->terrain.heights.empty());
 }
 
 TEST(LevelTemplateFileTest, ABrokenTemplateIsRefusedWithWhereAndWhat) {
@@ -92,6 +106,14 @@ TEST(LevelTemplateFileTest, ABrokenTemplateIsRefusedWithWhereAndWhat) {
          "grids[0].gridType: must be between 0 and 1"},
         {"a track id with a path", [](engine::Json& j) { j["trackId"] = "a/b"; },
          "trackId: may hold only"},
+        {"ground heights short of its grid",
+         [](engine::Json& j) { j["terrain"]["heights"].erase(0); },
+         "terrain.heights: must be a list of"},
+        {"a ground height that is no number",
+         [](engine::Json& j) { j["terrain"]["heights"][3] = "high"; },
+         "terrain.heights: must be a list of"},
+        {"a ground of one row", [](engine::Json& j) { j["terrain"]["rows"] = 1; },
+         "terrain.rows: must be between 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
