@@ -19,6 +19,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Scenes/GameServiceSet.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     engine::Log::SetEnabled(false);
     engine::Engine engine;
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    // The game's services, as the program has them: the level builder makes the levels.
+    GameServiceSet::Install();
     bool allGood = true;
     std::printf("level seed finished respawns reversals loops best-lap(s) min..max race(s)\n");
     for (int level = levels.first; level <= levels.last; ++level) {
