@@ -1,7 +1,8 @@
 // race_table [--levels 0-8] [--seeds 1-3] [--laps 3] [--opponents 7] [--verbose]
 // Plays one headless race per level and seed on the virtual clock and prints a line for each:
 // riders across the line, respawns, reversals out of a stuck place and the best laps. A rider
-// respawned kRespawnLoop times in a row without passing a checkpoint is caught in a respawn loop.
+// respawned kRespawnLoop times in a row without passing a checkpoint is caught in a respawn loop;
+// respawns count up to the rider's finish.
 // Exits 1 when any race leaves a rider without a finish or in a loop.
 #include <algorithm>
 #include <cstdio>
@@ -114,9 +115,11 @@ int main(int argc, char** argv) {
                 engine.Step(VOXA::HeadlessRace::kFrameSeconds);
                 for (VOXA::Competitor* racer : race.Racers()) {
                     RiderTally& t = tally[racer->gameObject().name()];
+                    // After the finish no checkpoint counts, so respawns there are no loop
+                    // (finished riders ride on while the rest finish).
                     if (const auto* respawner =
                             racer->gameObject().GetComponent<VOXA::Repositioner>();
-                        respawner && respawner->Respawns() > t.respawns) {
+                        respawner && respawner->Respawns() > t.respawns && !t.finished) {
                         t.respawns = respawner->Respawns();
                         const int passed = racer->TotalCheckpointsPassed;
                         t.inARow = passed == t.checkpointsAtRespawn ? t.inARow + 1 : 1;
