@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
@@ -142,12 +143,13 @@ int main(int argc, char** argv) {
                         std::printf(
                             "  t %6.2f p (%7.1f %5.1f %7.1f) rot (%5.1f %5.1f %5.1f) v %5.1f "
                             "T %6.1f thr %.2f brk %.2f st %5.2f lat %5.2f off %5.2f "
-                            "cp %d stuck %d\n",
+                            "cp %d stuck %d active %d control %d\n",
                             frame * 0.02f, p.x, p.y, p.z, e.x, e.y, e.z, ai->CurrentSpeed(),
                             std::min(ai->TargetSpeed, 999.0f), in.ThrottleInput, in.BrakeInput,
                             in.SteerInput, ai->GetLateralPositionFromCenter(p).x,
                             ai->TravelOffset(), racer->TotalCheckpointsPassed,
-                            ai->RecoverController->IsStuck ? 1 : 0);
+                            ai->RecoverController->IsStuck ? 1 : 0, ai->IsActive() ? 1 : 0,
+                            ai->Vehicle() && ai->Vehicle()->HasControl() ? 1 : 0);
                     }
                     t.finished = racer->IsFinished();
                 }

@@ -1,6 +1,9 @@
 #include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Files.h"
 #include "game/Scenes/LevelBuilder/JsonChecker.h"
@@ -221,7 +224,38 @@ void ReadTerrain(const Json& json, const std::string& at, engine::TerrainData& t
     if (const Json* heights = check.Member(json, at, "heights", true)) {
         const std::size_t count =
             static_cast<std::size_t>(terrain.columns) * static_cast<std::size_t>(terrain.rows);
-        if (!Numbers(*heights, JsonChecker::Path(at, "heights"), count, terrain.heights, check)) {
+        const std::string path = JsonChecker::Path(at, "heights");
+        const std::string* text = heights->get_ptr<const std::string*>();
+        if (text == nullptr) {
+            check.Fail(path, "must be a string of " + std::to_string(count) +
+                                 " heights in whole centimetres");
+            return;
+        }
+        terrain.heights.reserve(count);
+        const char* next = text->data();
+        const char* const end = text->data() + text->size();
+        while (next < end) {
+            while (next < end && *next == ' ') {
+                ++next;
+            }
+            if (next == end) {
+                break;
+            }
+            long centimetres = 0;
+            const auto [stop, fault] = std::from_chars(next, end, centimetres);
+            if (fault != std::errc{} || (stop < end && *stop != ' ') ||
+                std::labs(centimetres) > static_cast<long>(kLimit) * 100) {
+                check.Fail(path, "holds something that is no height in whole centimetres");
+                terrain.heights.clear();
+                return;
+            }
+            terrain.heights.push_back(static_cast<float>(centimetres) / 100.0f);
+            next = stop;
+        }
+        if (terrain.heights.size() != count) {
+            check.Fail(path, "must be a string of " + std::to_string(count) +
+                                 " heights in whole centimetres, not " +
+                                 std::to_string(terrain.heights.size()));
             terrain.heights.clear();
         }
     }
@@ -332,9 +366,15 @@ Json LevelTemplateToJson(const LevelTemplate& level) {
         terrain["cellSize"] = JsonFloat(level.terrain.cellSize);
         terrain["origin"] =
             Json::array({JsonFloat(level.terrain.origin.x), JsonFloat(level.terrain.origin.y)});
-        Json heights = Json::array();
+        // Whole centimetres in one string: a list of numbers would cost a JSON value each when
+        // read, for tens of thousands of heights.
+        std::string heights;
+        heights.reserve(level.terrain.heights.size() * 6);
         for (const float height : level.terrain.heights) {
-            heights.push_back(JsonFloat(height));
+            if (!heights.empty()) {
+                heights += ' ';
+            }
+            heights += std::to_string(std::lround(height * 100.0f));
         }
         terrain["heights"] = std::move(heights);
         json["terrain"] = std::move(terrain);

@@ -107,11 +107,19 @@ TEST(LevelTemplateFileTest, ABrokenTemplateIsRefusedWithWhereAndWhat) {
         {"a track id with a path", [](engine::Json& j) { j["trackId"] = "a/b"; },
          "trackId: may hold only"},
         {"ground heights short of its grid",
-         [](engine::Json& j) { j["terrain"]["heights"].erase(0); },
-         "terrain.heights: must be a list of"},
+         [](engine::Json& j) {
+             std::string& heights = j["terrain"]["heights"].get_ref<std::string&>();
+             heights.erase(heights.rfind(' '));
+         },
+         "terrain.heights: must be a string of"},
         {"a ground height that is no number",
-         [](engine::Json& j) { j["terrain"]["heights"][3] = "high"; },
-         "terrain.heights: must be a list of"},
+         [](engine::Json& j) { j["terrain"]["heights"].get_ref<std::string&>()[0] = 'x'; },
+         "terrain.heights: holds something that is no height"},
+        {"ground heights as a list",
+         [](engine::Json& j) {
+             j["terrain"]["heights"] = {1, 2};
+         },
+         "terrain.heights: must be a string of"},
         {"a ground of one row", [](engine::Json& j) { j["terrain"]["rows"] = 1; },
          "terrain.rows: must be between 2"},
     };
