@@ -8,11 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
+#include "game/Scenes/GameServiceSet.h"
 
 namespace {
 
 void BM_DefaultHeadlessRace(benchmark::State& state) {
     engine::Log::SetEnabled(false);
+    // The game's services, as the program has them: the level builder makes the level.
+    GameServiceSet::Install();
     double simulated = 0.0;
     for (auto _ : state) {
         engine::Engine engine;

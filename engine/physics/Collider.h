@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TerrainData.h"
 #include "engine/physics/TriangleMesh.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ public:
 
     // The shape as the world cooks it (in the collider's own space, before scale).
     struct Geometry {
-        enum class Kind { Box, Sphere, Capsule, Mesh, ConvexMesh };
+        enum class Kind { Box, Sphere, Capsule, Mesh, ConvexMesh, Terrain };
         Kind kind = Kind::Box;
         Vector3 center{0.0f};
         Vector3 size{1.0f};   // box
@@ -56,6 +57,7 @@ public:
         float height = 2.0f;  // capsule, end to end
         int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
         std::shared_ptr<const TriangleMesh> mesh;
+        std::shared_ptr<const TerrainData> terrain;
     };
     virtual Geometry geometry() const = 0;
 

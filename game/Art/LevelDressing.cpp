@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -145,7 +146,14 @@ std::shared_ptr<const CentreLine> DressLevel(GameObject& level, const LevelTempl
     }
     GameObject& scenery = GameObject::Create("Scenery");
     scenery.transform().SetParent(&level.transform(), false);
-    BuildScenery(scenery, *line, ProfileOf(data.roads.front()));
+    SceneryOptions options;
+    // The ground drawn is the ground the bikes meet: the level's terrain collider's heights.
+    if (const auto* collider = level.GetComponentInChildren<engine::TerrainCollider>(true)) {
+        options.terrain = collider->terrainData();
+    } else if (!data.terrain.heights.empty()) {
+        options.terrain = std::make_shared<const engine::TerrainData>(data.terrain);
+    }
+    BuildScenery(scenery, *line, ProfileOf(data.roads.front()), options);
     return line;
 }
 

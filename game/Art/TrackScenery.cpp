@@ -96,7 +96,47 @@ std::pair<Vector3, Vector3> SampleBounds(const CentreLine& line) {
     return {low, high};
 }
 
+// Patches of lighter and darker grass; alpha 255 so the material's green tints it.
+Color32 GrassShade(float x, float z) {
+    const float n = Mathf::PerlinNoise(x * 0.012f, z * 0.012f);
+    const auto shade =
+        static_cast<std::uint8_t>(Mathf::Clamp(170.0f + 120.0f * (n - 0.5f), 110.0f, 255.0f));
+    return Color32{shade, shade, shade, 255};
+}
+
+// The terrain's own grid, split into triangles as its collider splits it, so the ground seen
+// is the ground a bike lands on.
+void BuildTerrainMesh(MeshBuilder& b, const engine::TerrainData& terrain) {
+    const int columns = terrain.columns;
+    for (int r = 0; r < terrain.rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const float x = terrain.origin.x + terrain.cellSize * static_cast<float>(c);
+            const float z = terrain.origin.y + terrain.cellSize * static_cast<float>(r);
+            b.SetColor(GrassShade(x, z));
+            b.AddVertex({x, terrain.Height(c, r), z}, Vec3::Up, {x / 20.0f, z / 20.0f});
+        }
+    }
+    const auto at = [&](int c, int r) { return static_cast<std::uint32_t>(r * columns + c); };
+    for (int r = 0; r + 1 < terrain.rows; ++r) {
+        for (int c = 0; c + 1 < columns; ++c) {
+            b.AddIndices(at(c, r), at(c, r + 1), at(c + 1, r));
+            b.AddIndices(at(c + 1, r), at(c, r + 1), at(c + 1, r + 1));
+        }
+    }
+}
+
 void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOptions& options) {
+    auto grass = Plain("Grass", 0.05f);
+    grass->SetColor(Color{0.30f, 0.52f, 0.20f, 1.0f});
+    GameObject& ground = GameObject::CreateChild(parent, "Ground");
+    if (options.terrain && options.terrain->Problem().empty()) {
+        MeshBuilder b;
+        BuildTerrainMesh(b, *options.terrain);
+        auto mesh = b.Build("Ground");
+        mesh->RecalculateNormals();
+        Show(ground, std::move(mesh), grass, false);
+        return;
+    }
     auto [low, high] = SampleBounds(line);
     low -= Vector3{options.groundMargin};
     high += Vector3{options.groundMargin};
@@ -109,11 +149,7 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
         for (int i = 0; i <= kCells; ++i) {
             const float x = Mathf::Lerp(low.x, high.x, static_cast<float>(i) / kCells);
             const float z = Mathf::Lerp(low.z, high.z, static_cast<float>(j) / kCells);
-            // Patches of lighter and darker grass; alpha 255 so the material's green tints it.
-            const float n = Mathf::PerlinNoise(x * 0.012f, z * 0.012f);
-            const auto shade = static_cast<std::uint8_t>(
-                Mathf::Clamp(170.0f + 120.0f * (n - 0.5f), 110.0f, 255.0f));
-            b.SetColor(Color32{shade, shade, shade, 255});
+            b.SetColor(GrassShade(x, z));
             grid.push_back(
                 b.AddVertex({x, GroundHeight(line, x, z), z}, Vec3::Up, {x / 20.0f, z / 20.0f}));
         }
@@ -127,9 +163,6 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
             b.AddIndices(at(i, j), at(i + 1, j + 1), at(i + 1, j));
         }
     }
-    auto grass = Plain("Grass", 0.05f);
-    grass->SetColor(Color{0.30f, 0.52f, 0.20f, 1.0f});
-    GameObject& ground = GameObject::CreateChild(parent, "Ground");
     auto mesh = b.Build("Ground");
     mesh->RecalculateNormals();
     Show(ground, std::move(mesh), grass, false);
@@ -172,7 +205,9 @@ void BuildTrees(GameObject& parent, const CentreLine& line, const RoadProfile& p
         if (PlanDistance(line, p) < clearance) {
             continue;
         }
-        p.y = GroundHeight(line, p.x, p.z);
+        p.y = options.terrain && options.terrain->Problem().empty()
+                  ? options.terrain->HeightAt(p.x, p.z)
+                  : GroundHeight(line, p.x, p.z);
         const int cx = static_cast<int>(std::floor(p.x / options.chunkSize));
         const int cz = static_cast<int>(std::floor(p.z / options.chunkSize));
         AddTree(chunks[{cx, cz}], random, p);

@@ -1,12 +1,13 @@
 #pragma once
-// What surrounds a road: a grass ground plane, trees kept clear of the road, a grandstand and
-// a start gantry at the start line, advertising boards along the straights, tyre stacks on
-// the outside of bends, the gradient sky, the sun and the fog. Trees and stands are merged
-// into a few meshes by area, so a whole circuit costs a handful of draws.
+// What surrounds a road: the grass ground (the level's terrain when it has one), trees kept clear
+// of the road, a grandstand and a start gantry at the start line, advertising boards along the
+// straights, tyre stacks on the outside of bends, the gradient sky, the sun and the fog. Trees and
+// stands are merged into a few meshes by area, so a whole circuit costs a handful of draws.
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/TerrainData.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Art/CentreLine.h"
@@ -20,6 +21,8 @@ struct SceneryOptions {
     float groundMargin = 600.0f;  // ground reaching past the circuit's box
     float treeClearance = 14.0f;  // from the barriers
     float chunkSize = 220.0f;     // trees merged per square of this size
+    // The level's ground, drawn as it is; without it a ground is shaped from the line.
+    std::shared_ptr<const engine::TerrainData> terrain;
 };
 
 // Builds the scenery objects (and the sun) under parent, which may be a template.

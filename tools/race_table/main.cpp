@@ -1,7 +1,8 @@
 // race_table [--levels 0-8] [--seeds 1-3] [--laps 3] [--opponents 7] [--verbose]
 // Plays one headless race per level and seed on the virtual clock and prints a line for each:
 // riders across the line, respawns, reversals out of a stuck place and the best laps. A rider
-// respawned kRespawnLoop times in a row without passing a checkpoint is caught in a respawn loop.
+// respawned kRespawnLoop times in a row without passing a checkpoint is caught in a respawn loop;
+// respawns count up to the rider's finish.
 // Exits 1 when any race leaves a rider without a finish or in a loop.
 #include <algorithm>
 #include <cstdio>
@@ -16,9 +17,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Scenes/GameServiceSet.h"
 
 namespace {
 
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
     engine::Log::SetEnabled(false);
     engine::Engine engine;
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    // The game's services, as the program has them: the level builder makes the levels.
+    GameServiceSet::Install();
     bool allGood = true;
     std::printf("level seed finished respawns reversals loops best-lap(s) min..max race(s)\n");
     for (int level = levels.first; level <= levels.last; ++level) {
@@ -111,9 +116,11 @@ int main(int argc, char** argv) {
                 engine.Step(VOXA::HeadlessRace::kFrameSeconds);
                 for (VOXA::Competitor* racer : race.Racers()) {
                     RiderTally& t = tally[racer->gameObject().name()];
+                    // After the finish no checkpoint counts, so respawns there are no loop
+                    // (finished riders ride on while the rest finish).
                     if (const auto* respawner =
                             racer->gameObject().GetComponent<VOXA::Repositioner>();
-                        respawner && respawner->Respawns() > t.respawns) {
+                        respawner && respawner->Respawns() > t.respawns && !t.finished) {
                         t.respawns = respawner->Respawns();
                         const int passed = racer->TotalCheckpointsPassed;
                         t.inARow = passed == t.checkpointsAtRespawn ? t.inARow + 1 : 1;
@@ -136,12 +143,13 @@ int main(int argc, char** argv) {
                         std::printf(
                             "  t %6.2f p (%7.1f %5.1f %7.1f) rot (%5.1f %5.1f %5.1f) v %5.1f "
                             "T %6.1f thr %.2f brk %.2f st %5.2f lat %5.2f off %5.2f "
-                            "cp %d stuck %d\n",
+                            "cp %d stuck %d active %d control %d\n",
                             frame * 0.02f, p.x, p.y, p.z, e.x, e.y, e.z, ai->CurrentSpeed(),
                             std::min(ai->TargetSpeed, 999.0f), in.ThrottleInput, in.BrakeInput,
                             in.SteerInput, ai->GetLateralPositionFromCenter(p).x,
                             ai->TravelOffset(), racer->TotalCheckpointsPassed,
-                            ai->RecoverController->IsStuck ? 1 : 0);
+                            ai->RecoverController->IsStuck ? 1 : 0, ai->IsActive() ? 1 : 0,
+                            ai->Vehicle() && ai->Vehicle()->HasControl() ? 1 : 0);
                     }
                     t.finished = racer->IsFinished();
                 }

@@ -1,7 +1,10 @@
 // Ray, sweep and overlap queries against the Bullet world, with layer masks, trigger interaction
 // and the skipping of one body's own colliders. Results are ordered by distance, then by the
 // collider's instance id, so that equal inputs give equal answers on every run.
+#include <LinearMath/btTransformUtil.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -55,10 +58,66 @@ void ForEachShape(const btCollisionObject& object, const Owner& owner, Shape&& s
 }
 
 // The nearest hit of the segment on colliders the two tests accept; ties go to the lower id.
-template <class AcceptOwner, class AcceptCollider>
-const ColliderRecord* NearestRay(btBroadphaseInterface& broadphase, const btVector3& from,
-                                 const btVector3& to, AcceptOwner&& acceptOwner,
-                                 AcceptCollider&& acceptCollider, ShapeRayHit& nearest) {
+// Whether the segment from -> to crosses the box [low, high] (slabs; a start inside counts).
+bool SegmentCrossesBox(const btVector3& from, const btVector3& to, const btVector3& low,
+                       const btVector3& high) {
+    float enter = 0.0f;
+    float exit = 1.0f;
+    const btVector3 direction = to - from;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(direction[i]) < 1e-12f) {
+            if (from[i] < low[i] || from[i] > high[i]) {
+                return false;
+            }
+            continue;
+        }
+        const float inverse = 1.0f / direction[i];
+        float near = (low[i] - from[i]) * inverse;
+        float far = (high[i] - from[i]) * inverse;
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        exit = std::min(exit, far);
+        if (enter > exit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Calls visit(object) for every collision object whose broadphase box, grown by the swept
+// shape's box [growLow, growHigh] round its origin, the segment from -> to crosses: the objects
+// the broadphase tree's walk would visit, in the world's own order. A race has a few dozen
+// objects, and the rays of the wheels and the sweeps of the AI are short: a straight pass over
+// them costs a fraction of the tree's walk.
+template <class Visit>
+void WalkObjects(const btCollisionObjectArray& objects, const btVector3& from, const btVector3& to,
+                 const btVector3& growLow, const btVector3& growHigh, Visit&& visit) {
+    btVector3 low = from;
+    btVector3 high = from;
+    low.setMin(to);
+    high.setMax(to);
+    low += growLow;
+    high += growHigh;
+    for (int i = 0; i < objects.size(); ++i) {
+        const btCollisionObject* object = objects[i];
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (!proxy || proxy->m_aabbMin.x() > high.x() || proxy->m_aabbMax.x() < low.x() ||
+            proxy->m_aabbMin.z() > high.z() || proxy->m_aabbMax.z() < low.z() ||
+            proxy->m_aabbMin.y() > high.y() || proxy->m_aabbMax.y() < low.y()) {
+            continue;
+        }
+        if (SegmentCrossesBox(from, to, proxy->m_aabbMin - growHigh, proxy->m_aabbMax - growLow)) {
+            visit(*object);
+        }
+    }
+}
+
+template <class Walk, class AcceptOwner, class AcceptCollider>
+const ColliderRecord* NearestRayBy(Walk&& walk, const btVector3& from, const btVector3& to,
+                                   AcceptOwner&& acceptOwner, AcceptCollider&& acceptCollider,
+                                   ShapeRayHit& nearest) {
     const ColliderRecord* winner = nullptr;
     float best = 1.0f;
     const auto visit = [&](const btCollisionObject& object) {
@@ -81,8 +140,16 @@ const ColliderRecord* NearestRay(btBroadphaseInterface& broadphase, const btVect
             }
         });
     };
-    WalkRay(broadphase, from, to, visit);
+    walk(visit);
     return winner;
+}
+
+template <class AcceptOwner, class AcceptCollider>
+const ColliderRecord* NearestRay(btBroadphaseInterface& broadphase, const btVector3& from,
+                                 const btVector3& to, AcceptOwner&& acceptOwner,
+                                 AcceptCollider&& acceptCollider, ShapeRayHit& nearest) {
+    return NearestRayBy([&](auto& visit) { WalkRay(broadphase, from, to, visit); }, from, to,
+                        acceptOwner, acceptCollider, nearest);
 }
 
 int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
@@ -278,7 +345,26 @@ bool World::ShapeCast(const btConvexShape& shape, const btTransform& from, const
         return false;
     }
     ClosestSweep callback(filter);
-    dynamics_->convexSweepTest(&shape, from, to, callback);
+    // As Bullet's own sweep: the shape's box round its origin, grown for its turning, along the
+    // path; then each object the filter passes is swept exactly.
+    btVector3 linear;
+    btVector3 angular;
+    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    btTransform turned = btTransform::getIdentity();
+    turned.setRotation(from.getRotation());
+    btVector3 low;
+    btVector3 high;
+    shape.calculateTemporalAabb(turned, btVector3(0, 0, 0), angular, 1.0f, low, high);
+    WalkObjects(dynamics_->getCollisionObjectArray(), from.getOrigin(), to.getOrigin(), low, high,
+                [&](const btCollisionObject& object) {
+                    if (!callback.needsCollision(
+                            const_cast<btBroadphaseProxy*>(object.getBroadphaseHandle()))) {
+                        return;
+                    }
+                    btCollisionWorld::objectQuerySingle(
+                        &shape, from, to, const_cast<btCollisionObject*>(&object),
+                        object.getCollisionShape(), object.getWorldTransform(), callback, 0.0f);
+                });
     if (!callback.collider()) {
         return false;
     }
@@ -304,8 +390,12 @@ void World::Overlap(btCollisionShape& shape, const btTransform& pose, const Quer
 bool World::WheelRay(const btVector3& from, const btVector3& to, const BodyRecord& own,
                      std::uint32_t layerMask, WheelRayHit& hit) const {
     ShapeRayHit nearest;
-    const ColliderRecord* collider = NearestRay(
-        *broadphase_, from, to,
+    const btVector3 none(0, 0, 0);
+    const ColliderRecord* collider = NearestRayBy(
+        [&](auto& visit) {
+            WalkObjects(dynamics_->getCollisionObjectArray(), from, to, none, none, visit);
+        },
+        from, to,
         [&](const Owner& owner) {
             return !owner.trigger && owner.owningBody != &own && owner.detect &&
                    (owner.layers & layerMask) != 0;

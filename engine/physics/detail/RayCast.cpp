@@ -111,6 +111,81 @@ bool RayCapsule(const btVector3& origin, const btVector3& direction, int up, flo
     return found;
 }
 
+// The ray against the two triangles of each cell its x-z shadow covers, in the grid's own units
+// (cells across, metres up: an affine map, so fractions along the ray are kept). Only short
+// rays, a wheel's or a foot's, are walked here; a long one goes to Bullet's own walk.
+bool RayTerrain(const TerrainData& terrain, float mid, const btVector3& scaling,
+                const btVector3& origin, const btVector3& direction, float limit, float& fraction,
+                btVector3& normal) {
+    constexpr int kMostCells = 16;
+    const btVector3& unit = scaling;  // the shape's scaling: cell size times the object's
+    const btVector3 centre(0.5f * static_cast<float>(terrain.columns - 1), mid,
+                           0.5f * static_cast<float>(terrain.rows - 1));
+    const btVector3 from = origin / unit + centre;
+    const btVector3 step = direction / unit;
+    const btVector3 to = from + step * limit;
+    const int c0 = std::max(0, static_cast<int>(std::floor(std::min(from.x(), to.x()))));
+    const int c1 =
+        std::min(terrain.columns - 2, static_cast<int>(std::floor(std::max(from.x(), to.x()))));
+    const int r0 = std::max(0, static_cast<int>(std::floor(std::min(from.z(), to.z()))));
+    const int r1 =
+        std::min(terrain.rows - 2, static_cast<int>(std::floor(std::max(from.z(), to.z()))));
+    if (c0 > c1 || r0 > r1 || (r1 - r0 + 1) * (c1 - c0 + 1) > kMostCells) {
+        return false;
+    }
+    float best = limit;
+    bool found = false;
+    btVector3 gridNormal(0, 1, 0);
+    const auto triangle = [&](const btVector3& a, const btVector3& b, const btVector3& c) {
+        const btVector3 e1 = b - a;
+        const btVector3 e2 = c - a;
+        const btVector3 p = step.cross(e2);
+        const float det = e1.dot(p);
+        if (std::fabs(det) < 1e-12f) {
+            return;
+        }
+        const float inverse = 1.0f / det;
+        const btVector3 t = from - a;
+        const float u = t.dot(p) * inverse;
+        if (u < 0.0f || u > 1.0f) {
+            return;
+        }
+        const btVector3 q = t.cross(e1);
+        const float v = step.dot(q) * inverse;
+        if (v < 0.0f || u + v > 1.0f) {
+            return;
+        }
+        const float at = e2.dot(q) * inverse;
+        if (at >= 0.0f && at <= best) {
+            best = at;
+            gridNormal = e1.cross(e2);
+            found = true;
+        }
+    };
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const auto corner = [&](int dc, int dr) {
+                return btVector3(static_cast<float>(c + dc), terrain.Height(c + dc, r + dr),
+                                 static_cast<float>(r + dr));
+            };
+            // Split as the terrain's collider splits a cell: on the diagonal from (c + 1, r) to
+            // (c, r + 1).
+            triangle(corner(0, 0), corner(0, 1), corner(1, 0));
+            triangle(corner(1, 0), corner(0, 1), corner(1, 1));
+        }
+    }
+    if (!found) {
+        return false;
+    }
+    fraction = best;
+    // Normals take the inverse of the grid's scale; then face the ray's origin.
+    normal = (gridNormal / unit).normalized();
+    if (normal.dot(direction) > 0.0f) {
+        normal = -normal;
+    }
+    return true;
+}
+
 class ClosestOfOne final : public btCollisionWorld::RayResultCallback {
 public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
@@ -178,6 +253,21 @@ bool RayAgainstShape(const btCollisionShape& shape, const btTransform& pose, con
         }
         case EMPTY_SHAPE_PROXYTYPE:
             return false;
+        case TERRAIN_SHAPE_PROXYTYPE: {
+            const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
+            if (!record || !record->terrain) {
+                return BulletRay(shape, pose, from, to, limit, object, hit);
+            }
+            const auto& terrain = *record->terrain;
+            const btVector3 flat(direction.x() * limit, 0.0f, direction.z() * limit);
+            const float reach = terrain.cellSize * 3.0f;
+            if (flat.length2() > reach * reach) {
+                return BulletRay(shape, pose, from, to, limit, object, hit);
+            }
+            found = RayTerrain(terrain, record->terrainMid, shape.getLocalScaling(), origin,
+                               direction, limit, fraction, normal);
+            break;
+        }
         case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE: {
             const auto* record = static_cast<const ColliderRecord*>(shape.getUserPointer());
             if (!record || !record->cooked) {

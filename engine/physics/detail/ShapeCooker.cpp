@@ -1,5 +1,6 @@
 // Turns a collider's geometry into its Bullet shape, with the volume and inertia per kilogram
 // that the body's mass distribution needs.
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 
@@ -88,6 +89,7 @@ void World::Cook(ColliderRecord& record) {
     record.center = geometry.center;
     record.shape.reset();
     record.cooked.reset();
+    record.terrain.reset();
     const std::string& name = collider.gameObject().name();
 
     const bool usable = Finite(scale) && Finite(geometry.center) && Finite(geometry.size) &&
@@ -131,6 +133,32 @@ void World::Cook(ColliderRecord& record) {
                 }
                 record.volume = Mathf::PI * radius * radius * cylinder +
                                 4.0f / 3.0f * Mathf::PI * radius * radius * radius;
+                break;
+            }
+            case Collider::Geometry::Kind::Terrain: {
+                const auto& terrain = geometry.terrain;
+                const std::string problem = terrain ? terrain->Problem() : "it has no heights";
+                const bool onBody = record.attached && !record.trigger;
+                if (!problem.empty() || onBody) {
+                    if (!record.warnedShape) {
+                        Log::Warning(
+                            "TerrainCollider on '" + name + "' cannot be cooked: " +
+                            (problem.empty() ? "terrain is static geometry only" : problem) +
+                            "; it collides with nothing.");
+                        record.warnedShape = true;
+                    }
+                    break;
+                }
+                // Bullet reads the heights in place: the record keeps them alive.
+                record.terrain = terrain;
+                const float low = terrain->MinHeight();
+                const float high = terrain->MaxHeight();
+                record.terrainMid = 0.5f * (low + high);
+                auto shape = std::make_unique<btHeightfieldTerrainShape>(
+                    terrain->columns, terrain->rows, terrain->heights.data(), low, high, 1, false);
+                shape->setLocalScaling(
+                    btVector3(terrain->cellSize * scale.x, scale.y, terrain->cellSize * scale.z));
+                record.shape = std::move(shape);
                 break;
             }
             case Collider::Geometry::Kind::Mesh:

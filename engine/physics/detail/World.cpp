@@ -87,6 +87,78 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* fi
     return true;
 }
 
+// Whether the object's box lies wholly above every height of the terrain under it (by more than
+// Bullet's contact distance), so that no triangle of it can touch. Only for an unturned terrain;
+// a large box is left to Bullet.
+bool ClearAboveTerrain(const btCollisionObject& terrainObject, const btCollisionObject& other) {
+    const auto* record =
+        static_cast<const ColliderRecord*>(terrainObject.getCollisionShape()->getUserPointer());
+    const btBroadphaseProxy* proxy = other.getBroadphaseHandle();
+    if (!record || !record->terrain || !proxy) {
+        return false;
+    }
+    const btTransform& pose = terrainObject.getWorldTransform();
+    if (pose.getBasis() != btMatrix3x3::getIdentity()) {
+        return false;
+    }
+    const TerrainData& terrain = *record->terrain;
+    const btVector3& unit = terrainObject.getCollisionShape()->getLocalScaling();
+    const float halfColumns = 0.5f * static_cast<float>(terrain.columns - 1);
+    const float halfRows = 0.5f * static_cast<float>(terrain.rows - 1);
+    const btVector3 low = proxy->m_aabbMin - pose.getOrigin();
+    const btVector3 high = proxy->m_aabbMax - pose.getOrigin();
+    const int c0 = std::max(0, static_cast<int>(std::floor(low.x() / unit.x() + halfColumns)));
+    const int c1 = std::min(terrain.columns - 1,
+                            static_cast<int>(std::floor(high.x() / unit.x() + halfColumns)) + 1);
+    const int r0 = std::max(0, static_cast<int>(std::floor(low.z() / unit.z() + halfRows)));
+    const int r1 = std::min(terrain.rows - 1,
+                            static_cast<int>(std::floor(high.z() / unit.z() + halfRows)) + 1);
+    constexpr int kMostHeights = 64;
+    if (c0 > c1 || r0 > r1) {
+        return true;  // beside the grid altogether
+    }
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > kMostHeights) {
+        return false;
+    }
+    float top = -BT_LARGE_FLOAT;
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            top = std::max(top, terrain.Height(c, r));
+        }
+    }
+    const float margin = 2.0f * gContactBreakingThreshold;
+    return low.y() > (top - record->terrainMid) * unit.y() + margin;
+}
+
+// Bullet's pair step, except that a body clear above the terrain under it is not tested against
+// it: the terrain spans the whole level, so every body is always paired with it, and most of the
+// time nothing of the body is anywhere near the ground. A pair that still holds contacts goes to
+// Bullet, which lets them go as the body leaves.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool firstIsTerrain =
+        first->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+    const bool secondIsTerrain =
+        second->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+    if (firstIsTerrain != secondIsTerrain) {
+        bool touching = false;
+        if (pair.m_algorithm) {
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size() && !touching; ++i) {
+                touching = manifolds[i]->getNumContacts() > 0;
+            }
+        }
+        if (!touching && ClearAboveTerrain(firstIsTerrain ? *first : *second,
+                                           firstIsTerrain ? *second : *first)) {
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 // Bullet keeps these hooks in globals; every world installs the same stateless functions.
 void InstallCallbacks() {
     gContactAddedCallback = &CombineMaterials;
@@ -147,6 +219,7 @@ World::World() {
     construction.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>(construction);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    dispatcher_->setNearCallback(&NearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),

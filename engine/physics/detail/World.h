@@ -18,6 +18,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TerrainData.h"
 #include "engine/physics/TriangleMesh.h"
 #include "engine/physics/detail/MeshRayGrid.h"
 
@@ -84,8 +85,10 @@ struct ColliderRecord : Owner {
     Collider* component;
     BodyRecord* attached = nullptr;
 
-    std::unique_ptr<btCollisionShape> shape;  // null when the geometry could not be cooked
-    std::shared_ptr<CookedMesh> cooked;       // triangle data behind a mesh shape
+    std::unique_ptr<btCollisionShape> shape;     // null when the geometry could not be cooked
+    std::shared_ptr<CookedMesh> cooked;          // triangle data behind a mesh shape
+    std::shared_ptr<const TerrainData> terrain;  // heights behind a terrain shape
+    float terrainMid = 0.0f;                     // the middle of its heights, the shape's origin
     float volume = 0.0f;
     btVector3 unitInertia{0, 0, 0};  // principal moments per kg about the shape's centre
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/physics/TriangleMesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -103,6 +104,18 @@ void AddRoad(const LevelRoad& road, GameObject& environment, bool rendering) {
         surface.groundType = asphalt->groundType;
         surface.collides = false;
     }
+}
+
+// The ground under and round the roads: the level's terrain collider, on the ground entity the
+// wheels read their grip from. The drawn ground shares its heights.
+void AddTerrain(const LevelTemplate& level, GameObject& environment) {
+    if (level.terrain.heights.empty()) {
+        return;
+    }
+    GameObject& terrain = MakeChild("Terrain", environment);
+    terrain.AddComponent<Mek::ObjectGroundEntity>(RoadGroundType::Ground);
+    terrain.AddComponent<engine::TerrainCollider>().SetTerrainData(
+        std::make_shared<const engine::TerrainData>(level.terrain));
 }
 
 void AddCheckpointRoute(const LevelTemplate& level, GameObject& track) {
@@ -265,6 +278,9 @@ void AssembleLevel(const LevelTemplate& level, GameObject& root,
         } else {
             MakeChild(road.name, environment);
         }
+    }
+    if (options.roadGeometry) {
+        AddTerrain(level, environment);
     }
     MakePose(level.startGrid, environment);
     MakeChild("TrackObjectsEnabler", scene);

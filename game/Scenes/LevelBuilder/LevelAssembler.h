@@ -2,13 +2,14 @@
 // Makes a level's objects from its template data, under a given root (a resource template, or a
 // live object for the level builder's preview). The layout:
 //   root (LevelData)
-//     Scene / Track_<id> / Road (one per road, a child per surface), minimap, StartGrid
+//     Scene / Track_<id> / Road (one per road, a child per surface), minimap, Terrain, StartGrid
 //     Scene / TrackObjectsEnabler, RespawnTrigger, IntroCameraSequence (its shots),
 //             TrackProps (marshal boards, turning signs, headlight switches)
 //     [VOXA] / Track / Route [Checkpoint], Route [AI] (and one per branch), Route [Camera],
 //                      Grid [Standing Start], Grid [Rolling Start]
-// Each road surface that collides carries a static mesh collider of its triangles; the respawn
-// plane is a trigger box. The routes are set up once assembled.
+// Each road surface that collides carries a static mesh collider of its triangles, the ground a
+// terrain collider of the template's heights; the respawn plane is a trigger box. The routes are
+// set up once assembled.
 #include "engine/core/GameObject.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "game/Scenes/LevelBuilder/CircuitPath.h"
+#include "game/Scenes/LevelBuilder/LevelTerrain.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ constexpr float kSwitchDepth = 2.0f;
 constexpr float kMainRoutePriority = 10.0f;
 constexpr float kBranchRoutePriority = 5.0f;
 constexpr float kMainBranchWeight = 0.5f;
+constexpr float kMeetEase =
+    40.0f;  // metres of branch over which it comes to the main road's height
 
 constexpr float kCollectibleHeight = 1.0f;
 
@@ -204,6 +207,83 @@ void OpenJunctions(std::vector<SampledRoad>& roads) {
                         section.flags &= static_cast<std::uint8_t>(~flag);
                     }
                 }
+            }
+        }
+    }
+}
+
+// Where a branch's footprint overlaps the main road's (by its fork and its rejoin), it takes the
+// main road's surface height and banking there, eased in over kMeetEase of its own length: two
+// road surfaces crossing each other a metre apart wedge a bike between them.
+void MeetMainRoad(std::vector<SampledRoad>& roads) {
+    const SampledRoad& main = roads.front();
+    for (std::size_t b = 1; b < roads.size(); ++b) {
+        std::vector<RoadSection>& sections = roads[b].path.sections;
+        const std::size_t count = sections.size();
+        std::vector<float> rise(count, 0.0f);
+        std::vector<float> bank(count, 0.0f);
+        std::vector<bool> over(count, false);
+        for (std::size_t i = 0; i < count; ++i) {
+            RoadSection& section = sections[i];
+            const RoadSection* nearest = nullptr;
+            float best = engine::Mathf::Infinity;
+            for (const RoadSection& other : main.path.sections) {
+                const float dx = other.position.x - section.position.x;
+                const float dz = other.position.z - section.position.z;
+                if (dx * dx + dz * dz < best) {
+                    best = dx * dx + dz * dz;
+                    nearest = &other;
+                }
+            }
+            const Vector3 offset = section.position - nearest->position;
+            const Vector3 right = nearest->Right();
+            const float level = std::hypot(right.x, right.z);  // the bank's cosine
+            const float across = (offset.x * right.x + offset.z * right.z) / level;  // in plan
+            // Where the two footprints (asphalt, kerbs, verges) overlap at all.
+            const float apart =
+                OuterEdge(*nearest, main.style) + OuterEdge(section, roads[b].style);
+            if (std::fabs(across) < apart) {
+                // The main surface right above or below this section's centre.
+                const Vector3 surface = nearest->Point(across / level);
+                over[i] = true;
+                rise[i] = surface.y - section.position.y;
+                bank[i] = nearest->bank;
+            }
+        }
+        // Spread each end's change along the branch, fading over the ease.
+        const std::vector<float>& at = roads[b].path.distances;
+        std::vector<float> applied(count, 0.0f);
+        std::vector<float> applyBank(count, 0.0f);
+        std::vector<float> weight(count, 0.0f);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (over[i]) {
+                applied[i] = rise[i];
+                applyBank[i] = bank[i];
+                weight[i] = 1.0f;
+                continue;
+            }
+            for (std::size_t j = 0; j < count; ++j) {
+                if (!over[j]) {
+                    continue;
+                }
+                const float t = 1.0f - std::fabs(at[i] - at[j]) / kMeetEase;
+                const float w = t <= 0.0f ? 0.0f : t * t * (3.0f - 2.0f * t);
+                if (w > weight[i]) {
+                    weight[i] = w;
+                    applied[i] = rise[j] * w;
+                    applyBank[i] = bank[j];
+                }
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            sections[i].position.y += applied[i];
+            sections[i].bank = engine::Mathf::Lerp(sections[i].bank, applyBank[i], weight[i]);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (weight[i] > 0.0f) {
+                const Vector3 ahead = sections[std::min(i + 1, count - 1)].position;
+                const Vector3 behind = sections[i > 0 ? i - 1 : 0].position;
+                sections[i].forward = engine::Vec3::Normalized(ahead - behind);
             }
         }
     }
@@ -630,6 +710,7 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
         roads.push_back(
             SampleRoad(SampleOpenPath(run, kSectionSpacing, before, after), false, circuit.road));
     }
+    MeetMainRoad(roads);
     for (SampledRoad& road : roads) {
         LayKerbs(road);
     }
@@ -743,5 +824,6 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
     for (std::size_t b = 0; b < circuit.branches.size(); ++b) {
         level.roads.push_back(ToLevelRoad(roads[b + 1], "Road"));
     }
+    level.terrain = BuildLevelTerrain(level.roads);
     return level;
 }

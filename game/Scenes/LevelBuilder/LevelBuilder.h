@@ -2,7 +2,8 @@
 // The level builder: turns a circuit into a level template. The circuit's curve is sampled into
 // road sections; the evenly spaced waypoints along it become the AI route's nodes, every
 // (n / 10)th of them a checkpoint; a ten-slot standing grid (and a rolling one) is laid behind the
-// start line; branches become open AI routes and roads of their own. Pure data: no objects.
+// start line; branches become open AI routes and roads of their own; the ground is laid under and
+// round the roads. Pure data: no objects.
 #include <vector>
 
 #include "game/Scenes/LevelBuilder/Circuit.h"

@@ -2,13 +2,14 @@
 // A level template as data: everything a race needs from a level (the roads, the checkpoint
 // route with its recommend zones, the AI routes with racing lines and speed zones, the grids,
 // the respawn plane, the trackside and intro cameras, the pick-ups on the road, the trackside
-// props). The level builder makes it from a circuit; LevelTemplateFile stores it; LevelAssembler
-// turns it into the level's objects.
+// props, the ground). The level builder makes it from a circuit; LevelTemplateFile stores it;
+// LevelAssembler turns it into the level's objects.
 #include <string>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/TerrainData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Route/AISpeedZone.h"
 #include "game/Scenes/LevelBuilder/LevelRoad.h"
 
@@ -104,4 +105,5 @@ struct LevelTemplate {
     std::vector<TemplatePose> billboards;
     std::vector<TemplatePose> rotators;
     std::vector<TemplateHeadlightTrigger> headlightTriggers;
+    engine::TerrainData terrain;  // no heights: a level without ground (older templates)
 };

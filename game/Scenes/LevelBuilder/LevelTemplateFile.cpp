@@ -1,7 +1,10 @@
 #include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "engine/core/Files.h"
 #include "game/Scenes/LevelBuilder/JsonChecker.h"
@@ -206,6 +209,62 @@ void ReadAIRoute(const Json& json, const std::string& at, TemplateAIRoute& route
     });
 }
 
+// The ground's height grid: optional, as a template may have no ground.
+void ReadTerrain(const Json& json, const std::string& at, engine::TerrainData& terrain,
+                 JsonChecker& check) {
+    constexpr int kMaxSide = 4096;
+    check.Integer(json, at, "columns", terrain.columns, 2, kMaxSide, true);
+    check.Integer(json, at, "rows", terrain.rows, 2, kMaxSide, true);
+    check.Number(json, at, "cellSize", terrain.cellSize, 0.1f, 1000.0f, true);
+    if (const Json* origin = check.Member(json, at, "origin", true)) {
+        std::vector<float> v;
+        if (Numbers(*origin, JsonChecker::Path(at, "origin"), 2, v, check)) {
+            terrain.origin = {v[0], v[1]};
+        }
+    }
+    if (!check.ok()) {
+        return;
+    }
+    if (const Json* heights = check.Member(json, at, "heights", true)) {
+        const std::size_t count =
+            static_cast<std::size_t>(terrain.columns) * static_cast<std::size_t>(terrain.rows);
+        const std::string path = JsonChecker::Path(at, "heights");
+        const std::string* text = heights->get_ptr<const std::string*>();
+        if (text == nullptr) {
+            check.Fail(path, "must be a string of " + std::to_string(count) +
+                                 " heights in whole centimetres");
+            return;
+        }
+        terrain.heights.reserve(count);
+        const char* next = text->data();
+        const char* const end = text->data() + text->size();
+        while (next < end) {
+            while (next < end && *next == ' ') {
+                ++next;
+            }
+            if (next == end) {
+                break;
+            }
+            long centimetres = 0;
+            const auto [stop, fault] = std::from_chars(next, end, centimetres);
+            if (fault != std::errc{} || (stop < end && *stop != ' ') ||
+                std::labs(centimetres) > static_cast<long>(kLimit) * 100) {
+                check.Fail(path, "holds something that is no height in whole centimetres");
+                terrain.heights.clear();
+                return;
+            }
+            terrain.heights.push_back(static_cast<float>(centimetres) / 100.0f);
+            next = stop;
+        }
+        if (terrain.heights.size() != count) {
+            check.Fail(path, "must be a string of " + std::to_string(count) +
+                                 " heights in whole centimetres, not " +
+                                 std::to_string(terrain.heights.size()));
+            terrain.heights.clear();
+        }
+    }
+}
+
 // References between the parts of a template, checked once every part is read.
 void CheckReferences(const LevelTemplate& level, JsonChecker& check) {
     const int routes = static_cast<int>(level.aiRoutes.size());
@@ -331,6 +390,26 @@ Json LevelTemplateToJson(const LevelTemplate& level) {
         triggers.push_back(std::move(entry));
     }
     json["headlightTriggers"] = std::move(triggers);
+    if (!level.terrain.heights.empty()) {
+        Json terrain = Json::object();
+        terrain["columns"] = level.terrain.columns;
+        terrain["rows"] = level.terrain.rows;
+        terrain["cellSize"] = JsonFloat(level.terrain.cellSize);
+        terrain["origin"] =
+            Json::array({JsonFloat(level.terrain.origin.x), JsonFloat(level.terrain.origin.y)});
+        // Whole centimetres in one string: a list of numbers would cost a JSON value each when
+        // read, for tens of thousands of heights.
+        std::string heights;
+        heights.reserve(level.terrain.heights.size() * 6);
+        for (const float height : level.terrain.heights) {
+            if (!heights.empty()) {
+                heights += ' ';
+            }
+            heights += std::to_string(std::lround(height * 100.0f));
+        }
+        terrain["heights"] = std::move(heights);
+        json["terrain"] = std::move(terrain);
+    }
     return json;
 }
 
@@ -454,6 +533,9 @@ std::optional<LevelTemplate> ParseLevelTemplate(std::string_view text, std::stri
                 level.headlightTriggers.push_back(std::move(trigger));
             },
             false);
+        if (const Json* terrain = check.Member(json, "", "terrain", false)) {
+            ReadTerrain(*terrain, "terrain", level.terrain, check);
+        }
         if (check.ok()) {
             CheckReferences(level, check);
         }

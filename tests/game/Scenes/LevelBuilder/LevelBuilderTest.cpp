@@ -312,3 +312,39 @@ TEST_F(BranchedLevel, BarriersOpenOnlyWhereTheRoadsCrossEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BranchedLevel, WhereTheRoadsOverlapTheBranchRunsAtTheMainRoadsHeight) {
+    // The circuit has the branch run up to a metre and more under the main road by its fork and
+    // its rejoin; there a bike would be wedged between the two surfaces. Wherever the branch's
+    // centre lies over the main road's asphalt, the main surface is at the branch's height.
+    const LevelRoad& main = level.roads[0];
+    const LevelRoad& branch = level.roads[1];
+    int overlapping = 0;
+    for (const RoadSection& section : branch.sections) {
+        const RoadSection* nearest = nullptr;
+        float best = 1e9f;
+        for (const RoadSection& other : main.sections) {
+            const float d = std::hypot(other.position.x - section.position.x,
+                                       other.position.z - section.position.z);
+            if (d < best) {
+                best = d;
+                nearest = &other;
+            }
+        }
+        const engine::Vector3 right = nearest->Right();
+        const float level = std::hypot(right.x, right.z);
+        const engine::Vector3 offset = section.position - nearest->position;
+        const float across = (offset.x * right.x + offset.z * right.z) / level;
+        if (std::fabs(across) > nearest->width * 0.5f) {
+            continue;
+        }
+        ++overlapping;
+        EXPECT_NEAR(nearest->Point(across / level).y, section.position.y, 0.05f)
+            << "branch section at " << section.position.x << ", " << section.position.z;
+    }
+    EXPECT_GT(overlapping, 10);
+}
+
+}  // namespace

@@ -13,7 +13,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/NitrousCollectible.h"
@@ -207,6 +209,40 @@ TEST_F(LevelLibraryTest, TheHarbourLoopsPickUpsAreTriggersWithTheirKindsAndVisua
     EXPECT_NE(group->GetChild(8).gameObject().GetComponent<VOXA::NitrousCollectible>(), nullptr);
 }
 
+TEST_F(LevelLibraryTest, ABallDroppedBesideTheHighestRoadLandsOnTheGround) {
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    engine::GameObject& level =
+        engine::Instantiate(*engine::Resources::LoadTemplate("Level/Level_5"));
+    const auto data = engine::Resources::Load<LevelTemplate>("Level/Level_5");
+    const auto* terrain = level.GetComponentInChildren<engine::TerrainCollider>();
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(terrain->gameObject().name(), "Terrain");
+    // The top of the mountain pass, some 40 m over the start; 15 m outside its left barrier.
+    const LevelRoad& road = data->roads.front();
+    const RoadSection& top =
+        *std::max_element(road.sections.begin(), road.sections.end(),
+                          [](const auto& a, const auto& b) { return a.position.y < b.position.y; });
+    ASSERT_GT(top.position.y, 30.0f);
+    const float outside = top.width * 0.5f + road.style.kerbWidth + road.style.vergeWidth + 15.0f;
+    const engine::Vector3 beside = top.Point(-outside);
+    engine::Physics::SyncTransforms();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(beside + engine::Vector3{0.0f, 20.0f, 0.0f},
+                                         engine::Vec3::Down, hit, 200.0f));
+    EXPECT_EQ(hit.collider, terrain);
+    EXPECT_NEAR(hit.point.y, terrain->terrainData()->HeightAt(beside.x, beside.z), 1e-3f);
+    EXPECT_GT(hit.point.y, top.position.y - 15.0f);  // the ground rises with the road
+
+    engine::GameObject& ball = engine::GameObject::Create("Ball");
+    ball.transform().SetPosition(beside + engine::Vector3{0.0f, 5.0f, 0.0f});
+    ball.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+    ball.AddComponent<engine::Rigidbody>().SetMass(80.0f);
+    world.Step(120, 0.02);
+    const engine::Vector3 at = ball.transform().position();
+    EXPECT_NEAR(at.y, terrain->terrainData()->HeightAt(at.x, at.z) + 0.5f, 0.1f);
+    EXPECT_GT(at.y, data->respawnTrigger.position.y + 20.0f);
+}
+
 TEST_F(LevelLibraryTest, WithoutRoadGeometryTheRaceObjectIsTheSameAndTheRoadsAreBare) {
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
     const auto data = engine::Resources::Load<LevelTemplate>("Level/Level_2");
@@ -219,6 +255,8 @@ TEST_F(LevelLibraryTest, WithoutRoadGeometryTheRaceObjectIsTheSameAndTheRoadsAre
     EXPECT_FALSE(full.GetComponentsInChildren<RoadSurface>(true).empty());
     EXPECT_TRUE(bare.GetComponentsInChildren<RoadSurface>(true).empty());
     EXPECT_TRUE(bare.GetComponentsInChildren<engine::MeshCollider>(true).empty());
+    EXPECT_TRUE(bare.GetComponentsInChildren<engine::TerrainCollider>(true).empty());
+    EXPECT_EQ(full.GetComponentsInChildren<engine::TerrainCollider>(true).size(), 1u);
     VOXA::Track* fullTrack = full.GetComponent<LevelData>()->track.get();
     VOXA::Track* bareTrack = bare.GetComponent<LevelData>()->track.get();
     ASSERT_NE(bareTrack, nullptr);

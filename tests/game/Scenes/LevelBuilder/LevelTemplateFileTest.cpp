@@ -65,6 +65,10 @@ TEST(LevelTemplateFileTest, WrittenTemplatesReadBackTheSame) {
     EXPECT_TRUE(read->collectibles.empty());
     EXPECT_FALSE(LevelTemplateToJson(level).contains("collectibles"))
         << "a level without pick-ups keeps its file as it was";
+    EXPECT_EQ(read->terrain.columns, level.terrain.columns);
+    EXPECT_EQ(read->terrain.rows, level.terrain.rows);
+    EXPECT_EQ(read->terrain.origin, level.terrain.origin);
+    EXPECT_EQ(read->terrain.heights, level.terrain.heights);
 }
 
 TEST(LevelTemplateFileTest, PickUpsReadBackWithTheirKindAndWorth) {
@@ -119,6 +123,16 @@ TEST(LevelTemplateFileTest, TheTracksidePropsReadBackTheSame) {
     EXPECT_TRUE(older->headlightTriggers.empty());
 }
 
+TEST(LevelTemplateFileTest, ATemplateWithoutGroundStillReads) {
+    engine::Json json = LevelTemplateToJson(QuarryCut());
+    json.erase("terrain");
+    std::string error;
+    const std::optional<LevelTemplate> read =
+        ParseLevelTemplate(engine::DumpCompact(json), "Level_3.json", error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_TRUE(read->terrain.heights.empty());
+}
+
 TEST(LevelTemplateFileTest, ABrokenTemplateIsRefusedWithWhereAndWhat) {
     const engine::Json good = LevelTemplateToJson(QuarryCut());
     struct Case {
@@ -147,6 +161,22 @@ TEST(LevelTemplateFileTest, ABrokenTemplateIsRefusedWithWhereAndWhat) {
          "grids[0].gridType: must be between 0 and 1"},
         {"a track id with a path", [](engine::Json& j) { j["trackId"] = "a/b"; },
          "trackId: may hold only"},
+        {"ground heights short of its grid",
+         [](engine::Json& j) {
+             std::string& heights = j["terrain"]["heights"].get_ref<std::string&>();
+             heights.erase(heights.rfind(' '));
+         },
+         "terrain.heights: must be a string of"},
+        {"a ground height that is no number",
+         [](engine::Json& j) { j["terrain"]["heights"].get_ref<std::string&>()[0] = 'x'; },
+         "terrain.heights: holds something that is no height"},
+        {"ground heights as a list",
+         [](engine::Json& j) {
+             j["terrain"]["heights"] = {1, 2};
+         },
+         "terrain.heights: must be a string of"},
+        {"a ground of one row", [](engine::Json& j) { j["terrain"]["rows"] = 1; },
+         "terrain.rows: must be between 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/Library/Torvel/Scripts/Balance/RiderBuilder.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 
@@ -163,6 +164,11 @@ void PhysicsWheelCollider::SetColliderEnabled(bool enabled) {
     }
 }
 
+namespace {
+// The layer of the level's roads and ground.
+constexpr int kLevelLayer = 0;
+}  // namespace
+
 BikePhysicsParts PhysicsBikeParts() {
     BikePhysicsParts parts;
     parts.addBody = [](engine::GameObject& root, const BikeSetup& setup) {
@@ -180,7 +186,11 @@ BikePhysicsParts PhysicsBikeParts() {
         // The trigger other riders' AI looks for, the size of the bike.
         engine::GameObject& detection =
             engine::GameObject::CreateChild(root, "Collider for AI detection");
-        detection.SetLayer(B::gameSettings().LayerForAiDetection);
+        const int detectionLayer = B::gameSettings().LayerForAiDetection;
+        detection.SetLayer(detectionLayer);
+        // It is there for the riders round it; against the level's roads and ground (the default
+        // layer) it would only be one more trigger pair per surface and bike, every step.
+        engine::Physics::IgnoreLayerCollision(detectionLayer, kLevelLayer);
         auto& trigger = detection.AddComponent<engine::BoxCollider>();
         trigger.SetIsTrigger(true);
         trigger.SetCenter(setup.BodyCenter);
