@@ -164,11 +164,6 @@ void PhysicsWheelCollider::SetColliderEnabled(bool enabled) {
     }
 }
 
-namespace {
-// The layer of the level's roads and ground.
-constexpr int kLevelLayer = 0;
-}  // namespace
-
 BikePhysicsParts PhysicsBikeParts() {
     BikePhysicsParts parts;
     parts.addBody = [](engine::GameObject& root, const BikeSetup& setup) {
@@ -188,9 +183,6 @@ BikePhysicsParts PhysicsBikeParts() {
             engine::GameObject::CreateChild(root, "Collider for AI detection");
         const int detectionLayer = B::gameSettings().LayerForAiDetection;
         detection.SetLayer(detectionLayer);
-        // It is there for the riders round it; against the level's roads and ground (the default
-        // layer) it would only be one more trigger pair per surface and bike, every step.
-        engine::Physics::IgnoreLayerCollision(detectionLayer, kLevelLayer);
         auto& trigger = detection.AddComponent<engine::BoxCollider>();
         trigger.SetIsTrigger(true);
         trigger.SetCenter(setup.BodyCenter);
