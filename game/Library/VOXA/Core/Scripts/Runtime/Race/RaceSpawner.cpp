@@ -26,6 +26,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecordableGhostObject.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecordableSceneObject.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
@@ -144,6 +146,10 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
         AIController& ai = GetOrAdd<AIController>(racer);
         GetOrAdd<DriftController>(racer);
         GetOrAdd<Repositioner>(racer);
+        GetOrAdd<RecordableSceneObject>(racer);
+        if (isPlayer && session.UseGhostVehicle() && session.enableGhost) {
+            GetOrAdd<RecordableGhostObject>(racer);
+        }
         // The racer's size for the AI and the respawner, before they are initialised.
         BoundingBox::AddTo(racer);
 
