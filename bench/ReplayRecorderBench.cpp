@@ -16,6 +16,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
+#include "game/Scenes/GameServiceSet.h"
+#include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "support/TestBody.h"
 #include "support/TestVehicle.h"
 
@@ -62,6 +64,9 @@ void BM_RecordedThreeLapRaceMemory(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
         engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+        // The level builder makes the level's road, as in the program.
+        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+        GameServiceSet::Install();
         VOXA::HeadlessRaceOptions options;
         options.levelsFolder = BIKERACE_LEVELS_DIR;
         options.renderLevel = false;
@@ -69,7 +74,7 @@ void BM_RecordedThreeLapRaceMemory(benchmark::State& state) {
         options.opponents = kRacers - 1;
         VOXA::HeadlessRace race;
         if (!race.Begin(options)) {
-            state.SkipWithError("the race could not be set up");
+            state.SkipWithError(("the race could not be set up: " + race.error()).c_str());
             return;
         }
         const int limit = static_cast<int>(3600.0f / VOXA::HeadlessRace::kFrameSeconds);

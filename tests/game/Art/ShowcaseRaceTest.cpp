@@ -28,6 +28,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -308,6 +309,12 @@ TEST_F(Showcase, AfterThePlayersFinishAKeyPlaysTheRaceBackAndTheFinishWaitsForIt
     tap(engine::Key::V);
     ASSERT_TRUE(show.replay()->Watching());
     EXPECT_NE(Hud().replayHint().find("REPLAY"), std::string::npos) << Hud().replayHint();
+    // The replay's camera moves with its steps; the player's ride adds no distance.
+    const engine::CameraBrain* brain = show.cameras()->Camera();
+    ASSERT_NE(brain, nullptr);
+    const auto* odometer = player->gameObject().GetComponent<VOXA::Odometer>();
+    ASSERT_NE(odometer, nullptr);
+    EXPECT_FALSE(odometer->enabled());
 
     // The racers ride their recorded frames.
     VOXA::ReplayRecorder& recorder = VOXA::RecorderManager::Instance()->ReplayRecorder();
@@ -319,10 +326,12 @@ TEST_F(Showcase, AfterThePlayersFinishAKeyPlaysTheRaceBackAndTheFinishWaitsForIt
     }
     tap(engine::Key::RightBracket);
     EXPECT_EQ(recorder.PlaybackSpeed, 2);
+    EXPECT_EQ(brain->updateMethod, engine::BrainUpdateMethod::FixedUpdate);
     EXPECT_NE(Hud().replayHint().find("x2"), std::string::npos) << Hud().replayHint();
     tap(engine::Key::Backspace);
     EXPECT_TRUE(recorder.IsPaused());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(brain->updateMethod, engine::BrainUpdateMethod::LateUpdate);
 
     // However long it is watched, the finish waits; leaving it restores the clock.
     world().Step(60 * 6);
@@ -331,6 +340,7 @@ TEST_F(Showcase, AfterThePlayersFinishAKeyPlaysTheRaceBackAndTheFinishWaitsForIt
     EXPECT_FALSE(show.replay()->Watching());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(recorder.PlaybackSpeed, 1);
+    EXPECT_TRUE(odometer->enabled());
 }
 
 }  // namespace
