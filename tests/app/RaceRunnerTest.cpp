@@ -1,5 +1,6 @@
 // The headless race runner as a player or CI starts it: a race of any allowed length is given
-// the game time it needs, and the exit code says whether it completed.
+// the game time it needs, the exit code says whether it completed, and a race asked to check
+// its replay says how the replay compared with the race as ridden.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,11 +25,24 @@ TEST(RaceTimeLimit, FollowsTheLapsAskedForAndNeverDropsBelowAnHour) {
 
 TEST(RaceRunner, TheLongestAllowedRaceCompletesAndExitsZero) {
     ASSERT_EQ(app::ParseCommandLine({"--laps", "100"}).error, "");
-    const test::ShellRun run =
-        test::Shell(std::string(BIKERACE_APP) + " --headless --race --level 0 --laps 100 --opponents 0");
+    const test::ShellRun run = test::Shell(std::string(BIKERACE_APP) +
+                                           " --headless --race --level 0 --laps 100 --opponents 0");
     EXPECT_EQ(run.status, 0) << run.output.substr(0, 400);
     EXPECT_NE(run.output.find("\"completed\": true"), std::string::npos);
     EXPECT_EQ(run.output.find("\"completed\": false"), std::string::npos);
+}
+
+TEST(RaceRunner, AReplayedRaceIsCheckedAgainstTheRaceAsRidden) {
+    const app::CommandLine line = app::ParseCommandLine({"--race", "--replay", "--ghost"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_TRUE(line.replay);
+    EXPECT_TRUE(line.ghost);
+    const test::ShellRun run = test::Shell(std::string(BIKERACE_APP) +
+                                           " --headless --race --replay --level 0 --laps 1 "
+                                           "--opponents 2");
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 400);
+    EXPECT_NE(run.output.find("\"replay\": {"), std::string::npos);
+    EXPECT_NE(run.output.find("\"mismatches\": 0"), std::string::npos) << run.output;
 }
 
 }  // namespace
