@@ -94,6 +94,12 @@ void ReplayRecorder::StopPlayback() {
     if (!IsPlayback()) {
         return;
     }
+    // Whoever stops it (the replay screen, a restart, a scene change), the clock and the sound
+    // must not stay paused or slowed after the replay.
+    if (IsSlowMotion || PlaybackSpeed != 1) {
+        IsSlowMotion = false;
+        SetPlaybackSpeed(1);
+    }
     _playback = false;
     ToggleInput();
     for (const auto& recorded : recordableObjects) {

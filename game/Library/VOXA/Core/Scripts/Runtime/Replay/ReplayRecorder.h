@@ -3,7 +3,8 @@
 // back in a loop behind the replay screen with fast forward, rewind, pause, slow motion and frame
 // stepping. While it plays, the player's and the AI riders' inputs are off, the vehicles take no
 // damage and count no distance; pausing stops the clock and the sound, slow motion slows the
-// clock, and the race camera follows the playback's steps. Lives on the recorder manager.
+// clock, and the race camera follows the playback's steps; stopping it, however it is stopped,
+// gives the clock and the sound back at normal speed. Lives on the recorder manager.
 #include <memory>
 
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/Recorder.h"

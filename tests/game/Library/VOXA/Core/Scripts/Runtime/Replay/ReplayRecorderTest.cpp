@@ -311,6 +311,26 @@ TEST_F(RecorderTest, PauseStopsTheClockAndTheSoundSlowMotionSlowsTheClock) {
     EXPECT_FALSE(engine::AudioListener::pause());
 }
 
+TEST_F(RecorderTest, StoppingAPausedOrSlowedReplayGivesTheClockAndSoundBack) {
+    engine::GameObject& racer = Racer("A");
+    Ride(racer, 10);
+    for (const bool slow : {false, true}) {
+        recorder->StartPlayback();
+        if (slow) {
+            recorder->ActivateSlowMotionPlayback(true);
+        } else {
+            recorder->TogglePlayAndPause();
+        }
+        ASSERT_NE(engine::Time::timeScale(), 1.0f);
+        // As a restart or a scene change stops it, without the replay screen.
+        recorder->DeleteRecordedData();
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << slow;
+        EXPECT_FALSE(engine::AudioListener::pause()) << slow;
+        EXPECT_FALSE(recorder->IsSlowMotion);
+        Ride(racer, 10);
+    }
+}
+
 TEST_F(RecorderTest, PlaybackPlaysEveryFrameThenLoopsAtNormalSpeed) {
     engine::GameObject& racer = Racer("A");
     Ride(racer, 5);
