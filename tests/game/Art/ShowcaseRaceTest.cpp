@@ -26,6 +26,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/GhostRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
@@ -341,6 +342,23 @@ TEST_F(Showcase, AfterThePlayersFinishAKeyPlaysTheRaceBackAndTheFinishWaitsForIt
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(recorder.PlaybackSpeed, 1);
     EXPECT_TRUE(odometer->enabled());
+}
+
+TEST_F(Showcase, TheGhostOfThePlayersBestLapWearsThePlayersBike) {
+    game::ShowcaseOptions options;
+    options.level = 0;
+    options.laps = 2;
+    options.opponents = 1;
+    options.ghost = true;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    const Competitor* player = show.race().Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(world().StepUntil([&] { return !player->LapTimes.empty(); }, 60 * 120));
+    world().Step(2);
+    const VOXA::GhostRecorder& ghost = VOXA::RecorderManager::Instance()->GhostRecorder();
+    ASSERT_NE(ghost.Ghost(), nullptr);
+    EXPECT_TRUE(ghost.IsPlayback());
+    EXPECT_NE(game::RacerBike::Of(*ghost.Ghost()), nullptr);
 }
 
 }  // namespace
