@@ -76,6 +76,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.gles = true;
         } else if (argument == "--events") {
             line.events = true;
+        } else if (argument == "--replay") {
+            line.replay = true;
+        } else if (argument == "--ghost") {
+            line.ghost = true;
         } else if (argument == "--ride") {
             line.ride = true;
         } else if (argument == "--mode" && hasValue) {
@@ -161,6 +165,9 @@ const char* UsageText() {
            "  --camera P        the camera perspective shown first (0 chase, 1 far, 2 rider, "
            "3 side)\n"
            "  --events          with --race, also print every race event as it is raised\n"
+           "  --replay          with --race, then play its replay through and check every\n"
+           "                    racer's pose at every frame against the race as ridden\n"
+           "  --ghost           the player races the ghost of their best lap\n"
            "  --console FILE    with --race, run the developer console commands of FILE, one a\n"
            "                    line (\"@SECONDS command\" waits for that game time)\n"
            "  --ride            headless or in a screenshot, the player's racer is the physical\n"

@@ -26,6 +26,11 @@ struct CommandLine {
     // The race camera's perspective shown first (0 the first); none: the one kept in the save.
     std::optional<int> camera;
     bool events = false;
+    // --replay: with --race, the race's replay is played through afterwards and checked against
+    // the race as it was ridden.
+    bool replay = false;
+    // --ghost: the player races the ghost of their best lap, whatever the session says.
+    bool ghost = false;
     // Developer console commands to run as the race goes (with --race), one per line.
     std::optional<std::string> console;
     // --ride: the player rides a physical bike headless and in screenshots too (a window always

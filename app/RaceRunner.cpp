@@ -26,6 +26,8 @@ int RunHeadlessRace(const CommandLine& options) {
     race.laps = options.laps;
     race.opponents = options.opponents;
     race.seed = options.seed;
+    race.replay = options.replay;
+    race.ghost = options.ghost;
     // Nobody watches: the roads need their colliders only.
     race.renderLevel = false;
     race.timeLimitSeconds = RaceTimeLimitSeconds(options.laps);

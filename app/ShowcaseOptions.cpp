@@ -17,6 +17,7 @@ game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options, bool playerR
     showcase.laps = options.laps;
     showcase.opponents = options.opponents;
     showcase.perspective = options.camera.value_or(-1);
+    showcase.ghost = options.ghost;
     return showcase;
 }
 

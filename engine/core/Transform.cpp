@@ -229,6 +229,11 @@ void Transform::SetPosition(const Vector3& position) {
 void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
+void Transform::RestorePose(const Vector3& position, const Quaternion& rotation) {
+    SetPosition(position);
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+    MarkChanged();
+}
 void Transform::SetEulerAngles(const Vector3& degrees) {
     SetRotation(Quat::Euler(degrees));
 }

@@ -52,6 +52,11 @@ public:
     void SetRotation(const Quaternion& rotation);
     void SetEulerAngles(const Vector3& degrees);
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // Puts back a world pose read earlier from position() and rotation(), bit for bit: the
+    // rotation is taken as the unit quaternion it already is, not normalised again (normalising
+    // a unit quaternion can change its last bits). Exact under a parent of identity rotation and
+    // unit scale at the origin, as the run-time objects are; a replay relies on it.
+    void RestorePose(const Vector3& position, const Quaternion& rotation);
 
     Vector3 forward() const;
     Vector3 right() const;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Art/ShowcaseReplay.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/UIHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IVehicle.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
@@ -167,6 +168,12 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
             "<b>C</b> camera    <b>-/=</b> rider    <b>Tab</b> next rider    <b>Esc</b> quit");
         keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
     }
+    GameObject& replay = Panel(root, "Replay", {0.5f, 1}, {0.5f, 1}, {0, -18}, {720, 40});
+    hud.replay_ = Label(replay, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 30}, 18,
+                        engine::TextAnchor::MiddleCenter);
+    hud.replay_->SetColor(Color{1.0f, 1.0f, 1.0f, 0.9f});
+    hud.replayPanel_ = replay;
+    replay.SetActive(false);
     hud.LateUpdate();
     return hud;
 }
@@ -188,8 +195,21 @@ const std::string& ShowcaseHud::gear() const {
     return TextOf(gear_);
 }
 
+const std::string& ShowcaseHud::replayHint() const {
+    return TextOf(replay_);
+}
+
 void ShowcaseHud::LateUpdate() {
     const ShowcaseRace* show = race_.get();
+    if (const ShowcaseReplay* replay = show ? show->replay() : nullptr; replay && replay_) {
+        const std::string hint = replay->Hint();
+        if (hint != replay_->text()) {
+            replay_->SetText(hint);
+        }
+        if (engine::GameObject* panel = replayPanel_.get()) {
+            panel->SetActive(!hint.empty());
+        }
+    }
     const VOXA::Competitor* racer = show ? show->followedRacer() : nullptr;
     if (!racer || !title_ || !detail_ || !speed_ || !countdown_) {
         return;

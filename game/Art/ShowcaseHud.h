@@ -1,7 +1,8 @@
 #pragma once
 // The showcase's heads-up display on a screen canvas, read from the race record of the racer
 // the camera follows: its rider, its place of the field and its lap (or, across the line, its
-// final place), its speed, the start countdown and the keys. Drawn from a nine-sliced panel sprite
+// final place), its speed, the start countdown, the keys and, once the player is across the
+// line, the replay's keys. Drawn from a nine-sliced panel sprite
 // made in code ("UI/ShowcasePanel") and DejaVu text.
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     const std::string& countdown() const;
     // The followed racer's gear: "R", "N" or the forward gear.
     const std::string& gear() const;
+    // What to press for the race's replay; empty when there is none to watch.
+    const std::string& replayHint() const;
 
 private:
     // What the texts show now, so that a text is only rebuilt when what it says changes.
@@ -49,7 +52,8 @@ private:
     };
 
     engine::Ref<ShowcaseRace> race_;
-    engine::Ref<engine::Text> title_, detail_, speed_, countdown_, gear_;
+    engine::Ref<engine::Text> title_, detail_, speed_, countdown_, gear_, replay_;
+    engine::Ref<engine::GameObject> replayPanel_;
     Shown shown_;
 };
 

@@ -25,14 +25,18 @@
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ShowcaseHud.h"
+#include "game/Art/ShowcaseReplay.h"
 #include "game/Art/TrackScenery.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/RaceMusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/GhostRecorder.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
@@ -114,6 +118,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     race.opponents = options.opponents;
     race.seed = options.seed;
     race.playerRides = options.playerRides;
+    race.ghost = options.ghost;
     if (options.playerRides) {
         if (VOXA::VOXACore* core = VOXA::VOXACore::Instance()) {
             // The player's transmission is the kit's vehicle setting (the pause menu's choice).
@@ -148,6 +153,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
         }
     }
     show.Follow(std::max(0, first));
+    show.replay_ = ShowcaseReplay::Attach(show);
     ShowcaseHud::Build(show);
     return show;
 }
@@ -243,6 +249,24 @@ void ShowcaseRace::DressFromGameData() {
     }
 }
 
+void ShowcaseRace::DressGhost() {
+    VOXA::RecorderManager* recorders = VOXA::RecorderManager::Instance();
+    const VOXA::GhostRecorder* recorder = recorders ? &recorders->GhostRecorder() : nullptr;
+    GameObject* ghost = recorder ? recorder->Ghost() : nullptr;
+    // Once the copy is made and switched off (a frame after it appears).
+    if (ghost == nullptr || recorder->GhostRecord() == nullptr || RacerBike::Of(*ghost)) {
+        return;
+    }
+    const auto& liveries = SampleLiveries();
+    const VOXA::Competitor* player = race_->Player();
+    std::size_t index = 0;
+    for (int i = 0; i < racerCount(); ++i) {
+        index = racer(i) == player ? static_cast<std::size_t>(i) : index;
+    }
+    RacerBike::Attach(*ghost, liveries[index % liveries.size()]);
+    VOXA::Helpers::RaceHelper::ToggleGhostedMesh(*ghost, true);
+}
+
 void ShowcaseRace::OnDestroy() {
     VOXA::VOXAEvents::OnEntityAdded.RemoveListener(*this, &ShowcaseRace::OnEntityAdded);
     race_->End();
@@ -283,9 +307,17 @@ void ShowcaseRace::Update() {
         }
     }
 
+    DressGhost();
+
     // Everyone across the line: the results stand a moment, then the grid again.
     const float now = engine::Time::time();
-    if (race_->Begun() && race_->AllFinished()) {
+    const ShowcaseReplay* replay = replay_.get();
+    if (replay != nullptr && replay->Watching()) {
+        // The results stand for as long as the replay is watched.
+        if (finishedAt_ >= 0.0f) {
+            finishedAt_ = now;
+        }
+    } else if (race_->Begun() && race_->AllFinished()) {
         if (finishedAt_ < 0.0f) {
             finishedAt_ = now;
         } else if (now - finishedAt_ >= options_.restartDelay) {

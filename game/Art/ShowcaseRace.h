@@ -10,7 +10,8 @@
 // definition's (the camera manager hears the input manager's events). When the player rides
 // (playerRides), the player's racer is a physical bike ridden with the input definition's keys and
 // gamepad bindings, Escape pauses, the gamepad's South button is the nitro and the HUD shows the
-// riding keys. The same scene runs headless with the null renderer, and the same seed gives the
+// riding keys. Once the player is across the line the race's replay can be watched (see
+// ShowcaseReplay). The same scene runs headless with the null renderer, and the same seed gives the
 // same race.
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,8 @@ struct RaceSession;
 
 namespace game {
 
+class ShowcaseReplay;
+
 struct ShowcaseOptions {
     // The level "Level/Level_{n}" raced; 0 (or a level not registered) is the round test
     // circuit.
@@ -50,6 +53,8 @@ struct ShowcaseOptions {
     // The camera perspective shown first (its index in the camera settings); by default the
     // one kept in the kit save.
     int perspective = -1;
+    // The player races the ghost of their best lap (see VOXA::HeadlessRaceOptions::ghost).
+    bool ghost = false;
 };
 
 class ShowcaseRace final : public engine::Behaviour {
@@ -74,6 +79,8 @@ public:
     int restarts() const { return restarts_; }
     engine::Camera* camera() const { return camera_.get(); }
     VOXA::CameraManager* cameras() const { return cameras_.get(); }
+    // The replay of the race, offered once the player is across the line.
+    ShowcaseReplay* replay() const { return replay_.get(); }
 
 private:
     // Every racer without a bike gets one; the race keeps its racers through restarts, so once
@@ -88,6 +95,8 @@ private:
     void LoadGameData();
     void DressFromGameData();
     static bool GameDataLoaded();
+    // The ghost copy of the player's bike (a race with a ghost) gets the player's look.
+    void DressGhost();
 
     std::unique_ptr<VOXA::HeadlessRace> race_ = std::make_unique<VOXA::HeadlessRace>();
     ShowcaseOptions options_;
@@ -98,6 +107,7 @@ private:
     bool dressedFromData_ = false;
     // The race's own selection, which the data load replaces with the campaign session.
     std::shared_ptr<VOXA::RaceSession> selectedSession_;
+    engine::Ref<ShowcaseReplay> replay_;
     int followed_ = 0;
     int level_ = 0;
     int restarts_ = 0;

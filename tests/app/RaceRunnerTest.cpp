@@ -1,5 +1,6 @@
 // The headless race runner as a player or CI starts it: a race of any allowed length is given
-// the game time it needs, and the exit code says whether it completed.
+// the game time it needs, the exit code says whether it completed, and a race asked to check
+// its replay says how the replay compared with the race as ridden.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +66,19 @@ TEST(RaceRunner, ADriftSessionPrintsEveryRacersDriftPoints) {
         ++racers;
     }
     EXPECT_EQ(racers, 3) << run.output.substr(0, 2000);
+}
+
+TEST(RaceRunner, AReplayedRaceIsCheckedAgainstTheRaceAsRidden) {
+    const app::CommandLine line = app::ParseCommandLine({"--race", "--replay", "--ghost"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_TRUE(line.replay);
+    EXPECT_TRUE(line.ghost);
+    const test::ShellRun run = test::Shell(std::string(BIKERACE_APP) +
+                                           " --headless --race --replay --level 0 --laps 1 "
+                                           "--opponents 2");
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 400);
+    EXPECT_NE(run.output.find("\"replay\": {"), std::string::npos);
+    EXPECT_NE(run.output.find("\"mismatches\": 0"), std::string::npos) << run.output;
 }
 
 }  // namespace

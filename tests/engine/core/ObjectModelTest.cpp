@@ -125,6 +125,29 @@ TEST_F(ObjectModel, TransformsComposeThroughTheHierarchy) {
     ExpectNear(child.transform().lossyScale(), {2, 2, 2});
 }
 
+TEST_F(ObjectModel, APoseReadBackIsRestoredBitForBit) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& object = GameObject::Create("object");
+    object.transform().SetParent(&root.transform());
+    // Rotations as the physics writes them: normalised once, so some are a last bit off unit
+    // length, and normalising them again would change them.
+    int changedByNormalising = 0;
+    for (int i = 0; i < 200; ++i) {
+        const float angle = 0.37f * static_cast<float>(i);
+        object.transform().SetPositionAndRotation(
+            {angle, -angle, 0.5f * angle},
+            engine::Quat::Euler(angle * 11.0f, angle * 29.0f, angle * 7.0f));
+        const Vector3 position = object.transform().position();
+        const engine::Quaternion rotation = object.transform().rotation();
+        changedByNormalising += glm::normalize(rotation) != rotation ? 1 : 0;
+        object.transform().SetPositionAndRotation({}, engine::Quat::Identity);
+        object.transform().RestorePose(position, rotation);
+        ASSERT_EQ(object.transform().position(), position) << i;
+        ASSERT_EQ(object.transform().rotation(), rotation) << i;
+    }
+    EXPECT_GT(changedByNormalising, 0);
+}
+
 TEST_F(ObjectModel, SiblingOrderAndPathFind) {
     GameObject& parent = GameObject::Create("parent");
     std::vector<GameObject*> children;

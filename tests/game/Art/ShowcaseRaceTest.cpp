@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -13,12 +14,14 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/BikeRig.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/ShowcaseHud.h"
+#include "game/Art/ShowcaseReplay.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/GeneralHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelSupport.h"
@@ -28,6 +31,10 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/GhostRecorder.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -337,6 +344,85 @@ TEST_F(Showcase, WhenThePlayerRidesTheKeysDriveThePhysicalBikeAndEscapePauses) {
     EXPECT_FALSE(engine::Application::quitRequested()) << "Escape pauses instead of quitting";
     tap(engine::Key::Escape);
     EXPECT_FALSE(VOXA::PauseManager::IsPaused());
+}
+
+TEST_F(Showcase, AfterThePlayersFinishAKeyPlaysTheRaceBackAndTheFinishWaitsForIt) {
+    auto& input = engine::InputSystem::current();
+    input.AddKeyboard();
+    game::ShowcaseOptions options;
+    options.level = 0;
+    options.laps = 1;
+    options.opponents = 3;
+    options.restartDelay = 3.0f;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    auto tap = [&](engine::Key key) {
+        input.QueueEvent(engine::KeyEvent{key, true});
+        world().Step();
+        input.QueueEvent(engine::KeyEvent{key, false});
+        world().Step();
+    };
+    const Competitor* player = show.race().Player();
+    ASSERT_NE(player, nullptr);
+    world().Step(60);
+    EXPECT_EQ(Hud().replayHint(), "");
+    tap(engine::Key::V);
+    EXPECT_FALSE(show.replay()->Watching()) << "no replay before the player's finish";
+
+    ASSERT_TRUE(world().StepUntil([&] { return player->IsFinished(); }, 60 * 120));
+    world().Step();
+    EXPECT_NE(Hud().replayHint().find("watch the replay"), std::string::npos);
+    tap(engine::Key::V);
+    ASSERT_TRUE(show.replay()->Watching());
+    EXPECT_NE(Hud().replayHint().find("REPLAY"), std::string::npos) << Hud().replayHint();
+    // The replay's camera moves with its steps; the player's ride adds no distance.
+    const engine::CameraBrain* brain = show.cameras()->Camera();
+    ASSERT_NE(brain, nullptr);
+    const auto* odometer = player->gameObject().GetComponent<VOXA::Odometer>();
+    ASSERT_NE(odometer, nullptr);
+    EXPECT_FALSE(odometer->enabled());
+
+    // The racers ride their recorded frames.
+    VOXA::ReplayRecorder& recorder = VOXA::RecorderManager::Instance()->ReplayRecorder();
+    world().Step(30);
+    for (const auto& recorded : recorder.RecordableObjects()) {
+        const int played = std::max(0, recorder.CurrentFrame - recorder.PlaybackSpeed);
+        EXPECT_EQ(recorded->gameObject->transform().position(),
+                  recorded->FrameData()[played].position);
+    }
+    tap(engine::Key::RightBracket);
+    EXPECT_EQ(recorder.PlaybackSpeed, 2);
+    EXPECT_EQ(brain->updateMethod, engine::BrainUpdateMethod::FixedUpdate);
+    EXPECT_NE(Hud().replayHint().find("x2"), std::string::npos) << Hud().replayHint();
+    tap(engine::Key::Backspace);
+    EXPECT_TRUE(recorder.IsPaused());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(brain->updateMethod, engine::BrainUpdateMethod::LateUpdate);
+
+    // However long it is watched, the finish waits; leaving it restores the clock.
+    world().Step(60 * 6);
+    EXPECT_EQ(show.restarts(), 0);
+    tap(engine::Key::V);
+    EXPECT_FALSE(show.replay()->Watching());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(recorder.PlaybackSpeed, 1);
+    EXPECT_TRUE(odometer->enabled());
+}
+
+TEST_F(Showcase, TheGhostOfThePlayersBestLapWearsThePlayersBike) {
+    game::ShowcaseOptions options;
+    options.level = 0;
+    options.laps = 2;
+    options.opponents = 1;
+    options.ghost = true;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    const Competitor* player = show.race().Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(world().StepUntil([&] { return !player->LapTimes.empty(); }, 60 * 120));
+    world().Step(2);
+    const VOXA::GhostRecorder& ghost = VOXA::RecorderManager::Instance()->GhostRecorder();
+    ASSERT_NE(ghost.Ghost(), nullptr);
+    EXPECT_TRUE(ghost.IsPlayback());
+    EXPECT_NE(game::RacerBike::Of(*ghost.Ghost()), nullptr);
 }
 
 }  // namespace

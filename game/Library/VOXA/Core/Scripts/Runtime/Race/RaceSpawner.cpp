@@ -27,6 +27,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Slipstream.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecordableGhostObject.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecordableSceneObject.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
@@ -164,6 +166,10 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
         GetOrAdd<DriftController>(racer).SetEnabled(false);
         GetOrAdd<Repositioner>(racer);
         GetOrAdd<Slipstream>(racer);
+        GetOrAdd<RecordableSceneObject>(racer);
+        if (isPlayer && session.UseGhostVehicle() && session.enableGhost) {
+            GetOrAdd<RecordableGhostObject>(racer);
+        }
         // The racer's size for the AI and the respawner, before they are initialised.
         BoundingBox::AddTo(racer);
 

@@ -5,6 +5,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 
 namespace VOXA {
@@ -29,6 +30,9 @@ void SceneUnloadHandler::OnBeforeSceneLoad() {
     }
     if (RaceManager* race = RaceManager::Instance()) {
         race->DeInitializeRace();
+    }
+    if (RecorderManager* recorders = RecorderManager::Instance()) {
+        recorders->Clear();
     }
     if (MusicManager* music = MusicManager::Instance()) {
         music->Stop();

@@ -26,6 +26,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/ReplayCheck.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
@@ -34,6 +35,11 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceRewardManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceType.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RaceGhostManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RaceReplayManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/RaceGrid.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
@@ -180,6 +186,14 @@ std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, con
         }
     }
     session->entrants.push_back(player);
+    if (options.ghost) {
+        // The shared race type stays as it is: the session races a copy that allows a ghost.
+        auto raceType = session->raceType ? std::make_shared<RaceType>(*session->raceType)
+                                          : std::make_shared<RaceType>();
+        raceType->allowGhost = true;
+        session->raceType = raceType;
+        session->enableGhost = true;
+    }
     return session;
 }
 
@@ -261,6 +275,10 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
     _managers = managers;
     RaceManager& manager = managers.AddComponent<RaceManager>();
     managers.AddComponent<RaceRewardManager>();
+    // Before the racers are spawned: each registers with the replay recorder as it wakes.
+    managers.AddComponent<RecorderManager>();
+    managers.AddComponent<RaceReplayManager>();
+    managers.AddComponent<RaceGhostManager>();
     engine::GameObject& countdown = engine::GameObject::Create("CountdownSequence");
     _countdown = countdown;
     engine::GameObject& timelineObject = engine::GameObject::Create("Countdown Timeline");
@@ -493,12 +511,24 @@ HeadlessRaceResult HeadlessRace::Run(const HeadlessRaceOptions& options, const E
     }
     engine::Engine& running = engine::Engine::Instance();
     const int frameLimit = static_cast<int>(options.timeLimitSeconds / kFrameSeconds);
+    RecorderManager* recorders = options.replay ? RecorderManager::Instance() : nullptr;
+    std::optional<ReplayCheck> check;
+    if (recorders != nullptr) {
+        check.emplace();
+    }
     while (result.frames < frameLimit && !race.AllFinished()) {
         running.Step(kFrameSeconds);
         ++result.frames;
+        if (check) {
+            check->Trace(recorders->ReplayRecorder());
+        }
     }
     result.completed = race.AllFinished();
     result.document = race.Document();
+    if (check) {
+        result.document["replay"] =
+            check->Verify(recorders->ReplayRecorder(), kFrameSeconds).ToJson();
+    }
 
     // Between frames the racers the race manager lets go are gone after one more step.
     VOXAEvents::OnCompetitorFinished.RemoveListener(&race);

@@ -50,6 +50,13 @@ struct HeadlessRaceOptions {
     // The level's roads get meshes to draw (the window); off, only their colliders (a race
     // nobody watches needs no more, and the meshes are most of the level's memory).
     bool renderLevel = true;
+    // The player races the ghost of their best lap (the session and a copy of its race type
+    // allow it, whatever the content says).
+    bool ghost = false;
+    // After the race, its replay is played through once and every racer's pose at every played
+    // frame is compared with the pose it had when the frame was recorded (see ReplayCheck); the
+    // document then holds "replay" with the counts.
+    bool replay = false;
 };
 
 struct HeadlessRaceResult {

@@ -16,6 +16,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/MusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/DontDestroyOnLoad.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
@@ -208,6 +210,17 @@ TEST(SceneUnloading, ASceneLoadTearsTheRaceDown) {
     ASSERT_TRUE(race.manager.Initialized());
     VOXA::VOXAEvents::OnBeforeSceneLoad.Invoke();
     EXPECT_FALSE(race.manager.Initialized());
+}
+
+TEST(SceneUnloading, ASceneLoadEmptiesTheRecorders) {
+    game_test::RaceWorld race;
+    engine::GameObject::Create("Handler").AddComponent<VOXA::SceneUnloadHandler>();
+    VOXA::ReplayRecorder& replay =
+        race.manager.gameObject().AddComponent<VOXA::RecorderManager>().ReplayRecorder();
+    race.Initialize(race.Session(2, 1), race.Circuit());
+    ASSERT_EQ(replay.RecordableObjects().size(), 3u);
+    VOXA::VOXAEvents::OnBeforeSceneLoad.Invoke();
+    EXPECT_TRUE(replay.RecordableObjects().empty());
 }
 
 }  // namespace
