@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -38,6 +39,12 @@ struct Growth {
         }
     }
 };
+
+// Part of the racer's shape: a disabled collider (a rider's ragdoll until it is switched on)
+// is not, nor is a trigger.
+bool Solid(const engine::Collider& collider) {
+    return collider.enabled() && !collider.isTrigger();
+}
 
 }  // namespace
 
@@ -70,20 +77,20 @@ void BoundingBox::AutoCalculateBounds() {
     engine::GameObject& racer = parent->gameObject();
     for (const engine::BoxCollider* collider :
          racer.GetComponentsInChildren<engine::BoxCollider>(true)) {
-        if (collider != own && !collider->isTrigger()) {
+        if (collider != own && Solid(*collider)) {
             box.AddLocalBox(collider->transform(), collider->center(), collider->size() * 0.5f);
         }
     }
     for (const engine::SphereCollider* collider :
          racer.GetComponentsInChildren<engine::SphereCollider>(true)) {
-        if (!collider->isTrigger()) {
+        if (Solid(*collider)) {
             const float r = collider->radius();
             box.AddLocalBox(collider->transform(), collider->center(), {r, r, r});
         }
     }
     for (const engine::CapsuleCollider* collider :
          racer.GetComponentsInChildren<engine::CapsuleCollider>(true)) {
-        if (!collider->isTrigger()) {
+        if (Solid(*collider)) {
             const float r = collider->radius();
             engine::Vector3 half{r, r, r};
             const float along = std::max(r, collider->height() * 0.5f);

@@ -21,8 +21,10 @@ public:
     engine::Vector3 Center();
 
     // Nothing without a parent object. Otherwise the box grows from the parent's position to
-    // enclose every solid collider and wheel under the parent, measured as if the parent were
-    // unturned; the collider takes that size and the centre relative to the parent's position.
+    // enclose every solid collider (enabled, not a trigger) and wheel under the parent, measured
+    // as if the parent were unturned; the collider takes that size and the centre relative to
+    // the parent's position. A rider's disabled ragdoll colliders are left out, so the rider
+    // changes nothing the box drives (AI, respawn, slipstream).
     void AutoCalculateBounds();
     // A disabled box under `racer` named "BoundingBox", sized to its colliders; the racer's own
     // one when it has one already.

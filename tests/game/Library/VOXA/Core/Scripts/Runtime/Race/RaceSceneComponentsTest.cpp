@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
@@ -150,6 +152,21 @@ TEST(BoundingBoxTest, AutoCalculateBoundsEnclosesTheRacersCollidersAsIfItWereUnt
     auto& trigger = sensor.AddComponent<engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetSize({10.0f, 10.0f, 10.0f});
+    // Nor are disabled colliders, such as a seated rider's ragdoll, of every shape.
+    engine::GameObject& rider = engine::GameObject::CreateChild(racer, "Rider");
+    rider.transform().SetLocalPosition({0.0f, 1.0f, -0.5f});
+    auto& pelvis = rider.AddComponent<engine::BoxCollider>();
+    pelvis.SetSize({0.4f, 0.3f, 0.3f});
+    auto& torso = rider.AddComponent<engine::CapsuleCollider>();
+    torso.SetRadius(0.2f);
+    torso.SetHeight(1.6f);
+    auto& head = rider.AddComponent<engine::SphereCollider>();
+    head.SetCenter({0.0f, 0.9f, 0.0f});
+    head.SetRadius(0.15f);
+    for (engine::Collider* limb :
+         std::initializer_list<engine::Collider*>{&pelvis, &torso, &head}) {
+        limb->SetEnabled(false);
+    }
 
     VOXA::BoundingBox& box = VOXA::BoundingBox::AddTo(racer);
     EXPECT_EQ(&VOXA::BoundingBox::AddTo(racer), &box);  // one per racer
