@@ -1,4 +1,6 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Repositioner.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
 
 #include <cmath>
 
@@ -48,7 +50,7 @@ void Repositioner::Initialize(VOXAEntity& entity) {
 
 void Repositioner::Reposition() {
     const RepositionSettings* settings = Settings();
-    if (settings == nullptr || !_canReposition) {
+    if (settings == nullptr || !_canReposition || ReplayPlaying()) {
         return;
     }
     CollectRenderers();
@@ -232,9 +234,17 @@ void Repositioner::OnDisable() {
     }
 }
 
+bool Repositioner::ReplayPlaying() {
+    // A replayed racer stands still between recorded poses and looks stuck to whoever asks; its
+    // pose belongs to the recording.
+    RecorderManager* recorders = RecorderManager::Instance();
+    return recorders != nullptr && recorders->ReplayRecorder().IsPlayback();
+}
+
 void Repositioner::Update() {
     const RepositionSettings* settings = Settings();
-    if (settings == nullptr || !settings->repositionIfUpsideDown || !_canReposition) {
+    if (settings == nullptr || !settings->repositionIfUpsideDown || !_canReposition ||
+        ReplayPlaying()) {
         _upsideDownTimer = 0.0f;
         return;
     }

@@ -48,6 +48,8 @@ public:
     bool IsClear(const RepositionSettings& settings) const;
 
 private:
+    // True while the race's replay plays: no respawn then.
+    static bool ReplayPlaying();
     engine::Routine Ghosted();
     void CollectRenderers();
     void EndGhosted();
