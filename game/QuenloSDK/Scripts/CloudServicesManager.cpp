@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/QuenloSDK/Scripts/QN_Data.h"
 #include "game/QuenloSDK/Scripts/QN_Utils.h"
@@ -40,6 +42,10 @@ void CloudServicesManager::EnsureTable() {
         _tableLoaded = true;
         _remoteConfigData = QN_RemoteConfig::Load();
     }
+}
+
+void CloudServicesManager::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
 }
 
 void CloudServicesManager::Start() {

@@ -23,6 +23,7 @@ public:
     static inline QN_Event<> onCloudServicesReady;
     static inline QN_Event<bool> OnRemoteConfigFetched;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -18,6 +18,7 @@
 #include "game/QuenloSDK/Scripts/SDKManager.h"
 #include "game/QuenloSDK/Scripts/SdkServices.h"
 #include "game/Scenes/AdsBreakPopup/AdsBreakPopup.h"
+#include "game/Scenes/SdkStartup/ServiceOverlay.h"
 #include "game/Scripts/Analytics/AnalyticManager.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
@@ -86,18 +87,27 @@ void Start(const Options& options) {
     if (auto* consent = dynamic_cast<engine::services::LocalConsent*>(services.consent.get())) {
         consent->SetDialogPresent(options.interactive);
     }
+    if (options.interactive) {
+        ServiceOverlay::Build();
+    }
     if (!engine::SceneManager::HasScene(ScenePath::AdsBreakPopup)) {
         RegisterAdsBreakPopupScene();
     }
-    engine::GameObject& sdk = Persistent("QuenloSDK");
-    sdk.AddComponent<CloudServicesManager>();
-    sdk.AddComponent<SDKManager>();
-    engine::GameObject& ads = Persistent("MediationManager");
-    ads.AddComponent<Interstitials>();
-    ads.AddComponent<Rewarded>();
-    ads.AddComponent<Banner>();
-    ads.AddComponent<Mrec>();
-    ads.AddComponent<MediationManager>();
+    // A manager something already made (an event sent before start-up) is kept.
+    if (CloudServicesManager::TryGetInstance() == nullptr) {
+        Persistent("CloudServicesManager").AddComponent<CloudServicesManager>();
+    }
+    if (SDKManager::TryGetInstance() == nullptr) {
+        Persistent("SDKManager").AddComponent<SDKManager>();
+    }
+    if (MediationManager::TryGetInstance() == nullptr) {
+        engine::GameObject& ads = Persistent("MediationManager");
+        ads.AddComponent<Interstitials>();
+        ads.AddComponent<Rewarded>();
+        ads.AddComponent<Banner>();
+        ads.AddComponent<Mrec>();
+        ads.AddComponent<MediationManager>();
+    }
     engine::GameObject& gate = Persistent("CheckQC");
     gate.AddComponent<ConsentManager>();
     gate.AddComponent<CheckQC>();

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/Notification/DesktopLocalNotificationPlatform.h"
@@ -24,8 +24,7 @@ int OffsetMinutes() {
 
 // A local time as the log lines show it.
 std::string LocalText(std::int64_t utcMs) {
-    const std::time_t local =
-        static_cast<std::time_t>((utcMs + OffsetMinutes() * 60000LL) / 1000);
+    const std::time_t local = static_cast<std::time_t>((utcMs + OffsetMinutes() * 60000LL) / 1000);
     std::tm parts{};
     gmtime_r(&local, &parts);
     char text[32];
@@ -36,8 +35,7 @@ std::string LocalText(std::int64_t utcMs) {
 std::string IntervalText(std::int64_t ms) {
     const std::int64_t seconds = ms / 1000;
     char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld",
-                  static_cast<long long>(seconds / 3600),
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
     return text;
 }
@@ -46,9 +44,12 @@ std::string IntervalText(std::int64_t ms) {
 
 const char* LocalNotificationManager::TypeName(NotificationType type) {
     switch (type) {
-        case NotificationType::Test: return "Test";
-        case NotificationType::RemindOpen: return "RemindOpen";
-        case NotificationType::FreeStuff: return "FreeStuff";
+        case NotificationType::Test:
+            return "Test";
+        case NotificationType::RemindOpen:
+            return "RemindOpen";
+        case NotificationType::FreeStuff:
+            return "FreeStuff";
     }
     return "Test";
 }
@@ -80,7 +81,8 @@ engine::Routine LocalNotificationManager::Initialize() {
     _notificationPlatform =
         _given ? std::move(_given) : std::make_unique<DesktopLocalNotificationPlatform>();
     _notificationPlatform->RegisterChannel(ChannelId, ChannelTitle, ChannelDescription);
-    co_await _notificationPlatform->RequestNotificationPermission();
+    // Not a routine itself: a second call throws here, to its caller, not inside a routine.
+    return _notificationPlatform->RequestNotificationPermission();
 }
 
 void LocalNotificationManager::RegisterNotifications() {
@@ -105,10 +107,9 @@ void LocalNotificationManager::RegisterNotifications() {
     }
     for (const int id : order) {
         const auto& rows = groups[id];
-        const Data::Model::Notify* picked = rows[static_cast<std::size_t>(
-            _random.Range(0, static_cast<int>(rows.size())))];
-        Try([this](const Data::Model::Notify& entity) { ScheduleRemindOpenGame(entity); },
-            *picked);
+        const Data::Model::Notify* picked =
+            rows[static_cast<std::size_t>(_random.Range(0, static_cast<int>(rows.size())))];
+        Try([this](const Data::Model::Notify& entity) { ScheduleRemindOpenGame(entity); }, *picked);
     }
 }
 
@@ -134,13 +135,10 @@ void LocalNotificationManager::ScheduledNotificationRepeat(
     }
 }
 
-void LocalNotificationManager::ScheduledNotification(const std::string& title,
-                                                     const std::string& message,
-                                                     std::int64_t deliveryTime,
-                                                     const std::string& channelId,
-                                                     const std::string& smallIcon,
-                                                     const std::string& largeIcon,
-                                                     const std::string& type) {
+void LocalNotificationManager::ScheduledNotification(
+    const std::string& title, const std::string& message, std::int64_t deliveryTime,
+    const std::string& channelId, const std::string& smallIcon, const std::string& largeIcon,
+    const std::string& type) {
     if (_notificationPlatform) {
         _notificationPlatform->PerformSendNotification(title, message, deliveryTime, channelId,
                                                        smallIcon, largeIcon, type);

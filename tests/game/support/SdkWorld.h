@@ -6,8 +6,10 @@
 // the end.
 //   SdkWorld w;                                   // house ads load in 0.5 s, analytics ready
 //   w.settings.adsFailLoads = true; w.MakeServices();
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Reachability.h"
 #include "game/QuenloSDK/Scripts/CloudServicesManager.h"
@@ -35,6 +38,7 @@ namespace testing_support {
 class SdkWorld {
 public:
     SdkWorld() {
+        engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
         engine::Application::SetPersistentDataPath(world.dataFolder());
         engine::PlayerPrefs::UseFolder(world.dataFolder());
         Clear();
@@ -42,9 +46,10 @@ public:
         settings.adsAutoCloseSeconds = 4.0;
         settings.probeUrl = "http://127.0.0.1:9/unused";
         MakeServices();
-        engine::services::Reachability::SetSource(
-            [this] { return reachable ? engine::services::NetworkReachability::ReachableViaLocalAreaNetwork
-                                      : engine::services::NetworkReachability::NotReachable; });
+        engine::services::Reachability::SetSource([this] {
+            return reachable ? engine::services::NetworkReachability::ReachableViaLocalAreaNetwork
+                             : engine::services::NetworkReachability::NotReachable;
+        });
         InternetUtils::SetProbeForTests([this] {
             ++probes;
             return online;
@@ -76,6 +81,19 @@ public:
     }
 
     void Step(int frames = 1, double seconds = 1.0 / 60.0) { world.Step(frames, seconds); }
+    // Frames until the predicate holds, waiting a little real time between them for answers
+    // that come from a service's thread; false after about two seconds.
+    template <class Predicate>
+    bool StepUntil(Predicate&& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            world.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    bool UntilReady() {
+        return StepUntil([] { return QuenloSDK::CloudServicesManager::IsReady; });
+    }
     void StepSeconds(double seconds, double frame = 1.0 / 60.0) {
         world.Step(static_cast<int>(seconds / frame + 0.5), frame);
     }
@@ -83,8 +101,7 @@ public:
     // Every line of the event log, in order.
     std::vector<nlohmann::json> Events() const {
         std::vector<nlohmann::json> lines;
-        const auto text =
-            engine::ReadFile(world.dataFolder() / QuenloSDK::SdkServices::kEventFile);
+        const auto text = engine::ReadFile(world.dataFolder() / QuenloSDK::SdkServices::kEventFile);
         if (!text) {
             return lines;
         }
