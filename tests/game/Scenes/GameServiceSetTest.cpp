@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PlayerPrefs.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIInput.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 #include "game/Scripts/User/UserInfo.h"
@@ -46,6 +48,11 @@ TEST(GameServiceSetTest, TheProgramsSetReachesTheGamesOwnServices) {
     EXPECT_TRUE(GameServices::QNData()->UseNitro());
     EXPECT_EQ(GameServices::QNData()->RefillNitro(), 100);
     EXPECT_EQ(GameServices::GameScene(), nullptr);
+    // The AI riders follow the remote bot-speed multiple once one is stored.
+    EXPECT_EQ(VOXA::AIInput::BotSpeedMultiple(), 100);
+    engine::PlayerPrefs::SetInt("bot_speed_multiple", 80);
+    EXPECT_EQ(VOXA::AIInput::BotSpeedMultiple(), 80);
+    engine::PlayerPrefs::DeleteKey("bot_speed_multiple");
     // Without a navigation manager the popup is skipped.
     GameServices::ZebSceneManager()->PopUp("TutorialPopup", TutorialStepEnum::BrakeButton, 0.35f);
 
@@ -63,6 +70,7 @@ TEST(GameServiceSetTest, TheProgramsSetReachesTheGamesOwnServices) {
     GameServiceLink::SetMetricHook(nullptr);
     UserInfo::ResetForTests();
     GameServices::Uninstall();
+    VOXA::AIInput::SetBotSpeedMultipleSource(nullptr);
 }
 
 TEST(GameServiceSetTest, AServiceNotInstalledWarnsOnceUntilTheNextInstall) {
