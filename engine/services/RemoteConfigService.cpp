@@ -72,10 +72,7 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds,
         status = FetchStatus::Success;
     } else if (info_.throttledEndMilliseconds > now) {
         status = FetchStatus::Throttled;
-    } else if (url_.empty()) {
-        info_.lastFetchStatus = LastFetchStatus::Failure;
-        info_.lastFailureReason = FetchFailureReason::Error;
-    } else {
+    } else if (!url_.empty()) {
         const net::HttpResponse response = net::Get(url_, timeoutSeconds_);
         if (response.status == 429) {
             status = FetchStatus::Throttled;
@@ -96,10 +93,6 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds,
             }
         } else {
             Log::Warning("Remote config: fetch failed: " + response.error);
-        }
-        if (status == FetchStatus::Throttled) {
-            info_.lastFetchStatus = LastFetchStatus::Failure;
-            info_.lastFailureReason = FetchFailureReason::Throttled;
         }
     }
     if (status == FetchStatus::Success) {

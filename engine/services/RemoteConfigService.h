@@ -2,7 +2,8 @@
 // The remote-configuration service as the game uses it: in-app defaults, a fetch of the values
 // from a server, activation of the fetched values, typed reads with their source, and the last
 // fetch's status. IRemoteConfigService is what a phone build replaces; LocalRemoteConfig fetches
-// a JSON object (key -> value) over HTTP(S) from an address setting. Completions are delivered on
+// a JSON object (key -> value) over HTTP(S) from an address setting; its request is made in the
+// call, on the calling thread, and bounded by the time-out setting. Completions are delivered on
 // the main loop (the next frame), never inside the call. Main thread only.
 #include <cstdint>
 #include <functional>

@@ -37,7 +37,7 @@ void CloudServicesManager::ResetStatics() {
     ResetForTests();
 }
 
-void CloudServicesManager::EnsureTable() {
+void CloudServicesManager::EnsureTable() const {
     if (!_tableLoaded) {
         _tableLoaded = true;
         _remoteConfigData = QN_RemoteConfig::Load();
@@ -110,7 +110,7 @@ void CloudServicesManager::Update() {
 
 std::optional<RemoteConfigData> CloudServicesManager::GetRemoteConfigData(
     const std::string& key) const {
-    const_cast<CloudServicesManager*>(this)->EnsureTable();
+    EnsureTable();
     if (!_remoteConfigData) {
         return std::nullopt;
     }

@@ -54,11 +54,12 @@ private:
     void OnDependencyCheck(const std::string& status);
     void OnFirstFetch(bool failed);
     void CopyIntoPreferences(bool fetched);
-    void EnsureTable();
+    void EnsureTable() const;
 
     std::vector<QueuedEvent> _listTempEvent;
-    std::shared_ptr<const QN_RemoteConfig> _remoteConfigData;
-    bool _tableLoaded = false;
+    // Loaded on first need (a lookup may come before the manager starts).
+    mutable std::shared_ptr<const QN_RemoteConfig> _remoteConfigData;
+    mutable bool _tableLoaded = false;
     bool _reportedFailure = false;
     bool _sessionTimersRunning = false;
     float _sessionSeconds = 0.0f;
