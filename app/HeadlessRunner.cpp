@@ -9,6 +9,7 @@
 #include "game/Art/ShowcaseRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Scenes/SdkStartup/SdkStartup.h"
 
 namespace app {
 
@@ -19,6 +20,8 @@ int RunHeadless(const CommandLine& options) {
     engine::Random::Shared().InitState(options.seed);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
     const game::ShowcaseRace& show = BuildShowcase(options, options.ride);
+    // The SDK and the game's services, with nobody at the screen.
+    SdkStartup::Start({.interactive = false});
     constexpr double frameSeconds = 1.0 / 60.0;
     engine.Step(frameSeconds, options.FramesOr(600));
     const VOXA::RaceManager* manager = show.race().Manager();

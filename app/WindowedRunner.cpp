@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/Art/GameSounds.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Scenes/SdkStartup/SdkStartup.h"
 
 namespace app {
 
@@ -49,6 +50,8 @@ int RunWindowed(const CommandLine& options) {
     game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
     // In a window the player rides.
     BuildShowcase(options, true);
+    // The SDK and the game's services for the run; the player answers consent and closes ads.
+    SdkStartup::Start({.interactive = true});
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());
     const int limit = options.FramesOr(-1);

@@ -19,7 +19,7 @@ set(folders_torvel game/Library/Torvel/)
 # The headless race rides physical bikes through the bridge, so it stands with it.
 set(folders_voxa_integrations game/Library/VOXA/Core/Scripts/Runtime/Integrations/
     game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/)
-set(folders_game_services game/Data/ game/Scripts/)
+set(folders_game_services game/Data/ game/Scripts/ game/QuenloSDK/)
 set(folders_game_scenes game/Scenes/)
 set(folders_program game/Art/ app/ tools/)
 

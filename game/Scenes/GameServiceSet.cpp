@@ -8,7 +8,10 @@
 #include "engine/core/Resources.h"
 #include "game/Data/Model/UpgradeBikeType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIInput.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
+#include "game/QuenloSDK/Scripts/QN_Data.h"
+#include "game/QuenloSDK/Scripts/SDKManager.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -18,6 +21,7 @@
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/Core/RagdollEnabler.h"
+#include "game/Scripts/Core/GameService.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 #include "game/Scripts/Singleton/VirtualCameraHelper.h"
 #include "game/Scripts/User/UserBikeData.h"
@@ -70,6 +74,28 @@ public:
     void HitCheckpoint(int levelIndex, int checkpointIndex) override {
         SendMessage("lv" + std::to_string(levelIndex) + "_cp_" + std::to_string(checkpointIndex));
     }
+};
+
+class Sdk final : public VOXA::ISDKManager {
+public:
+    void PushStartLevelAnalytics(int level) override {
+        QuenloSDK::SDKManager::PushStartLevelAnalytics(level);
+    }
+};
+
+class RemoteValues final : public VOXA::IQNData {
+public:
+    bool UseNitro() override { return QuenloSDK::QN_Data::UseNitro(); }
+    int RefillNitro() override { return QuenloSDK::QN_Data::RefillNitro(); }
+};
+
+// The game-flow service's ad gateway (its race launches come with the game's menus).
+class Flow final : public VOXA::IGameService {
+public:
+    std::optional<int> levelSelectedIndex() const override {
+        return GameService::Instance().levelSelectedIndex;
+    }
+    void ShowAdInter() override { GameService::Instance().ShowAdInter(nullptr, false); }
 };
 
 class Profile final : public VOXA::IUserInfo {
@@ -130,6 +156,9 @@ VOXA::GameServices::Set GameServiceSet::Services() {
     static Navigation navigation;
     static Random random;
     static Analytics analytics;
+    static Sdk sdk;
+    static RemoteValues remoteValues;
+    static Flow flow;
     static Profile profile;
     static Levels levels;
     static VirtualCameras virtualCameras;
@@ -137,6 +166,9 @@ VOXA::GameServices::Set GameServiceSet::Services() {
             .zebSceneManager = &navigation,
             .globalFunction = &random,
             .analyticManager = &analytics,
+            .sdkManager = &sdk,
+            .qnData = &remoteValues,
+            .gameService = &flow,
             .userInfo = &profile,
             .levelBuilder = &levels,
             .virtualCameraHelper = &virtualCameras};
@@ -146,4 +178,6 @@ void GameServiceSet::Install() {
     VOXA::GameServices::Install(Services());
     // The game's parts on every racing bike: the rider's ragdoll switch.
     VOXA::TorvelBikes::SetDressing([](engine::GameObject& bike) { RagdollEnabler::AddTo(bike); });
+    // The AI riders' throttle follows the remote bot-speed multiple (100 until one is fetched).
+    VOXA::AIInput::SetBotSpeedMultipleSource([] { return QuenloSDK::QN_Data::BotSpeedMultiple(); });
 }

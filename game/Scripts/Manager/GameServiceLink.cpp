@@ -1,5 +1,7 @@
 #include "game/Scripts/Manager/GameServiceLink.h"
 
+#include "game/Scripts/Analytics/AnalyticManager.h"
+
 namespace GameServiceLink {
 namespace {
 
@@ -23,7 +25,9 @@ void ShowRewards(const std::vector<Data::Model::RewardItem>& rewards) {
 void SendMetric(std::string_view metric) {
     if (metricHook()) {
         metricHook()(metric);
+        return;
     }
+    Analytics::AnalyticManager::Instance().SendMessage(metric);
 }
 
 void SetShowRewardsHook(std::function<void(const std::vector<Data::Model::RewardItem>&)> hook) {

@@ -1,7 +1,8 @@
 #pragma once
 // The calls the profile makes into the game-flow service and the analytics hub: the reward
-// popup for a grant and a named metric. Both belong to later parts of the game; until they are
-// linked here the calls go to the hooks set (the tests read them) and otherwise do nothing.
+// popup for a grant and a named metric. A metric goes to the analytics hub (or to the hook,
+// when a test sets one); the reward popup belongs to a later part of the game, so until it is
+// linked here it goes to its hook and otherwise does nothing.
 #include <functional>
 #include <string_view>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "game/Scripts/Common/UIResourceSource.h"
 #include "game/Scripts/DataPersistence/UserData.h"
 #include "game/Scripts/Manager/DataManager.h"
+#include "game/QuenloSDK/Scripts/MediationManager.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 
 namespace {
@@ -137,6 +138,11 @@ void UserInfo::SaveData(UserData& data) {
 void UserInfo::SetRemoveAds(bool value) {
     RemoveAds = value;
     engine::PlayerPrefs::SetInt("RemoveAds", value ? 1 : 0);
+    if (value) {
+        if (QuenloSDK::MediationManager* mediation = QuenloSDK::MediationManager::TryGetInstance()) {
+            mediation->OnRemoveAds();
+        }
+    }
 }
 
 void UserInfo::SetControlType(int type) {

@@ -1,6 +1,7 @@
 // The game's services as the program installs them into the racing kit: the bus and the
-// analytics link of the game, the profile's tutorial records, and none for the services not
-// built yet, each of which warns once when it is first called for.
+// analytics link of the game, the profile's tutorial records, the SDK's level events, the remote
+// values and the game-flow service's ad gateway, and none for the services not built yet, each
+// of which warns once when it is first called for.
 #include "game/Scenes/GameServiceSet.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PlayerPrefs.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIInput.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 #include "game/Scripts/User/UserInfo.h"
@@ -36,9 +39,20 @@ TEST(GameServiceSetTest, TheProgramsSetReachesTheGamesOwnServices) {
     EXPECT_EQ(metrics, (std::vector<std::string>{"lv3_cp_7"}));
     EXPECT_EQ(toggles, (std::vector<bool>{true}));
     EXPECT_FALSE(GameServices::UserInfo()->IsTutorialCompleted(TutorialStepEnum::ChallengeIntro));
-    EXPECT_EQ(GameServices::SDKManager(), nullptr);
-    EXPECT_EQ(GameServices::GameService(), nullptr);
+    ASSERT_NE(GameServices::SDKManager(), nullptr);
+    ASSERT_NE(GameServices::GameService(), nullptr);
+    EXPECT_EQ(GameServices::GameService()->levelSelectedIndex(), std::nullopt);
     EXPECT_EQ(GameServices::SelectedLevelIndex(), -1);
+    // The remote values read their defaults until a fetch has stored others.
+    ASSERT_NE(GameServices::QNData(), nullptr);
+    EXPECT_TRUE(GameServices::QNData()->UseNitro());
+    EXPECT_EQ(GameServices::QNData()->RefillNitro(), 100);
+    EXPECT_EQ(GameServices::GameScene(), nullptr);
+    // The AI riders follow the remote bot-speed multiple once one is stored.
+    EXPECT_EQ(VOXA::AIInput::BotSpeedMultiple(), 100);
+    engine::PlayerPrefs::SetInt("bot_speed_multiple", 80);
+    EXPECT_EQ(VOXA::AIInput::BotSpeedMultiple(), 80);
+    engine::PlayerPrefs::DeleteKey("bot_speed_multiple");
     // Without a navigation manager the popup is skipped.
     GameServices::ZebSceneManager()->PopUp("TutorialPopup", TutorialStepEnum::BrakeButton, 0.35f);
 
@@ -56,6 +70,7 @@ TEST(GameServiceSetTest, TheProgramsSetReachesTheGamesOwnServices) {
     GameServiceLink::SetMetricHook(nullptr);
     UserInfo::ResetForTests();
     GameServices::Uninstall();
+    VOXA::AIInput::SetBotSpeedMultipleSource(nullptr);
 }
 
 TEST(GameServiceSetTest, AServiceNotInstalledWarnsOnceUntilTheNextInstall) {
