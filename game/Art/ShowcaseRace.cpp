@@ -16,20 +16,26 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
 #include "game/Art/BikeLivery.h"
 #include "game/Art/GameSounds.h"
 #include "game/Art/LevelDressing.h"
 #include "game/Art/RaceCameras.h"
+#include "game/Art/RaceScreens.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
-#include "game/Art/ShowcaseHud.h"
 #include "game/Art/TrackScenery.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/RaceMusicManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindowManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceUIScreenManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -98,6 +104,15 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     RaceCameras::RegisterTemplates();
     show.cameras_ = RaceCameras::Build(root, camera);
+    // The kit's race screens, there before the race is set up so that its start makes them.
+    RaceScreens::RegisterTemplates();
+    GameObject& screens = engine::GameObject::Create("Race Screens");
+    screens.transform().SetParent(&root.transform());
+    screens.AddComponent<engine::EventSystem>();
+    screens.AddComponent<engine::PointerInputModule>();
+    screens.AddComponent<VOXA::UIManager>();
+    screens.AddComponent<VOXA::ModalWindowManager>();
+    screens.AddComponent<VOXA::RaceUIScreenManager>();
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
@@ -138,7 +153,6 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
         }
     }
     show.Follow(std::max(0, first));
-    ShowcaseHud::Build(show);
     return show;
 }
 
@@ -217,6 +231,11 @@ void ShowcaseRace::Update() {
             finishedAt_ = -1.0f;
             rumbled_ = false;
             ++restarts_;
+            // The result popup of the race just run makes way for the next start.
+            if (VOXA::IZebSceneManager* navigation = VOXA::GameServices::ZebSceneManager();
+                navigation && navigation->IsCurrentPopup(VOXA::RaceUIScreenManager::kResultPopup)) {
+                navigation->Close();
+            }
             race_->Restart();
             Follow(followed_);
         }

@@ -16,6 +16,7 @@
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/NotificationData.h"
+#include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 #include "game/Scripts/Singleton/VirtualCameraHelper.h"
 #include "game/Scripts/User/UserBikeData.h"
@@ -52,6 +53,25 @@ public:
                               alpha);
         }
     }
+    void PopUpWithoutData(const std::string& sceneName, float alpha) override {
+        if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
+            navigation->PopUp(sceneName, std::any(), nullptr, nullptr, alpha);
+        }
+    }
+    void PopUpWithFlag(const std::string& sceneName, bool flag, float alpha) override {
+        if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
+            navigation->PopUp(sceneName, std::any(flag), nullptr, nullptr, alpha);
+        }
+    }
+    bool IsCurrentPopup(const std::string& sceneName) const override {
+        const ZebSceneManager* navigation = ZebSceneManager::Instance();
+        return navigation != nullptr && navigation->IsCurrentPopup(sceneName);
+    }
+    void Close() override {
+        if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
+            navigation->Close(false, nullptr);
+        }
+    }
 };
 
 class Random final : public VOXA::IGlobalFunction {
@@ -81,6 +101,14 @@ public:
             return std::nullopt;
         }
         return bike->GetUpgradeStatByType(UpgradeBikeType::MaxSpeed);
+    }
+    int Cash() const override { return UserInfo::Instance().Cash(); }
+    void SetCash(int cash) override { UserInfo::Instance().SetCash(cash); }
+    int Level() const override { return UserInfo::Instance().level; }
+    void SetLevel(int level) override { UserInfo::Instance().level = level; }
+    int LevelCount() const override {
+        const DataManager* data = DataManager::Instance();
+        return data ? data->MaxLevel() : 0;
     }
 };
 
