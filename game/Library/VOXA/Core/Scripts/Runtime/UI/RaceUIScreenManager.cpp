@@ -84,7 +84,8 @@ void RaceUIScreenManager::OnRaceInitialized() {
         manager->CreateScreen(ui->raceScreen, false);
         manager->CreateScreen(ui->postRaceScreen, false);
         const VOXACore* core = VOXACore::Instance();
-        if (core && core->RaceSettings().enableReplay) {
+        // Settings that name no replay screen have none to make (not a missing template).
+        if (core && core->RaceSettings().enableReplay && ui->replayScreeen) {
             manager->CreateScreen(ui->replayScreeen, false);
         }
     }
