@@ -39,14 +39,17 @@ void TextChangeSoundPlayer::LateUpdate() {
     engine::AudioSource* source = _audiosource.get();
     if (now < _lastChange + kQuietAfter) {
         _activeTime += engine::Time::unscaledDeltaTime();
-        if (source && !source->isPlaying()) {
-            source->Play();
+        if (source && !_ticking) {
+            // A paused tick resumes where it stopped; the first one starts.
+            source->isPlaying() ? source->UnPause() : source->Play();
         }
+        _ticking = true;
     } else {
         _activeTime = 0.0f;
-        if (source && source->isPlaying()) {
+        if (source && _ticking) {
             source->Pause();
         }
+        _ticking = false;
     }
 }
 

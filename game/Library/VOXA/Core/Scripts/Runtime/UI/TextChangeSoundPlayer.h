@@ -23,12 +23,15 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
     engine::AudioSource* Source() const { return _audiosource.get(); }
+    // The tick is sounding (a paused source still reads as playing, so this is kept here).
+    bool Ticking() const { return _ticking; }
 
 private:
     engine::Ref<engine::AudioSource> _audiosource;
     std::string _lastValue;
     float _lastChange = 0.0f;
     float _activeTime = 0.0f;
+    bool _ticking = false;
 };
 
 }  // namespace VOXA

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindow.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindowDisplayer.h"
 #include "support/KitWorld.h"
 
 namespace {
@@ -127,6 +128,32 @@ TEST_F(ModalWindowTest, ASecondWindowReplacesTheFirstInsteadOfOrphaningIt) {
     // Closing the second gives back the mode from before both.
     modals->Close();
     EXPECT_EQ(input->ActiveInputMode, VOXA::InputMode::Gameplay);
+}
+
+TEST_F(ModalWindowTest, ADisplayerShowsItsWindowAFrameLaterAndLeavesItsInputModeAfterEither) {
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm" : "decline");
+        auto& displayer =
+            engine::GameObject::Create("Displayer").AddComponent<VOXA::ModalWindowDisplayer>();
+        displayer.properties = {.header = "Restart?", .declineButtonText = "No"};
+        displayer.inputModeOnClose = VOXA::InputMode::Replay;
+        int confirmed = 0;
+        int declined = 0;
+        displayer.confirmAction.AddListener([&] { ++confirmed; });
+        displayer.declineAction.AddListener([&] { ++declined; });
+        kit.world.Step();
+        EXPECT_FALSE(modals->IsOpen()) << "a frame after it starts";
+        kit.world.Step();
+        ASSERT_TRUE(modals->IsOpen());
+        ModalWindow& window = *modals->Current();
+        EXPECT_TRUE(window.declineButton->gameObject().activeSelf());
+        (confirm ? window.confirmButton : window.declineButton)->onClick.Invoke();
+        EXPECT_EQ(confirmed, confirm ? 1 : 0);
+        EXPECT_EQ(declined, confirm ? 0 : 1);
+        EXPECT_EQ(input->ActiveInputMode, VOXA::InputMode::Replay);
+        engine::Destroy(displayer.gameObject());
+        kit.world.Step();
+    }
 }
 
 }  // namespace

@@ -15,11 +15,16 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindowManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/OpenUIScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIBackButton.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIMoveHandler.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIOpenScreenButton.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenFader.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenID.h"
@@ -313,6 +318,45 @@ TEST_F(UIManagerTest, TheFaderIgnoresASecondFadeAndWarnsWithoutItsImage) {
     kit.world.Step(40);
     EXPECT_FALSE(fader.IsFading());
     EXPECT_FLOAT_EQ(fader.fadeImage->color().a, 0.0f);
+}
+
+TEST_F(UIManagerTest, TheOpenerComponentsOpenTheirScreenWithHistory) {
+    CountingScreen& a = Placed("A");
+    CountingScreen& b = Placed("B");
+    CountingScreen& c = Placed("C");
+    manager->OpenScreen(a.screenID, false);
+    engine::GameObject& opener = engine::GameObject::Create("Opener");
+    opener.SetActive(false);
+    opener.AddComponent<VOXA::OpenUIScreen>().screen = b.screenID;
+    opener.SetActive(true);
+    kit.world.Step();
+    EXPECT_EQ(manager->ActiveScreen.get(), &b);
+    EXPECT_EQ(b.PreviousScreen.get(), &a);
+
+    engine::GameObject& buttonObject = engine::GameObject::Create("ToC");
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    buttonObject.AddComponent<VOXA::UIOpenScreenButton>().screen = c.screenID;
+    kit.world.Step();
+    button.onClick.Invoke();
+    EXPECT_EQ(manager->ActiveScreen.get(), &c);
+    EXPECT_EQ(c.PreviousScreen.get(), &b);
+}
+
+TEST_F(UIManagerTest, MovesRaiseTheirDirectionsEvent) {
+    auto& handler = engine::GameObject::Create("Moves").AddComponent<VOXA::UIMoveHandler>();
+    std::vector<std::string> heard;
+    handler.OnMoveLeft.AddListener([&] { heard.push_back("left"); });
+    handler.OnMoveRight.AddListener([&] { heard.push_back("right"); });
+    handler.OnMoveUp.AddListener([&] { heard.push_back("up"); });
+    handler.OnMoveDown.AddListener([&] { heard.push_back("down"); });
+    for (const auto direction :
+         {engine::MoveDirection::Up, engine::MoveDirection::None, engine::MoveDirection::Left,
+          engine::MoveDirection::Down, engine::MoveDirection::Right}) {
+        engine::AxisEventData move(engine::EventSystem::current());
+        move.moveDir = direction;
+        handler.OnMove(move);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"up", "left", "down", "right"}));
 }
 
 }  // namespace
