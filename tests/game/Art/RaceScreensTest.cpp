@@ -93,6 +93,7 @@ protected:
         entry.SetActive(true);
         // The watched race has no rider's pause of its own.
         engine::GameObject::Create("Pause").AddComponent<VOXA::PauseManager>();
+        UserInfo::ResetForTests();
         // A rider past the riding tutorial: no tutorial popup comes over the race.
         for (int step = 0; step <= static_cast<int>(TutorialStepEnum::ChallengeIntro); ++step) {
             UserInfo::Instance().GetTutorialData(step).isCompleted = true;
@@ -103,6 +104,7 @@ protected:
     }
     ~RaceScreensTest() override {
         VOXA::GameServices::Uninstall();
+        UserInfo::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         engine::Resources::Clear();
     }
