@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -168,6 +169,27 @@ TEST_F(UIManagerTest, AnIdNotRegisteredIsMadeFromItsTemplateAndOpenedWithHistory
     EXPECT_TRUE(kit.world.Logged("could not be created!"));
     manager->OpenScreen(nullptr, true);
     EXPECT_TRUE(kit.world.Logged("The screen you are trying to open is null!"));
+}
+
+TEST_F(UIManagerTest, OnAPhoneTheMobileTemplateIsMadeWhenTheIdHasOne) {
+    const auto race = Templated("Race");
+    engine::GameObject& mobile = engine::GameObject::Create("RaceMobile");
+    mobile.SetActive(false);
+    mobile.AddComponent<engine::CanvasGroup>();
+    mobile.AddComponent<CountingScreen>();
+    race->screenPrefabMobile = VOXA::PrefabReference(mobile);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    manager->CreateScreen(race, false);
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    ASSERT_NE(manager->FindScreen(*race), nullptr);
+    EXPECT_EQ(manager->FindScreen(*race)->gameObject().name(), "RaceMobile(Clone)");
+    EXPECT_FALSE(manager->FindScreen(*race)->IsOpen()) << "made without opening";
+
+    const auto desk = Templated("Desk");
+    desk->screenPrefabMobile = VOXA::PrefabReference(mobile);
+    manager->CreateScreen(desk, true);
+    EXPECT_EQ(manager->FindScreen(*desk)->gameObject().name(), "DeskTemplate(Clone)");
+    EXPECT_TRUE(manager->FindScreen(*desk)->IsOpen());
 }
 
 TEST_F(UIManagerTest, BackWalksTheHistoryAsItWasBuiltAndMenuBackWaitsForAModalWindow) {
