@@ -10,6 +10,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Art/GameSounds.h"
 #include "game/Art/ShowcaseRace.h"
 
 namespace app {
@@ -44,6 +45,9 @@ int RunScreenshot(const CommandLine& options) {
         engine::Random::Shared().InitState(options.seed);
         engine::Screen::SetResolution(options.width, options.height, false);
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        // The race's sounds run as in the window, on the silent device, so that the picture
+        // shows what the window shows (the music's toast among it).
+        game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
         BuildShowcase(options, options.ride);
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);

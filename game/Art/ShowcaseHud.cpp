@@ -5,16 +5,13 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Art/HudParts.h"
 #include "game/Art/ShowcaseRace.h"
 #include "game/Art/ShowcaseReplay.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/UIHelper.h"
@@ -32,8 +29,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
-using engine::Vector2;
 using VOXA::Helpers::UIHelper;
 
 VOXA::SpeedUnit SpeedUnitShown() {
@@ -41,42 +36,8 @@ VOXA::SpeedUnit SpeedUnitShown() {
     return core ? core->UISettings().speedUnit : VOXA::SpeedUnit::KMH;
 }
 
-constexpr const char* kPanelSprite = "UI/ShowcasePanel";
-
-RectTransform& Rect(GameObject& parent, const std::string& name, const Vector2& anchor,
-                    const Vector2& pivot, const Vector2& position, const Vector2& size) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetParent(&parent.transform(), false);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, const Vector2& anchor,
-                    const Vector2& pivot, const Vector2& position, const Vector2& size,
-                    int fontSize, engine::TextAnchor alignment, bool bold = false) {
-    RectTransform& rect = Rect(parent, name, anchor, pivot, position, size);
-    auto& text = rect.gameObject().AddComponent<engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(alignment);
-    text.SetFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
-GameObject& Panel(GameObject& parent, const std::string& name, const Vector2& anchor,
-                  const Vector2& pivot, const Vector2& position, const Vector2& size) {
-    RectTransform& rect = Rect(parent, name, anchor, pivot, position, size);
-    auto& image = rect.gameObject().AddComponent<engine::Image>();
-    image.SetSprite(kPanelSprite, {32.0f, 32.0f});
-    image.SetType(engine::Image::Type::Sliced);
-    image.SetColor(Color{0.05f, 0.06f, 0.09f, 0.62f});
-    image.SetRaycastTarget(false);
-    return rect.gameObject();
-}
+using HudParts::Label;
+using HudParts::Panel;
 
 // The rider's name from its profile, else the racer's object's.
 std::string RiderName(const engine::GameObject& racer) {
@@ -99,40 +60,9 @@ const std::string& TextOf(const engine::Ref<engine::Text>& text) {
 
 }  // namespace
 
-void RegisterShowcaseSprites() {
-    engine::Resources::Register<engine::Sprite>(kPanelSprite, [] {
-        constexpr int kSize = 32;
-        constexpr float kRadius = 10.0f;
-        auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, false);
-        texture->SetName("Showcase Panel");
-        texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                // Distance outside the rounded rectangle, antialiased over a pixel.
-                const float cx = std::clamp(static_cast<float>(x) + 0.5f, kRadius, kSize - kRadius);
-                const float cy = std::clamp(static_cast<float>(y) + 0.5f, kRadius, kSize - kRadius);
-                const float d = std::hypot(static_cast<float>(x) + 0.5f - cx,
-                                           static_cast<float>(y) + 0.5f - cy);
-                const float alpha = std::clamp(kRadius - d + 0.5f, 0.0f, 1.0f);
-                texture->SetPixel(
-                    x, y,
-                    engine::Color32{255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)});
-            }
-        }
-        texture->Apply();
-        return engine::Sprite::Create(texture, {0, 0, kSize, kSize}, {0.5f, 0.5f}, 100.0f,
-                                      engine::Vector4{kRadius + 1.0f});
-    });
-}
-
-ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
-    RegisterShowcaseSprites();
-    GameObject& root = GameObject::Create("HUD");
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.SetSortingOrder(10);
-    root.AddComponent<engine::CanvasScaler>();
+ShowcaseHud& ShowcaseHud::Build(GameObject& root) {
+    HudParts::RegisterSprites();
     auto& hud = root.AddComponent<ShowcaseHud>();
-    hud.race_ = race;
 
     GameObject& info = Panel(root, "Info", {0, 1}, {0, 1}, {18, -18}, {380, 86});
     hud.title_ = Label(info, "Title", {0, 1}, {0, 1}, {16, -10}, {350, 36}, 26,
@@ -150,32 +80,43 @@ ShowcaseHud& ShowcaseHud::Build(ShowcaseRace& race) {
     hud.countdown_ = Label(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {600, 140}, 110,
                            engine::TextAnchor::MiddleCenter, true);
     hud.countdown_->SetColor(Color{1.0f, 0.85f, 0.2f, 1.0f});
-    if (race.playerRides()) {
-        // The keys of the input definition the player rides with.
-        GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {600, 66});
-        engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {580, 56}, 17,
+    // The keys of the input definition the player rides with.
+    GameObject& ride = Panel(root, "RideKeys", {0, 0}, {0, 0}, {18, 18}, {600, 66});
+    engine::Text& rideKeys = Label(ride, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {580, 56}, 17,
                                    engine::TextAnchor::MiddleLeft);
-        keys.SetText(
-            "<b>W/S</b> throttle, brake   <b>A/D</b> steer (or arrows)   <b>Shift</b> nitro   "
-            "<b>Space</b> handbrake\n<b>Q/E</b> gears   <b>R</b> hold: respawn   <b>Esc</b> "
-            "pause   <b>C</b> camera   <b>-/=</b> rider   <b>1-8</b> pick");
-        keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
-    } else {
-        GameObject& help = Panel(root, "Keys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
-        engine::Text& keys = Label(help, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
-                                   engine::TextAnchor::MiddleLeft);
-        keys.SetText(
-            "<b>C</b> camera    <b>-/=</b> rider    <b>Tab</b> next rider    <b>Esc</b> quit");
-        keys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
-    }
+    rideKeys.SetText(
+        "<b>W/S</b> throttle, brake   <b>A/D</b> steer (or arrows)   <b>Shift</b> nitro   "
+        "<b>Space</b> handbrake\n<b>Q/E</b> gears   <b>R</b> hold: respawn   <b>Esc</b> "
+        "pause   <b>C</b> camera   <b>-/=</b> rider   <b>1-8</b> pick");
+    rideKeys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
+    hud.rideKeys_ = ride;
+    GameObject& watch = Panel(root, "WatchKeys", {0, 0}, {0, 0}, {18, 18}, {430, 40});
+    engine::Text& watchKeys = Label(watch, "Text", {0, 0.5f}, {0, 0.5f}, {14, 0}, {410, 30}, 18,
+                                    engine::TextAnchor::MiddleLeft);
+    watchKeys.SetText(
+        "<b>C</b> camera    <b>-/=</b> rider    <b>Tab</b> next rider    <b>Esc</b> quit");
+    watchKeys.SetColor(Color{1.0f, 1.0f, 1.0f, 0.85f});
+    hud.watchKeys_ = watch;
     GameObject& replay = Panel(root, "Replay", {0.5f, 1}, {0.5f, 1}, {0, -18}, {720, 40});
     hud.replay_ = Label(replay, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 30}, 18,
                         engine::TextAnchor::MiddleCenter);
     hud.replay_->SetColor(Color{1.0f, 1.0f, 1.0f, 0.9f});
     hud.replayPanel_ = replay;
     replay.SetActive(false);
-    hud.LateUpdate();
     return hud;
+}
+
+void ShowcaseHud::RemapReferences(const engine::ObjectRemap& remap) {
+    race_ = remap.Remap(race_);
+    title_ = remap.Remap(title_);
+    detail_ = remap.Remap(detail_);
+    speed_ = remap.Remap(speed_);
+    countdown_ = remap.Remap(countdown_);
+    gear_ = remap.Remap(gear_);
+    watchKeys_ = remap.Remap(watchKeys_);
+    rideKeys_ = remap.Remap(rideKeys_);
+    replay_ = remap.Remap(replay_);
+    replayPanel_ = remap.Remap(replayPanel_);
 }
 
 const std::string& ShowcaseHud::title() const {
@@ -200,6 +141,9 @@ const std::string& ShowcaseHud::replayHint() const {
 }
 
 void ShowcaseHud::LateUpdate() {
+    if (!race_) {
+        race_ = engine::FindObjectOfType<ShowcaseRace>();
+    }
     const ShowcaseRace* show = race_.get();
     if (const ShowcaseReplay* replay = show ? show->replay() : nullptr; replay && replay_) {
         const std::string hint = replay->Hint();
@@ -208,6 +152,14 @@ void ShowcaseHud::LateUpdate() {
         }
         if (engine::GameObject* panel = replayPanel_.get()) {
             panel->SetActive(!hint.empty());
+        }
+    }
+    if (show != nullptr && watchKeys_ && rideKeys_) {
+        if (rideKeys_->activeSelf() != show->playerRides()) {
+            rideKeys_->SetActive(show->playerRides());
+        }
+        if (watchKeys_->activeSelf() == show->playerRides()) {
+            watchKeys_->SetActive(!show->playerRides());
         }
     }
     const VOXA::Competitor* racer = show ? show->followedRacer() : nullptr;

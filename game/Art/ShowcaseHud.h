@@ -1,12 +1,13 @@
 #pragma once
-// The showcase's heads-up display on a screen canvas, read from the race record of the racer
-// the camera follows: its rider, its place of the field and its lap (or, across the line, its
-// final place), its speed, the start countdown, the keys and, once the player is across the
-// line, the replay's keys. Drawn from a nine-sliced panel sprite
-// made in code ("UI/ShowcasePanel") and DejaVu text.
+// The race screen's readout until the HUD widgets are bound: read from the race record of the
+// racer the camera follows: its rider, its place of the field and its lap (or, across the line,
+// its final place), its speed, the start countdown, the keys and, once the player is across the
+// line, the replay's keys. It lives in the kit's race screen template (see RaceScreens) and reads
+// the showcase's race it finds in the scene.
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -19,10 +20,11 @@ class ShowcaseRace;
 
 class ShowcaseHud final : public engine::Behaviour {
 public:
-    // A canvas with the display, following race's followed racer.
-    static ShowcaseHud& Build(ShowcaseRace& race);
+    // The readout's panels under parent (a race screen's canvas).
+    static ShowcaseHud& Build(engine::GameObject& parent);
 
     void LateUpdate() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
     const std::string& title() const;
     const std::string& detail() const;
@@ -54,10 +56,9 @@ private:
     engine::Ref<ShowcaseRace> race_;
     engine::Ref<engine::Text> title_, detail_, speed_, countdown_, gear_, replay_;
     engine::Ref<engine::GameObject> replayPanel_;
+    // The keys for watching and for riding; the one that fits the race shows.
+    engine::Ref<engine::GameObject> watchKeys_, rideKeys_;
     Shown shown_;
 };
-
-// The panel sprite: a rounded rectangle, white, its corners kept by a nine-slice border.
-void RegisterShowcaseSprites();
 
 }  // namespace game

@@ -16,12 +16,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
 #include "game/Art/BikeLivery.h"
 #include "game/Art/BikeModel.h"
 #include "game/Art/GameSounds.h"
 #include "game/Art/LevelDressing.h"
 #include "game/Art/LooksMaterials.h"
 #include "game/Art/RaceCameras.h"
+#include "game/Art/RaceScreens.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
 #include "game/Art/ShowcaseHud.h"
@@ -32,12 +35,16 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/GhostRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindowManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceUIScreenManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -111,6 +118,15 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     show.cameras_ = RaceCameras::Build(root, camera);
     RegisterLooksMaterials();
     VOXA::VOXAEvents::OnEntityAdded.AddListener(show, &ShowcaseRace::OnEntityAdded);
+    // The kit's race screens, there before the race is set up so that its start makes them.
+    RaceScreens::RegisterTemplates();
+    GameObject& screens = engine::GameObject::Create("Race Screens");
+    screens.transform().SetParent(&root.transform());
+    screens.AddComponent<engine::EventSystem>();
+    screens.AddComponent<engine::PointerInputModule>();
+    screens.AddComponent<VOXA::UIManager>();
+    screens.AddComponent<VOXA::ModalWindowManager>();
+    screens.AddComponent<VOXA::RaceUIScreenManager>();
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
@@ -154,7 +170,6 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     show.Follow(std::max(0, first));
     show.replay_ = ShowcaseReplay::Attach(show);
-    ShowcaseHud::Build(show);
     return show;
 }
 
@@ -324,6 +339,11 @@ void ShowcaseRace::Update() {
             finishedAt_ = -1.0f;
             rumbled_ = false;
             ++restarts_;
+            // The result popup of the race just run makes way for the next start.
+            if (VOXA::IZebSceneManager* navigation = VOXA::GameServices::ZebSceneManager();
+                navigation && navigation->IsCurrentPopup(VOXA::RaceUIScreenManager::kResultPopup)) {
+                navigation->Close();
+            }
             race_->Restart();
             Follow(followed_);
         }

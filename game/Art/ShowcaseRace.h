@@ -3,16 +3,17 @@
 // core (see VOXA::HeadlessRace) on a level's track, the level dressed for the renderer (the
 // round test circuit, level 0, gets a generated road round its route), a generated bike and
 // rider on every racer the race manager spawned (painted by the spawner, dressed from the sheet
-// data, which the showcase loads when the game has not), the kit's race cameras on the player's
-// racer (see RaceCameras) and a HUD. When every racer is across the line the results stand a few
-// seconds and the race starts again from the grid. In a window: Tab or the gamepad's South
-// button follows the next racer, 1-8 picks one, Escape quits; the camera keys are the input
-// definition's (the camera manager hears the input manager's events). When the player rides
-// (playerRides), the player's racer is a physical bike ridden with the input definition's keys and
-// gamepad bindings, Escape pauses, the gamepad's South button is the nitro and the HUD shows the
-// riding keys. Once the player is across the line the race's replay can be watched (see
-// ShowcaseReplay). The same scene runs headless with the null renderer, and the same seed gives the
-// same race.
+// data, which the showcase loads when the game has not), the kit's race cameras on the player's racer
+// (see RaceCameras) and the kit's pre-race and race screens (see RaceScreens) with their
+// screen manager and the game's race-finish hook. When every racer is across the line the
+// results stand a few seconds and the race starts again from the grid. In a window: Tab or the
+// gamepad's South button follows the next racer, 1-8 picks one, Escape quits; the camera keys are
+// the input definition's (the camera manager hears the input manager's events). When the player
+// rides (playerRides), the player's racer is a physical bike ridden with the input definition's
+// keys and gamepad bindings, Escape pauses, the gamepad's South button is the nitro and the race
+// screen shows the riding keys. Once the player is across the line the race's replay can be
+// watched (see ShowcaseReplay). The same scene runs headless with the null renderer, and the same
+// seed gives the same race.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -20,8 +20,9 @@
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/NotificationData.h"
-#include "game/Scripts/Core/RagdollEnabler.h"
 #include "game/Scripts/Core/GameService.h"
+#include "game/Scripts/Core/RagdollEnabler.h"
+#include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 #include "game/Scripts/Singleton/VirtualCameraHelper.h"
 #include "game/Scripts/User/UserBikeData.h"
@@ -56,6 +57,25 @@ public:
         if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
             navigation->PopUp(sceneName, std::any(TutorialPopupData(step)), nullptr, nullptr,
                               alpha);
+        }
+    }
+    void PopUpWithoutData(const std::string& sceneName, float alpha) override {
+        if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
+            navigation->PopUp(sceneName, std::any(), nullptr, nullptr, alpha);
+        }
+    }
+    void PopUpWithFlag(const std::string& sceneName, bool flag, float alpha) override {
+        if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
+            navigation->PopUp(sceneName, std::any(flag), nullptr, nullptr, alpha);
+        }
+    }
+    bool IsCurrentPopup(const std::string& sceneName) const override {
+        const ZebSceneManager* navigation = ZebSceneManager::Instance();
+        return navigation != nullptr && navigation->IsCurrentPopup(sceneName);
+    }
+    void Close() override {
+        if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
+            navigation->Close(false, nullptr);
         }
     }
 };
@@ -109,6 +129,14 @@ public:
             return std::nullopt;
         }
         return bike->GetUpgradeStatByType(UpgradeBikeType::MaxSpeed);
+    }
+    int Cash() const override { return UserInfo::Instance().Cash(); }
+    void SetCash(int cash) override { UserInfo::Instance().SetCash(cash); }
+    int Level() const override { return UserInfo::Instance().level; }
+    void SetLevel(int level) override { UserInfo::Instance().level = level; }
+    int LevelCount() const override {
+        const DataManager* data = DataManager::Instance();
+        return data ? data->MaxLevel() : 0;
     }
 };
 

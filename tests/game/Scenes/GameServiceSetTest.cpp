@@ -6,11 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIInput.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebController.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebRoot.h"
+#include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
+#include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Manager/GameServiceLink.h"
 #include "game/Scripts/User/UserInfo.h"
@@ -71,6 +79,56 @@ TEST(GameServiceSetTest, TheProgramsSetReachesTheGamesOwnServices) {
     UserInfo::ResetForTests();
     GameServices::Uninstall();
     VOXA::AIInput::SetBotSpeedMultipleSource(nullptr);
+}
+
+// What the race-finish hook and the pause button reach: the profile's cash and level, and the
+// navigation's popups with the first-win flag as their data.
+TEST(GameServiceSetTest, TheRaceScreensReachTheProfileAndTheNavigationsPopups) {
+    testing_support::TestWorld world;
+    GameServiceSet::Install();
+    UserInfo::ResetForTests();
+    VOXA::IUserInfo& profile = *GameServices::UserInfo();
+    profile.SetCash(250);
+    profile.SetLevel(4);
+    EXPECT_EQ(UserInfo::Instance().Cash(), 250);
+    EXPECT_EQ(UserInfo::Instance().level, 4);
+    EXPECT_EQ(profile.Level(), 4);
+    EXPECT_EQ(profile.LevelCount(), 0) << "no data manager, no level count";
+
+    VOXA::IZebSceneManager& navigation = *GameServices::ZebSceneManager();
+    navigation.PopUpWithFlag("ResultPopup", true, 0.35f);  // skipped without a manager
+    EXPECT_FALSE(navigation.IsCurrentPopup("ResultPopup"));
+    RegisterPlaceholderScenes();
+    engine::GameObject& entry = engine::GameObject::Create("EntryScene");
+    entry.SetActive(false);
+    auto& manager = entry.AddComponent<ZebSceneManager>();
+    entry.SetActive(true);
+    struct Flagged : ZebController {
+        std::any data;
+        void OnSet(const std::any& value) override { data = value; }
+    };
+    engine::SceneManager::RegisterScene("FlagPopup", [](engine::Scene&) {
+        engine::GameObject& root = engine::GameObject::Create("FlagPopup");
+        root.AddComponent<ZebRoot>();
+        engine::GameObject& controller = engine::GameObject::Create("Controller");
+        controller.transform().SetParent(&root.transform(), false);
+        controller.AddComponent<Flagged>();
+    });
+    navigation.PopUpWithFlag("FlagPopup", true, 0.35f);
+    world.Step(10);
+    ASSERT_TRUE(navigation.IsCurrentPopup("FlagPopup"));
+    const auto* flagged = dynamic_cast<const Flagged*>(manager.GetController("FlagPopup"));
+    ASSERT_NE(flagged, nullptr);
+    ASSERT_NE(std::any_cast<bool>(&flagged->data), nullptr);
+    EXPECT_TRUE(std::any_cast<bool>(flagged->data));
+    navigation.Close();
+    world.Step(10);
+    EXPECT_FALSE(navigation.IsCurrentPopup("FlagPopup"));
+    navigation.PopUpWithoutData("PausePopup", 0.0f);
+    world.Step(10);
+    EXPECT_TRUE(navigation.IsCurrentPopup("PausePopup"));
+    UserInfo::ResetForTests();
+    GameServices::Uninstall();
 }
 
 TEST(GameServiceSetTest, AServiceNotInstalledWarnsOnceUntilTheNextInstall) {

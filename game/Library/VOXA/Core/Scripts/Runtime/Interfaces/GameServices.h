@@ -10,6 +10,7 @@
 // Installed objects are not owned here; whoever installs them installs another set (or Uninstall)
 // before they end. Main thread only.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,13 @@ class IZebSceneManager {
 public:
     virtual ~IZebSceneManager() = default;
     virtual void PopUp(const std::string& sceneName, TutorialStepEnum step, float alpha) = 0;
+    // The race screens' popups: ZebSceneManager::PopUp with no data, or with one boxed bool
+    // (the result popup's first-win flag), and no callbacks.
+    virtual void PopUpWithoutData(const std::string& /*sceneName*/, float /*alpha*/) {}
+    virtual void PopUpWithFlag(const std::string& /*sceneName*/, bool /*flag*/, float /*alpha*/) {}
+    virtual bool IsCurrentPopup(const std::string& /*sceneName*/) const { return false; }
+    // ZebSceneManager::Close: the top popup, not immediate, no callback.
+    virtual void Close() {}
 };
 
 // GlobalFunction.
@@ -71,6 +79,8 @@ class ISDKManager {
 public:
     virtual ~ISDKManager() = default;
     virtual void PushStartLevelAnalytics(int level) = 0;
+    virtual void PushWinLevelAnalytics(int /*level*/) {}
+    virtual void PushCompletedLevelAttribution(int /*level*/) {}
 };
 
 // QuenloSDK::QN_Data's remote values.
@@ -90,6 +100,15 @@ public:
     virtual std::optional<int> levelSelectedIndex() const = 0;
     // ShowAdInter, neither resuming nor with a callback.
     virtual void ShowAdInter() = 0;
+    // ShowAdInter with a callback (its flag: whether an ad was shown), called once the gateway
+    // is done, at once when no interstitial may be shown. A game-flow service without its own
+    // asks for the plain interstitial and calls back at once.
+    virtual void ShowAdInterThen(std::function<void(bool)> callback, bool /*isResume*/) {
+        ShowAdInter();
+        if (callback) {
+            callback(false);
+        }
+    }
 };
 
 // UserInfo.
@@ -99,6 +118,14 @@ public:
     virtual bool IsTutorialCompleted(TutorialStepEnum step) const = 0;
     // CurrentBike's GetUpgradeStatByType(MaxSpeed) in km/h; none without a current bike.
     virtual std::optional<int> CurrentBikeMaxSpeed() const = 0;
+    // The profile's cash; setting it posts the cash-changed subject.
+    virtual int Cash() const { return 0; }
+    virtual void SetCash(int /*cash*/) {}
+    // The highest campaign level open, from 1, and the number of campaign levels there are
+    // (0 when not known).
+    virtual int Level() const { return 0; }
+    virtual void SetLevel(int /*level*/) {}
+    virtual int LevelCount() const { return 0; }
 };
 
 // GameScene, the race host screen.

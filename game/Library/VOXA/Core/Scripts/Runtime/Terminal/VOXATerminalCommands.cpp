@@ -231,10 +231,10 @@ void VOXATerminalCommands::Ghost(const Arguments& arguments) {
 void VOXATerminalCommands::HideUI(const Arguments& /*arguments*/) {
     UIManager* ui = UIManager::Instance();
     UIScreen* screen = ui ? ui->ActiveScreen.get() : nullptr;
-    if (screen == nullptr || !screen->canvasGroup) {
+    engine::CanvasGroup* group = screen ? screen->canvasGroup() : nullptr;
+    if (group == nullptr) {
         return;
     }
-    engine::CanvasGroup* group = screen->canvasGroup.get();
     Extensions::UIExtensions::SetAlpha(group, group->alpha() == 0.0f ? 1.0f : 0.0f);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The kit's UI manager, one per scene: keeps the list of kit screens, opens one at a time by its
-// id (making it from the id's template the first time), remembers which screen each was opened
-// from for Back, and holds the UI input module's settings.
+// The kit's screen manager, one per scene (found, never made): the registry of kit screens keyed
+// by their id asset, one open screen at a time, the screen to go back to for each screen, the
+// menu-back input and the UI input module's pointer behaviour. A screen of an id that is not
+// registered is made from the id's template when it is first opened or created. ActiveScreen is
+// the screen opened last through the manager; closing screens leaves it, and a destroyed screen
+// is forgotten as active screen and as every screen's back target at once, not a frame later.
 #include <memory>
 #include <vector>
 
@@ -16,33 +19,45 @@ namespace VOXA {
 
 class UIManager : public Singleton<UIManager> {
 public:
-    // Every screen the manager knows, in the order they close; screens made from templates are
-    // added at the end.
-    std::vector<engine::Ref<UIScreen>> screens;
-    // The screen shown last; none when no screen is open.
     engine::Ref<UIScreen> ActiveScreen;
     UIInputModule inputModule;
 
-    // The screen registered under `id`, made under the manager from the id's template on its
-    // first open. Without an id, or with a template that makes no screen, only a warning.
+    // Adds a screen under its id: activates it, initialises it and leaves it closed. A screen
+    // without an id is refused (an error); an id already registered keeps its first screen.
+    void RegisterScreen(UIScreen& screen);
+    // Removes the entry of this screen (an entry held by another screen of the same id stays).
+    void UnregisterScreen(UIScreen& screen);
+    // Unregisters a screen that is going, and clears every reference to it.
+    void ForgetScreen(UIScreen& screen);
+    // Makes, registers and (with open) opens the screen of an id; nothing when registered.
+    void CreateScreen(const std::shared_ptr<UIScreenID>& id, bool open);
+    // Closes every screen and opens this one; a screen made here is opened with history.
     void OpenScreen(const std::shared_ptr<UIScreenID>& id, bool addToHistory);
-    // Closes every other open screen and opens this one; with addToHistory, the screen that was
-    // active becomes its back target, unless it is this very screen. A screen the manager did
-    // not know joins the list.
-    void OpenScreen(UIScreen& screen, bool addToHistory);
-    // Every listed screen, open or not, in list order.
+    void CloseScreen(const std::shared_ptr<UIScreenID>& id);
+    // Every registered screen, in registration order. ActiveScreen stays as it was.
     void CloseAllScreens();
-    // Forgets every back target; no screen counts as active afterwards (none is closed).
+    void DestroyScreen(const std::shared_ptr<UIScreenID>& id);
+    // The menu-back input: the active screen's Back, unless a modal window is open.
+    void OpenPreviousScreen();
+    // Empties every registered screen's back target, then ActiveScreen.
     void ClearScreenHistory();
+    bool HasScreenHistory() const;
     void SetPointerBehaviour(UIPointerBehaviour behaviour);
 
-    // The listed screen with this id, or none.
+    // The registered screen of an id, or none.
     UIScreen* FindScreen(const UIScreenID& id) const;
+    int ScreenCount() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
-    UIScreen* CreateScreen(const std::shared_ptr<UIScreenID>& id);
+    struct Entry {
+        std::shared_ptr<UIScreenID> id;
+        engine::Ref<UIScreen> screen;
+    };
+    std::vector<Entry> _screenList;
 };
 
 }  // namespace VOXA

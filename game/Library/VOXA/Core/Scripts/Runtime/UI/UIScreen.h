@@ -1,15 +1,20 @@
 #pragma once
-// A kit screen (pre-race, race HUD, pause, results, replay): one object tree the UI manager
-// shows and hides as a whole. Open shows the object and Close hides it, so a screen is open
-// exactly while its object is active. previousScreen is where Back goes; the manager sets it
-// when a screen is opened with history. The canvas group fades the whole screen; the developer
-// console hides and shows it with ToggleAlpha without opening or closing anything. Screens with
-// their own transitions override Open and Close.
+// A kit screen (pre-race, race HUD, post-race, replay, pause): one canvas object with a canvas
+// group that the UI manager shows one at a time, keyed by its id asset. A screen is open exactly
+// while its group's alpha is above 0 and its object is active in the hierarchy; a closed screen
+// stays active at alpha 0, taking no input. The screen registers itself with the manager
+// whenever its object is enabled and leaves the registry when it is disabled or destroyed.
+// Opening fades in over fadeDuration seconds of real time (so a paused game still fades) and
+// sets the id's input mode; closing is at once and leaves the input mode alone. PreviousScreen
+// is where Back goes; the manager sets it when a screen opens with history.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/OnEnableEventTrigger.h"
 
 namespace VOXA {
 
@@ -17,24 +22,34 @@ struct UIScreenID;
 
 class UIScreen : public engine::Behaviour {
 public:
-    // The id the manager knows this screen by; none for a screen that was opened directly.
     std::shared_ptr<UIScreenID> screenID;
-    // When left empty, the canvas group on the screen's own object.
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<UIScreen> previousScreen;
+    // Selected when the screen opens, and again whenever it is re-enabled while open.
+    engine::Ref<engine::Selectable> startSelectable;
+    float fadeDuration = 0.0f;
+    engine::UIEvent<> OnOpen;
+    engine::UIEvent<> OnClose;
+    engine::Ref<UIScreen> PreviousScreen;
 
+    // Takes the canvas group and makes the screen transparent; adds the start control's
+    // enable trigger.
+    virtual void Initialize();
     virtual void Open();
     virtual void Close();
+    // To PreviousScreen through the manager, without adding to the history; nothing without.
+    virtual void Back();
     bool IsOpen() const;
-    // Opens the previous screen through the manager, without adding to the history, so that
-    // going back again still reaches the screen before it. Nothing without a previous screen.
-    void Back();
-    // The alpha of the canvas group between 0 and 1: a hidden screen (alpha 0) shows fully,
-    // anything else hides. Nothing without a canvas group.
-    void ToggleAlpha();
+    void SelectStartElement();
+    const std::shared_ptr<UIScreenID>& ID() const { return screenID; }
+    engine::CanvasGroup* canvasGroup() const { return _canvasGroup.get(); }
 
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
+
+protected:
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<OnEnableEventTrigger> _seletableEventTrigger;
 };
 
 }  // namespace VOXA

@@ -1,46 +1,42 @@
-// The UI manager's screens: opening by id (warning on a missing id, making a screen from its
-// template on the first open, one screen open at a time, back targets only with history and
-// never the screen itself), closing all in list order, clearing the history, going back, the
-// pointer setting, and the console's alpha toggle on a screen.
+// The kit's screen registry: screens keyed by their id asset, one open at a time, screens made
+// from templates on demand, back history and the menu-back input, the fade, the pointer
+// setting, and a destroyed screen forgotten at once as active screen and as back target.
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindowManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/OpenUIScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIBackButton.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIMoveHandler.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIOpenScreenButton.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenFader.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenID.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Logger.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenRegister.h"
 #include "support/KitWorld.h"
 
 namespace {
 
 using VOXA::UIManager;
-using VOXA::UIPointerBehaviour;
 using VOXA::UIScreen;
 using VOXA::UIScreenID;
-
-constexpr const char* kNullScreenWarning = "The screen you are trying to open is null!";
-
-// A screen that notes its name in a shared list each time it closes.
-struct RecordingScreen : UIScreen {
-    std::vector<std::string>* closes = nullptr;
-    void Close() override {
-        if (closes != nullptr) {
-            closes->push_back(gameObject().name());
-        }
-        UIScreen::Close();
-    }
-};
 
 std::shared_ptr<UIScreenID> MakeID(const std::string& name) {
     auto id = std::make_shared<UIScreenID>();
@@ -48,271 +44,341 @@ std::shared_ptr<UIScreenID> MakeID(const std::string& name) {
     return id;
 }
 
+// Counts the screen's opens and closes.
+struct CountingScreen : UIScreen {
+    int opens = 0;
+    int closes = 0;
+    void Initialize() override {
+        UIScreen::Initialize();
+        OnOpen.AddListener([this] { ++opens; });
+        OnClose.AddListener([this] { ++closes; });
+    }
+};
+
 class UIManagerTest : public ::testing::Test {
 protected:
-    UIManagerTest() { kit.UseCodeHub(); }
+    UIManagerTest() {
+        kit.UseCodeHub();
+        manager = &engine::GameObject::Create("UIManager").AddComponent<UIManager>();
+    }
 
-    // A listed screen "A", "B", ... with its own canvas group and id, open or closed.
-    RecordingScreen& AddScreen(const std::string& name, bool open = false) {
+    // A screen placed in the scene under its own id; it registers itself when enabled.
+    CountingScreen& Placed(const std::string& name, float fade = 0.0f) {
         engine::GameObject& object = engine::GameObject::Create(name);
+        object.SetActive(false);
         object.AddComponent<engine::CanvasGroup>();
-        auto& screen = object.AddComponent<RecordingScreen>();
+        auto& screen = object.AddComponent<CountingScreen>();
         screen.screenID = MakeID(name);
-        screen.closes = &closes;
-        object.SetActive(open);
-        manager.screens.emplace_back(screen);
+        screen.fadeDuration = fade;
+        object.SetActive(true);
         return screen;
     }
 
-    // The names of the listed screens that are open, in list order.
-    std::string OpenNames() const {
-        std::string names;
-        for (const auto& screen : manager.screens) {
-            if (screen && screen->IsOpen()) {
-                names += screen->gameObject().name();
-            }
-        }
-        return names;
+    // A template (an inactive object outside the race) whose copy is the screen of `id`.
+    std::shared_ptr<UIScreenID> Templated(const std::string& name) {
+        engine::GameObject& object = engine::GameObject::Create(name + "Template");
+        object.SetActive(false);
+        object.AddComponent<engine::CanvasGroup>();
+        object.AddComponent<CountingScreen>();
+        auto id = MakeID(name);
+        id->screenPrefab = VOXA::PrefabReference(object);
+        return id;
     }
 
-    // The warning exactly as the kit logger writes it, speaker and all.
-    int NullScreenWarnings() const {
-        const std::string expected =
-            VOXA::Logger::FormatLine(&manager.gameObject().name(), kNullScreenWarning);
-        const auto& lines = kit.world.log().lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
-            return line.type == engine::LogType::Warning && line.text == expected;
-        }));
+    int OpenCount() const {
+        int open = 0;
+        for (const UIScreen* screen : engine::FindObjectsOfType<UIScreen>(false)) {
+            open += screen->IsOpen() ? 1 : 0;
+        }
+        return open;
     }
 
     testing_support::KitWorld kit;
-    UIManager& manager = engine::GameObject::Create("UIManager").AddComponent<UIManager>();
-    std::vector<std::string> closes;
+    UIManager* manager = nullptr;
 };
 
-// Three listed screens A, B, C. `open` names those open before, `active` the active one (or
-// none); `target` is opened (a letter, or empty for a missing id).
-struct OpenCase {
-    const char* name;
-    std::string open;
-    char active;
-    char target;
-    bool addToHistory;
-    std::string openAfter;
-    char activeAfter;
-    char previousOfTarget;  // '-' for none
-    bool warns;
-};
-
-void PrintTo(const OpenCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class OpenScreenTable : public UIManagerTest, public ::testing::WithParamInterface<OpenCase> {};
-
-TEST_P(OpenScreenTable, ClosesTheRestAndLinksTheBackTarget) {
-    const OpenCase& c = GetParam();
-    std::vector<RecordingScreen*> byLetter;
-    for (const char letter : std::string("ABC")) {
-        byLetter.push_back(
-            &AddScreen(std::string(1, letter), c.open.find(letter) != std::string::npos));
-    }
-    const auto screen = [&](char letter) -> RecordingScreen* {
-        return letter >= 'A' && letter <= 'C' ? byLetter[letter - 'A'] : nullptr;
-    };
-    manager.ActiveScreen = screen(c.active);
-
-    RecordingScreen* target = screen(c.target);
-    manager.OpenScreen(target != nullptr ? target->screenID : nullptr, c.addToHistory);
-
-    EXPECT_EQ(OpenNames(), c.openAfter);
-    EXPECT_EQ(manager.ActiveScreen.get(), screen(c.activeAfter));
-    if (target != nullptr) {
-        EXPECT_EQ(target->previousScreen.get(), screen(c.previousOfTarget));
-    }
-    for (RecordingScreen* other : byLetter) {
-        if (other != target) {
-            EXPECT_EQ(other->previousScreen.get(), nullptr) << other->gameObject().name();
-        }
-    }
-    EXPECT_EQ(NullScreenWarnings(), c.warns ? 1 : 0);
-    EXPECT_EQ(manager.screens.size(), 3u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    UIManager, OpenScreenTable,
-    ::testing::Values(
-        OpenCase{"MissingIdOnlyWarns", "AB", 'A', '-', true, "AB", 'A', '-', true},
-        OpenCase{"WithHistoryTheActiveIsTheBackTarget", "A", 'A', 'B', true, "B", 'B', 'A', false},
-        OpenCase{"WithoutHistoryNoBackTarget", "A", 'A', 'B', false, "B", 'B', '-', false},
-        OpenCase{"WithHistoryButNoneActive", "", '-', 'B', true, "B", 'B', '-', false},
-        OpenCase{"EveryOtherOpenScreenCloses", "ABC", 'C', 'B', true, "B", 'B', 'C', false},
-        OpenCase{"ReopeningTheActiveIsNotItsOwnBack", "A", 'A', 'A', true, "A", 'A', '-', false},
-        OpenCase{"AfterAllClosedTheLastActiveIsTheBackTarget", "", 'A', 'C', true, "C", 'C', 'A',
-                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(UIManagerTest, ReopeningTheActiveKeepsTheBackTargetItHad) {
-    RecordingScreen& race = AddScreen("Race", true);
-    RecordingScreen& pause = AddScreen("Pause");
-    manager.ActiveScreen = race;
-    manager.OpenScreen(pause.screenID, true);
-    manager.OpenScreen(pause.screenID, true);
-    EXPECT_EQ(pause.previousScreen.get(), &race);
-    EXPECT_TRUE(pause.IsOpen());
-    // The screen being opened is not closed on the way.
-    EXPECT_EQ(closes, (std::vector<std::string>{"Race"}));
-}
-
-class FirstOpenTest : public UIManagerTest {
-protected:
-    FirstOpenTest() {
-        templateGroup = &screenTemplate.AddComponent<engine::CanvasGroup>();
-        auto& screen = screenTemplate.AddComponent<UIScreen>();
-        screen.canvasGroup = *templateGroup;
-        pauseID->screenPrefab = VOXA::PrefabReference(screenTemplate);
-    }
-
-    engine::GameObject& screenTemplate = engine::GameObject::CreateTemplate("PauseScreen");
-    engine::CanvasGroup* templateGroup = nullptr;
-    std::shared_ptr<UIScreenID> pauseID = MakeID("Pause");
-};
-
-TEST_F(FirstOpenTest, MakesTheScreenUnderTheManagerAndOpensItLikeAnyOther) {
-    RecordingScreen& race = AddScreen("Race", true);
-    manager.ActiveScreen = race;
-
-    manager.OpenScreen(pauseID, true);
-
-    ASSERT_EQ(manager.screens.size(), 2u);
-    UIScreen* made = manager.screens[1].get();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(manager.FindScreen(*pauseID), made);
-    EXPECT_FALSE(made->gameObject().isTemplate());
-    EXPECT_EQ(made->transform().parent(), &manager.transform());
-    EXPECT_EQ(made->screenID, pauseID);
-    // The copy fades its own group, not the template's.
-    EXPECT_EQ(made->canvasGroup.get(), made->gameObject().GetComponent<engine::CanvasGroup>());
-    EXPECT_NE(made->canvasGroup.get(), templateGroup);
-    EXPECT_TRUE(made->IsOpen());
-    EXPECT_FALSE(race.IsOpen());
-    EXPECT_EQ(manager.ActiveScreen.get(), made);
-    EXPECT_EQ(made->previousScreen.get(), &race);
-
-    // The second open finds the same screen.
-    manager.OpenScreen(race.screenID, false);
-    manager.OpenScreen(pauseID, false);
-    EXPECT_EQ(manager.screens.size(), 2u);
-    EXPECT_EQ(manager.ActiveScreen.get(), made);
-    EXPECT_EQ(NullScreenWarnings(), 0);
-}
-
-TEST_F(FirstOpenTest, ATemplateThatMakesNoScreenOnlyWarns) {
-    RecordingScreen& race = AddScreen("Race", true);
-    manager.ActiveScreen = race;
-    engine::GameObject& bare = engine::GameObject::CreateTemplate("NotAScreen");
-    const auto bareID = MakeID("Bare");
-    bareID->screenPrefab = VOXA::PrefabReference(bare);
-    const auto emptyID = MakeID("Empty");
-
-    manager.OpenScreen(bareID, true);
-    manager.OpenScreen(emptyID, true);
-
-    EXPECT_EQ(NullScreenWarnings(), 2);
-    EXPECT_EQ(manager.screens.size(), 1u);
-    EXPECT_TRUE(race.IsOpen());
-    EXPECT_EQ(manager.ActiveScreen.get(), &race);
-    kit.world.Step();
-    EXPECT_EQ(engine::GameObject::Find("NotAScreen(Clone)"), nullptr);
-}
-
-TEST_F(UIManagerTest, CloseAllScreensClosesEveryListedScreenInListOrder) {
-    RecordingScreen& b = AddScreen("B", true);
-    RecordingScreen& c = AddScreen("C");
-    RecordingScreen& a = AddScreen("A", true);
-    // A screen destroyed since it was listed is passed over.
-    RecordingScreen& gone = AddScreen("Gone", true);
-    engine::DestroyImmediate(gone.gameObject());
-
-    manager.CloseAllScreens();
-
-    EXPECT_EQ(closes, (std::vector<std::string>{"B", "C", "A"}));
+TEST_F(UIManagerTest, AScreenRegistersClosedUnderItsIdAndASecondOfTheSameIdIsIgnored) {
+    CountingScreen& a = Placed("A");
+    EXPECT_EQ(manager->FindScreen(*a.screenID), &a);
     EXPECT_FALSE(a.IsOpen());
-    EXPECT_FALSE(b.IsOpen());
-    EXPECT_FALSE(c.IsOpen());
+    EXPECT_FALSE(a.canvasGroup()->interactable());
+
+    engine::GameObject& other = engine::GameObject::Create("Other");
+    other.AddComponent<engine::CanvasGroup>();
+    auto& twin = other.AddComponent<CountingScreen>();
+    twin.screenID = a.screenID;
+    manager->RegisterScreen(twin);
+    EXPECT_EQ(manager->FindScreen(*a.screenID), &a);
+    // The ignored twin going away leaves the first screen's entry alone.
+    engine::DestroyImmediate(other);
+    EXPECT_EQ(manager->FindScreen(*a.screenID), &a);
+
+    engine::GameObject& nameless = engine::GameObject::Create("Nameless");
+    nameless.AddComponent<engine::CanvasGroup>();
+    manager->RegisterScreen(nameless.AddComponent<CountingScreen>());
+    EXPECT_TRUE(kit.world.Logged("has no ID!"));
+    EXPECT_EQ(manager->ScreenCount(), 1);
 }
 
-TEST_F(UIManagerTest, ClearScreenHistoryForgetsEveryBackTargetAndTheActiveScreen) {
-    RecordingScreen& race = AddScreen("Race", true);
-    RecordingScreen& pause = AddScreen("Pause");
-    RecordingScreen& options = AddScreen("Options");
-    manager.ActiveScreen = race;
-    manager.OpenScreen(pause.screenID, true);
-    manager.OpenScreen(options.screenID, true);
-    ASSERT_EQ(options.previousScreen.get(), &pause);
-    ASSERT_EQ(pause.previousScreen.get(), &race);
+TEST_F(UIManagerTest, OpeningAScreenClosesTheOthersAndSetsItsInputMode) {
+    auto& input = engine::GameObject::Create("Input").AddComponent<VOXA::InputManager>();
+    CountingScreen& a = Placed("A");
+    CountingScreen& b = Placed("B");
+    b.screenID->onOpenInputMode = VOXA::InputMode::Gameplay;
+    manager->OpenScreen(a.screenID, false);
+    EXPECT_EQ(input.ActiveInputMode, VOXA::InputMode::UI);
+    manager->OpenScreen(b.screenID, false);
+    EXPECT_TRUE(b.IsOpen());
+    EXPECT_FALSE(a.IsOpen());
+    EXPECT_EQ(OpenCount(), 1);
+    EXPECT_EQ(manager->ActiveScreen.get(), &b);
+    EXPECT_EQ(input.ActiveInputMode, VOXA::InputMode::Gameplay);
+    // Closing leaves the active screen and the input mode as they were.
+    manager->CloseAllScreens();
+    EXPECT_EQ(OpenCount(), 0);
+    EXPECT_EQ(manager->ActiveScreen.get(), &b);
+    EXPECT_EQ(input.ActiveInputMode, VOXA::InputMode::Gameplay);
+}
 
-    manager.ClearScreenHistory();
+TEST_F(UIManagerTest, ReopeningTheOpenScreenClosesAndOpensItWhileItsOwnOpenDoesNothing) {
+    CountingScreen& a = Placed("A");
+    manager->OpenScreen(a.screenID, false);
+    manager->OpenScreen(a.screenID, false);
+    EXPECT_EQ(a.closes, 1);  // registering closed a screen that was not open: no close
+    EXPECT_EQ(a.opens, 2);
+    a.Open();
+    EXPECT_EQ(a.opens, 2);
+}
 
-    for (const UIScreen* screen : {static_cast<UIScreen*>(&race), static_cast<UIScreen*>(&pause),
-                                   static_cast<UIScreen*>(&options)}) {
-        EXPECT_EQ(screen->previousScreen.get(), nullptr) << screen->gameObject().name();
+TEST_F(UIManagerTest, AnIdNotRegisteredIsMadeFromItsTemplateAndOpenedWithHistory) {
+    CountingScreen& a = Placed("A");
+    manager->OpenScreen(a.screenID, false);
+    const auto pause = Templated("Pause");
+    manager->OpenScreen(pause, false);
+    UIScreen* made = manager->FindScreen(*pause);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsOpen());
+    EXPECT_EQ(made->screenID, pause);
+    EXPECT_EQ(made->PreviousScreen.get(), &a);
+    EXPECT_EQ(made->transform().parent()->gameObject().name(), "[VOXA] Runtime Objects");
+    // Made once: the next open finds it.
+    manager->OpenScreen(pause, false);
+    EXPECT_EQ(manager->ScreenCount(), 2);
+
+    manager->CreateScreen(MakeID("NoTemplate"), false);
+    EXPECT_TRUE(kit.world.Logged("could not be created!"));
+    manager->OpenScreen(nullptr, true);
+    EXPECT_TRUE(kit.world.Logged("The screen you are trying to open is null!"));
+}
+
+TEST_F(UIManagerTest, OnAPhoneTheMobileTemplateIsMadeWhenTheIdHasOne) {
+    const auto race = Templated("Race");
+    engine::GameObject& mobile = engine::GameObject::Create("RaceMobile");
+    mobile.SetActive(false);
+    mobile.AddComponent<engine::CanvasGroup>();
+    mobile.AddComponent<CountingScreen>();
+    race->screenPrefabMobile = VOXA::PrefabReference(mobile);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    manager->CreateScreen(race, false);
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    ASSERT_NE(manager->FindScreen(*race), nullptr);
+    EXPECT_EQ(manager->FindScreen(*race)->gameObject().name(), "RaceMobile(Clone)");
+    EXPECT_FALSE(manager->FindScreen(*race)->IsOpen()) << "made without opening";
+
+    const auto desk = Templated("Desk");
+    desk->screenPrefabMobile = VOXA::PrefabReference(mobile);
+    manager->CreateScreen(desk, true);
+    EXPECT_EQ(manager->FindScreen(*desk)->gameObject().name(), "DeskTemplate(Clone)");
+    EXPECT_TRUE(manager->FindScreen(*desk)->IsOpen());
+}
+
+TEST_F(UIManagerTest, BackWalksTheHistoryAsItWasBuiltAndMenuBackWaitsForAModalWindow) {
+    CountingScreen& a = Placed("A");
+    CountingScreen& b = Placed("B");
+    CountingScreen& c = Placed("C");
+    manager->OpenScreen(a.screenID, true);
+    manager->OpenScreen(b.screenID, true);
+    manager->OpenScreen(c.screenID, true);
+    EXPECT_TRUE(manager->HasScreenHistory());
+    VOXA::InputManager::MenuBackEvent.Invoke();
+    EXPECT_EQ(manager->ActiveScreen.get(), &b);
+    manager->OpenPreviousScreen();
+    EXPECT_EQ(manager->ActiveScreen.get(), &a);
+    EXPECT_TRUE(a.IsOpen());
+    // A has no back target: nothing changes.
+    manager->OpenPreviousScreen();
+    EXPECT_EQ(manager->ActiveScreen.get(), &a);
+    EXPECT_EQ(c.PreviousScreen.get(), &b);
+
+    manager->OpenScreen(c.screenID, false);
+    engine::GameObject& windowTemplate = engine::GameObject::Create("Window");
+    windowTemplate.SetActive(false);
+    auto& window = windowTemplate.AddComponent<VOXA::ModalWindow>();
+    for (auto* slot : {&window.confirmButton, &window.declineButton}) {
+        engine::GameObject& button = engine::GameObject::Create("Button");
+        button.transform().SetParent(&windowTemplate.transform());
+        *slot = button.AddComponent<engine::Button>();
     }
-    EXPECT_EQ(manager.ActiveScreen.get(), nullptr);
-    // Nothing is closed; with no active screen, the next open has no back target.
-    EXPECT_TRUE(options.IsOpen());
-    manager.OpenScreen(race.screenID, true);
-    EXPECT_EQ(race.previousScreen.get(), nullptr);
+    for (auto* slot : {&window.headerText, &window.contentText}) {
+        engine::GameObject& text = engine::GameObject::Create("Text");
+        text.transform().SetParent(&windowTemplate.transform());
+        *slot = text.AddComponent<engine::Text>();
+    }
+    VOXA::VOXACore::Instance()->UISettings().modalWindowPrefabs = {
+        VOXA::PrefabReference(windowTemplate)};
+    auto& modals = engine::GameObject::Create("Modals").AddComponent<VOXA::ModalWindowManager>();
+    VOXA::ModalWindowProperties properties{.header = "Quit?", .confirmButtonText = "Yes"};
+    modals.Show(properties, 0);
+    ASSERT_TRUE(modals.IsOpen());
+    VOXA::InputManager::MenuBackEvent.Invoke();
+    EXPECT_FALSE(modals.IsOpen());
+    EXPECT_EQ(manager->ActiveScreen.get(), &c) << "the press only closed the window";
 }
 
-TEST_F(UIManagerTest, BackOpensThePreviousScreenAndKeepsTheChain) {
-    RecordingScreen& race = AddScreen("Race", true);
-    RecordingScreen& pause = AddScreen("Pause");
-    RecordingScreen& options = AddScreen("Options");
-    manager.ActiveScreen = race;
-    manager.OpenScreen(pause.screenID, true);
-    manager.OpenScreen(options.screenID, true);
-
-    options.Back();
-    EXPECT_EQ(OpenNames(), "Pause");
-    EXPECT_EQ(manager.ActiveScreen.get(), &pause);
-    EXPECT_EQ(pause.previousScreen.get(), &race);
-    pause.Back();
-    EXPECT_EQ(OpenNames(), "Race");
-    EXPECT_EQ(manager.ActiveScreen.get(), &race);
-    // The first screen has nowhere to go back to.
-    race.Back();
-    EXPECT_EQ(OpenNames(), "Race");
+TEST_F(UIManagerTest, TheBackButtonShowsOnlyWhileTheActiveScreenHasABackTarget) {
+    CountingScreen& a = Placed("A");
+    CountingScreen& b = Placed("B");
+    engine::GameObject& buttonObject = engine::GameObject::Create("Back");
+    auto& back = engine::GameObject::Create("BackHolder").AddComponent<VOXA::UIBackButton>();
+    back.button = buttonObject.AddComponent<engine::Button>();
+    manager->OpenScreen(a.screenID, true);
+    kit.world.Step();
+    EXPECT_FALSE(buttonObject.activeSelf());
+    manager->OpenScreen(b.screenID, true);
+    kit.world.Step();
+    EXPECT_TRUE(buttonObject.activeSelf());
+    back.button->onClick.Invoke();
+    kit.world.Step();
+    EXPECT_EQ(manager->ActiveScreen.get(), &a);
+    EXPECT_FALSE(buttonObject.activeSelf());
 }
 
-TEST_F(UIManagerTest, SetPointerBehaviourIsStoredOnTheInputModule) {
-    EXPECT_EQ(manager.inputModule.pointerBehavior,
-              UIPointerBehaviour::SingleMouseOrPenButMultiTouchAndTrack);
-    for (const UIPointerBehaviour behaviour :
-         {UIPointerBehaviour::SingleUnifiedPointer,
-          UIPointerBehaviour::SingleMouseOrPenButMultiTouchAndTrack}) {
-        manager.SetPointerBehaviour(behaviour);
-        EXPECT_EQ(manager.inputModule.pointerBehavior, behaviour);
+TEST_F(UIManagerTest, AFadeRunsOnRealTimeAndClosingDuringItLeavesTheScreenClosed) {
+    CountingScreen& now = Placed("Now");
+    manager->OpenScreen(now.screenID, false);
+    EXPECT_FLOAT_EQ(now.canvasGroup()->alpha(), 1.0f);
+
+    CountingScreen& slow = Placed("Slow", 0.5f);
+    engine::Time::SetTimeScale(0.0f);
+    manager->OpenScreen(slow.screenID, false);
+    kit.world.Step(15);
+    const float halfway = slow.canvasGroup()->alpha();
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.9f);
+    EXPECT_TRUE(slow.IsOpen());
+    manager->CloseScreen(slow.screenID);
+    kit.world.Step(30);
+    EXPECT_FLOAT_EQ(slow.canvasGroup()->alpha(), 0.0f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(UIManagerTest, ADestroyedScreenIsNoLongerActiveNorAnyonesBackTarget) {
+    CountingScreen& a = Placed("A");
+    CountingScreen& b = Placed("B");
+    manager->OpenScreen(a.screenID, true);
+    manager->OpenScreen(b.screenID, true);
+    manager->OpenScreen(a.screenID, true);
+    ASSERT_EQ(a.PreviousScreen.get(), &b);
+    const auto id = b.screenID;
+    manager->DestroyScreen(id);
+    // In the same frame, before the object is gone.
+    EXPECT_EQ(manager->FindScreen(*id), nullptr);
+    EXPECT_EQ(a.PreviousScreen.get(), nullptr);
+    manager->OpenScreen(id, true);  // made again: here without a template, only a warning
+    EXPECT_TRUE(kit.world.Logged("could not be created!"));
+
+    manager->DestroyScreen(a.screenID);
+    EXPECT_EQ(manager->ActiveScreen.get(), nullptr);
+    EXPECT_FALSE(manager->HasScreenHistory());
+    kit.world.Step();
+}
+
+TEST_F(UIManagerTest, ClearingTheHistoryForgetsEveryBackTargetAndTheActiveScreen) {
+    CountingScreen& a = Placed("A");
+    CountingScreen& b = Placed("B");
+    manager->OpenScreen(a.screenID, true);
+    manager->OpenScreen(b.screenID, true);
+    manager->ClearScreenHistory();
+    EXPECT_EQ(b.PreviousScreen.get(), nullptr);
+    EXPECT_EQ(manager->ActiveScreen.get(), nullptr);
+    EXPECT_TRUE(b.IsOpen());
+}
+
+TEST_F(UIManagerTest, ScreensPlacedInactiveAreRegisteredByTheRegister) {
+    engine::GameObject& holder = engine::GameObject::Create("Screens");
+    holder.SetActive(false);
+    std::vector<std::shared_ptr<UIScreenID>> ids;
+    for (const char* name : {"One", "Two"}) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.transform().SetParent(&holder.transform());
+        object.SetActive(false);
+        object.AddComponent<engine::CanvasGroup>();
+        auto& screen = object.AddComponent<CountingScreen>();
+        screen.screenID = MakeID(name);
+        ids.push_back(screen.screenID);
+    }
+    holder.AddComponent<VOXA::UIScreenRegister>();
+    holder.SetActive(true);
+    for (const auto& id : ids) {
+        ASSERT_NE(manager->FindScreen(*id), nullptr);
+        EXPECT_TRUE(manager->FindScreen(*id)->gameObject().activeSelf());
     }
 }
 
-TEST_F(UIManagerTest, TheConsoleTogglesTheScreensAlphaWithoutClosingIt) {
-    // The group is found on the screen's own object when none was set.
-    RecordingScreen& race = AddScreen("Race", true);
-    engine::CanvasGroup* group = race.gameObject().GetComponent<engine::CanvasGroup>();
-    ASSERT_EQ(race.canvasGroup.get(), group);
+TEST_F(UIManagerTest, TheFaderIgnoresASecondFadeAndWarnsWithoutItsImage) {
+    auto& fader = engine::GameObject::Create("Fader").AddComponent<VOXA::UIScreenFader>();
+    fader.FadeOut(1.0f);
+    EXPECT_TRUE(
+        kit.world.Logged("Cannot perform fade because the fade image has not been assigned!"));
+    EXPECT_FALSE(fader.IsFading());
 
-    struct Step {
-        float before;
-        float after;
-    };
-    for (const Step step : {Step{1.0f, 0.0f}, Step{0.0f, 1.0f}, Step{0.4f, 0.0f}}) {
-        group->SetAlpha(step.before);
-        race.ToggleAlpha();
-        EXPECT_EQ(group->alpha(), step.after) << "from " << step.before;
-        EXPECT_TRUE(race.IsOpen());
+    engine::GameObject& image = engine::GameObject::Create("Image");
+    fader.fadeImage = image.AddComponent<engine::Image>();
+    fader.FadeOut(0.5f);
+    EXPECT_TRUE(fader.IsFading());
+    fader.FadeIn(0.5f);  // ignored while the fade out runs
+    kit.world.Step(40);
+    EXPECT_FALSE(fader.IsFading());
+    EXPECT_FLOAT_EQ(fader.fadeImage->color().a, 0.0f);
+}
+
+TEST_F(UIManagerTest, TheOpenerComponentsOpenTheirScreenWithHistory) {
+    CountingScreen& a = Placed("A");
+    CountingScreen& b = Placed("B");
+    CountingScreen& c = Placed("C");
+    manager->OpenScreen(a.screenID, false);
+    engine::GameObject& opener = engine::GameObject::Create("Opener");
+    opener.SetActive(false);
+    opener.AddComponent<VOXA::OpenUIScreen>().screen = b.screenID;
+    opener.SetActive(true);
+    kit.world.Step();
+    EXPECT_EQ(manager->ActiveScreen.get(), &b);
+    EXPECT_EQ(b.PreviousScreen.get(), &a);
+
+    engine::GameObject& buttonObject = engine::GameObject::Create("ToC");
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    buttonObject.AddComponent<VOXA::UIOpenScreenButton>().screen = c.screenID;
+    kit.world.Step();
+    button.onClick.Invoke();
+    EXPECT_EQ(manager->ActiveScreen.get(), &c);
+    EXPECT_EQ(c.PreviousScreen.get(), &b);
+}
+
+TEST_F(UIManagerTest, MovesRaiseTheirDirectionsEvent) {
+    auto& handler = engine::GameObject::Create("Moves").AddComponent<VOXA::UIMoveHandler>();
+    std::vector<std::string> heard;
+    handler.OnMoveLeft.AddListener([&] { heard.push_back("left"); });
+    handler.OnMoveRight.AddListener([&] { heard.push_back("right"); });
+    handler.OnMoveUp.AddListener([&] { heard.push_back("up"); });
+    handler.OnMoveDown.AddListener([&] { heard.push_back("down"); });
+    for (const auto direction :
+         {engine::MoveDirection::Up, engine::MoveDirection::None, engine::MoveDirection::Left,
+          engine::MoveDirection::Down, engine::MoveDirection::Right}) {
+        engine::AxisEventData move(engine::EventSystem::current());
+        move.moveDir = direction;
+        handler.OnMove(move);
     }
-    EXPECT_TRUE(closes.empty());
+    EXPECT_EQ(heard, (std::vector<std::string>{"up", "left", "down", "right"}));
 }
 
 }  // namespace
