@@ -13,6 +13,13 @@ bool GameSettings::IsMobilePlatform() {
 #endif
 }
 
+void B::RegisterSettings() {
+    if (!engine::Resources::Has("Settings")) {
+        engine::Resources::Register<Settings>("Settings",
+                                              [] { return std::make_shared<Settings>(); });
+    }
+}
+
 const Settings& B::settings() {
     // Re-read whenever the cache is empty (resources can be cleared between engines).
     static std::shared_ptr<Settings> cached;
@@ -21,6 +28,13 @@ const Settings& B::settings() {
         cached = engine::Resources::Load<Settings>("Settings");
     }
     if (!cached) {
+        static bool warned = false;
+        if (!warned) {
+            warned = true;
+            engine::Log::Warning(
+                "The vehicle package's \"Settings\" asset is not registered: built-in defaults are "
+                "used");
+        }
         return fallback;
     }
     return *cached;
