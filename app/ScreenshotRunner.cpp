@@ -44,7 +44,11 @@ int RunScreenshot(const CommandLine& options) {
         engine::Random::Shared().InitState(options.seed);
         engine::Screen::SetResolution(options.width, options.height, false);
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        BuildShowcase(options, options.ride);
+        if (options.demo) {
+            BuildDemo();
+        } else {
+            BuildShowcase(options, options.ride);
+        }
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);
         render.backend().Finish();

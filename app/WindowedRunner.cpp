@@ -48,7 +48,11 @@ int RunWindowed(const CommandLine& options) {
     engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioSystem::OpenDevice()));
     game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
     // In a window the player rides.
-    BuildShowcase(options, true);
+    if (options.demo) {
+        BuildDemo();
+    } else {
+        BuildShowcase(options, true);
+    }
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());
     const int limit = options.FramesOr(-1);

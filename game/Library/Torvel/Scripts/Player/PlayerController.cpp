@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
+#include "game/Library/Torvel/Scripts/Player/PlayerRigTemplates.h"
 #include "game/Library/Torvel/Scripts/Sound/VehicleSFX.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 
@@ -42,14 +43,18 @@ PlayerController& PlayerController::GetOrCreatePlayerController() {
 
 void PlayerController::RegisterDefaultTemplates() {
     const ResourcesSettings& resources = B::resourcesSettings();
-    for (const std::string& path :
-         {resources.PlayerControllerPrefab, resources.PlayerControllerPrefab_ForMobile}) {
-        if (!engine::Resources::Has(path)) {
-            engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) {
-                root.SetName("PlayerController");
-                root.AddComponent<PlayerController>();
-            });
-        }
+    if (!engine::Resources::Has(resources.PlayerControllerPrefab)) {
+        engine::Resources::RegisterTemplate(
+            resources.PlayerControllerPrefab,
+            [](engine::GameObject& root) { BuildPlayerRig(root, false); });
+    }
+    if (!engine::Resources::Has(resources.PlayerControllerPrefab_ForMobile)) {
+        engine::Resources::RegisterTemplate(
+            resources.PlayerControllerPrefab_ForMobile,
+            [](engine::GameObject& root) { BuildPlayerRig(root, true); });
+    }
+    if (!engine::Resources::Has(resources.TorvelMainCamera)) {
+        engine::Resources::RegisterTemplate(resources.TorvelMainCamera, BuildMainCamera);
     }
 }
 

@@ -1,16 +1,14 @@
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace Mek {
 
 bool GameSettings::IsMobilePlatform() {
-#if defined(__ANDROID__)
-    return true;
-#else
-    return false;
-#endif
+    // The engine's platform, which tests may set to play a phone.
+    return engine::Application::isMobilePlatform();
 }
 
 void B::RegisterSettings() {
