@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "engine/core/Instantiate.h"
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -178,11 +178,14 @@ SimpleCharacterController& BuildCharacter(GameObject& root, const Vector3& posit
     figure.AddSphere({0.0f, 0.7f, 0.0f}, {0.2f, 0.2f, 0.2f}, 6, 10);
     Show(person, figure, "DemoCharacter", Plain("DemoCharacter", Color{0.2f, 0.45f, 0.85f, 1}));
     GameObject& eye = GameObject::CreateChild(person, "CameraParent");
-    eye.transform().SetLocalPosition({0.0f, 0.7f, 0.0f});
+    eye.transform().SetLocalPosition({0.0f, 0.25f, 0.0f});
     auto& input = person.AddComponent<CharacterInput>();
     auto& walker = person.AddComponent<SimpleCharacterController>();
     walker.Input.Reset(&input);
     walker.CameraParent.Reset(&eye.transform());
+    // Looking down at the bikes' seats rather than over them, so that a bike close enough to
+    // get on is in the reach of the look.
+    walker.CameraVerticlaAngle = 30.0f;
     person.SetActive(true);
     return walker;
 }
@@ -222,7 +225,8 @@ DemoScene& DemoScene::Build() {
     BikeController& pursuer =
         SpawnBike(root, "Pursuer", {0.0f, 0.6f, 2.0f}, 0.0f, Color{0.1f, 0.1f, 0.15f, 1});
     auto& pursuit = Drive<PursuitAIControl, PursuitAIConfigAsset>(pursuer);
-    pursuit.TargetRB.Reset(demo.Racers.front()->GetComponent<engine::Rigidbody>());
+    // The last racer, so that the chase is short enough to watch.
+    pursuit.TargetRB.Reset(demo.Racers.back()->GetComponent<engine::Rigidbody>());
     demo.Pursuer.Reset(&pursuit);
 
     // The parked bike inside the loop, and the character a few steps behind it, facing it.

@@ -1,8 +1,8 @@
 #include "game/Library/Torvel/Scripts/Demo/Menu.h"
 
 #include <algorithm>
-#include "engine/core/Instantiate.h"
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"

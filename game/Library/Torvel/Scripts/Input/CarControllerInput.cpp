@@ -45,8 +45,7 @@ bool CarControllerInput::Initialize(VehicleController* vehicle) {
     if (CarController* car = Car()) {
         carLighting_.Reset(car->GetComponent<CarLighting>());
         // A car the package's path-following AI drives keeps its driver; the actions still work.
-        const auto* current = car->GetComponent<ICarControl>();
-        if (dynamic_cast<const PositioningAIControl*>(current) == nullptr) {
+        if (car->GetComponent<PositioningAIControl>() == nullptr) {
             car->CarControl.Reset(this);
         }
     }

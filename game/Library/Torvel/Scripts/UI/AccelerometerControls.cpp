@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include "engine/core/Instantiate.h"
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"

@@ -1,7 +1,6 @@
 #include "game/Library/Torvel/Scripts/UI/ButtonControls.h"
 
 #include "engine/core/Instantiate.h"
-
 #include "game/Library/Torvel/Scripts/Input/CarControllerInput.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonCustom.h"
 

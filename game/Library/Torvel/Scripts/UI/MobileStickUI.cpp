@@ -1,9 +1,9 @@
 #include "game/Library/Torvel/Scripts/UI/MobileStickUI.h"
 
 #include <cmath>
-#include "engine/core/Instantiate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

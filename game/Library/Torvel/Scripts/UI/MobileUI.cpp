@@ -1,9 +1,9 @@
 #include "game/Library/Torvel/Scripts/UI/MobileUI.h"
 
 #include <functional>
-#include "engine/core/Instantiate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

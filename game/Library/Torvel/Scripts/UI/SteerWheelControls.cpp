@@ -1,7 +1,6 @@
 #include "game/Library/Torvel/Scripts/UI/SteerWheelControls.h"
 
 #include "engine/core/Instantiate.h"
-
 #include "game/Library/Torvel/Scripts/Input/CarControllerInput.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonCustom.h"
 #include "game/Library/Torvel/Scripts/UI/SteerWheelUI.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include "engine/core/Instantiate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
