@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -23,7 +24,9 @@ void BuildDemo() {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         }
     });
-    Mek::DemoScene::Build();
+    // Loaded as a scene of its own, so that the demo's restart key reloads it.
+    Mek::DemoScene::Register();
+    engine::SceneManager::LoadScene(Mek::DemoScene::SceneName);
     engine::Log::SetSink({});
 }
 

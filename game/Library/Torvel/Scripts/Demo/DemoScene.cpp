@@ -29,6 +29,7 @@
 #include "game/Library/Torvel/Scripts/Demo/CharacterInput.h"
 #include "game/Library/Torvel/Scripts/Demo/DemoProps.h"
 #include "game/Library/Torvel/Scripts/Demo/GameController.h"
+#include "game/Library/Torvel/Scripts/Demo/Menu.h"
 #include "game/Library/Torvel/Scripts/Demo/SimpleCharacterController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/GroundType.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
@@ -178,14 +179,14 @@ SimpleCharacterController& BuildCharacter(GameObject& root, const Vector3& posit
     figure.AddSphere({0.0f, 0.7f, 0.0f}, {0.2f, 0.2f, 0.2f}, 6, 10);
     Show(person, figure, "DemoCharacter", Plain("DemoCharacter", Color{0.2f, 0.45f, 0.85f, 1}));
     GameObject& eye = GameObject::CreateChild(person, "CameraParent");
-    eye.transform().SetLocalPosition({0.0f, 0.25f, 0.0f});
+    eye.transform().SetLocalPosition({0.0f, 0.15f, 0.0f});
     auto& input = person.AddComponent<CharacterInput>();
     auto& walker = person.AddComponent<SimpleCharacterController>();
     walker.Input.Reset(&input);
     walker.CameraParent.Reset(&eye.transform());
     // Looking down at the bikes' seats rather than over them, so that a bike close enough to
     // get on is in the reach of the look.
-    walker.CameraVerticlaAngle = 30.0f;
+    walker.CameraVerticlaAngle = 20.0f;
     person.SetActive(true);
     return walker;
 }
@@ -245,6 +246,17 @@ DemoScene& DemoScene::Build() {
     engine::MeshBuilder bar;
     bar.AddBox({0.0f, 0.0f, 0.0f}, {6.0f, 0.3f, 0.6f});
     Show(spinner, bar, "DemoSpinner", Plain("DemoSpinner", Color{0.9f, 0.3f, 0.3f, 1}));
+
+    // The scene menu: escape toggles it once the game lists more than this one scene.
+    GameObject& menuObject = GameObject::CreateChild(root, "Menu");
+    menuObject.SetActive(false);
+    GameObject& menuMain = GameObject::CreateChild(menuObject, "Main");
+    auto& menu = menuObject.AddComponent<Menu>();
+    menu.CanHideMainMenu = true;
+    menu.CursorMode = CursorLockMode::None;
+    menu.MainParent.Reset(&menuMain);
+    menu.ButtonScenes.push_back({nullptr, {SceneName}});
+    menuObject.SetActive(true);
 
     // The developer keys' controller; disabled so that it does not put the player on a bike
     // itself (the character walks to one).

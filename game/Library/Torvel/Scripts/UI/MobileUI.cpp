@@ -17,6 +17,8 @@
 #include "game/Library/Torvel/Scripts/UI/AccelerometerControls.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonControls.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonCustom.h"
+#include "game/Library/Torvel/Scripts/UI/MobileButtonsPanel.h"
+#include "game/Library/Torvel/Scripts/UI/SettingsSwitches.h"
 #include "game/Library/Torvel/Scripts/UI/SteerWheelControls.h"
 #include "game/Library/Torvel/Scripts/UI/SteerWheelUI.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
@@ -226,6 +228,36 @@ void BuildMobileUI(engine::GameObject& root, CarControllerInput& input) {
     ui.ResetCarBtn.Reset(&Key(root, "ResetCar", {1, 1}, {-180, -70}, 90));
     ui.SwitchLightsBtn.Reset(&Key(root, "SwitchLights", {1, 1}, {-290, -70}, 90));
     ui.ExitFromCar.Reset(&Key(root, "ExitFromCar", {0, 1}, {70, -70}, 90));
+
+    // The extra buttons slide down from above the top edge.
+    engine::RectTransform& panelRect = Rect(root, "ButtonsPanel", {0.5f, 1}, {0, 150}, {700, 120});
+    auto& panel = panelRect.gameObject().AddComponent<MobileButtonsPanel>();
+    panel.CloseY = 150.0f;
+    panel.OpenY = -200.0f;
+    engine::GameObject& extras = panelRect.gameObject();
+    panel.OpenButton.Reset(&Key(root, "OpenPanel", {0.5f, 1}, {-200, -60}, 70));
+    panel.CloseButton.Reset(&Key(root, "ClosePanel", {0.5f, 1}, {-200, -60}, 70));
+    ui.NextGearBtn.Reset(&Key(extras, "NextGear", {0, 0.5f}, {60, 0}, 90));
+    ui.PrevGearBtn.Reset(&Key(extras, "PrevGear", {0, 0.5f}, {160, 0}, 90));
+    ui.SwitchAlarmBtn.Reset(&Key(extras, "SwitchAlarm", {0, 0.5f}, {260, 0}, 90));
+    ui.RestoreCarBtn.Reset(&Key(extras, "RestoreCar", {0, 0.5f}, {360, 0}, 90));
+    ui.RestartSceneBtn.Reset(&Key(extras, "RestartScene", {0, 0.5f}, {460, 0}, 90));
+    ui.SetNextCarBtn.Reset(&Key(extras, "SetNextCar", {0, 0.5f}, {560, 0}, 90));
+    for (const bool quality : {false, true}) {
+        engine::RectTransform& rect = Rect(extras, quality ? "Quality" : "MaxFps", {1, 0.5f},
+                                           {quality ? -90.0f : -250.0f, 0.0f}, {150, 90});
+        rect.gameObject().AddComponent<engine::Image>().SetColor(
+            engine::Color{1.0f, 1.0f, 1.0f, 0.35f});
+        engine::RectTransform& label =
+            Rect(rect.gameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {150, 90});
+        auto& text = label.gameObject().AddComponent<engine::Text>();
+        text.SetRaycastTarget(false);
+        if (quality) {
+            rect.gameObject().AddComponent<QualitySwitch>().CurrentFpsText.Reset(&text);
+        } else {
+            rect.gameObject().AddComponent<TargetFrameSwitch>().CurrentFpsText.Reset(&text);
+        }
+    }
 }
 
 }  // namespace Mek

@@ -8,13 +8,18 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Library/Torvel/Scripts/Input/CarControllerInput.h"
 #include "game/Library/Torvel/Scripts/UI/AccelerometerControls.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonControls.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonCustom.h"
+#include "game/Library/Torvel/Scripts/UI/MobileButtonsPanel.h"
 #include "game/Library/Torvel/Scripts/UI/MobileStickUI.h"
 #include "game/Library/Torvel/Scripts/UI/MobileUI.h"
+#include "game/Library/Torvel/Scripts/UI/SettingsSwitches.h"
 #include "game/Library/Torvel/Scripts/UI/SteerWheelUI.h"
 #include "support/TestWorld.h"
 
@@ -159,6 +164,49 @@ TEST(MobileUI, OnADesktopTheControlsAreHidden) {
     Mek::BuildMobileUI(root, input);
     root.SetActive(true);
     EXPECT_FALSE(root.activeSelf());
+}
+
+TEST(MobileButtonsPanel, APanelLeftOpenOpensAtOnceAndAClosedOneSlides) {
+    PhoneUI phone;
+    auto* panel = phone.ui->GetComponentInChildren<Mek::MobileButtonsPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    auto* rect = panel->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, panel->CloseY);
+    panel->OpenButton->onClick.Invoke();
+    EXPECT_TRUE(Mek::MobileButtonsPanel::ButtonsPanelIsOpen());
+    phone.world.Step();
+    EXPECT_GT(rect->anchoredPosition().y, panel->OpenY);  // sliding, not there yet
+    phone.world.Step(30);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, panel->OpenY);
+
+    Mek::MobileUI& next = phone.Build();
+    auto* reopened = next.GetComponentInChildren<Mek::MobileButtonsPanel>(true);
+    EXPECT_FLOAT_EQ(reopened->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+                    reopened->OpenY);
+}
+
+TEST(SettingsSwitches, FrameRateAndQualityCycle) {
+    PhoneUI phone;
+    auto* frames = phone.ui->GetComponentInChildren<Mek::TargetFrameSwitch>(true);
+    auto* quality = phone.ui->GetComponentInChildren<Mek::QualitySwitch>(true);
+    ASSERT_TRUE(frames != nullptr && quality != nullptr);
+    engine::PointerEventData click(nullptr);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    frames->OnPointerClick(click);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(frames->CurrentFpsText->text(), "Max FPS: 30");
+    frames->OnPointerClick(click);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+
+    const int levels = engine::QualitySettings::levelCount();
+    ASSERT_GT(levels, 0);
+    const int start = engine::QualitySettings::GetQualityLevel();
+    for (int i = 1; i <= levels; ++i) {
+        quality->OnPointerClick(click);
+        EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), (start + i) % levels);
+    }
+    EXPECT_EQ(quality->CurrentFpsText->text(),
+              "Quality: " + engine::QualitySettings::names()[static_cast<std::size_t>(start)]);
 }
 
 }  // namespace
