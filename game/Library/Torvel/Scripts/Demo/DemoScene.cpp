@@ -19,6 +19,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Library/Torvel/Scripts/AI/AIConfig.h"
 #include "game/Library/Torvel/Scripts/AI/AIPath.h"
 #include "game/Library/Torvel/Scripts/AI/DriftAIControl.h"
@@ -246,6 +250,34 @@ DemoScene& DemoScene::Build() {
     engine::MeshBuilder bar;
     bar.AddBox({0.0f, 0.0f, 0.0f}, {6.0f, 0.3f, 0.6f});
     Show(spinner, bar, "DemoSpinner", Plain("DemoSpinner", Color{0.9f, 0.3f, 0.3f, 1}));
+
+    // A lamp on a mast that keeps turning toward the first racer.
+    GameObject& mast = GameObject::CreateChild(props, "Mast");
+    mast.transform().SetPosition({-30.0f, 0.0f, 30.0f});
+    engine::MeshBuilder pole;
+    pole.AddCylinder({0.0f, 0.0f, 0.0f}, {0.0f, 4.0f, 0.0f}, 0.1f, 0.08f, 8);
+    Show(mast, pole, "DemoMast", Plain("DemoMast", Color{0.5f, 0.5f, 0.55f, 1}));
+    GameObject& lamp = GameObject::CreateChild(mast, "Lamp");
+    lamp.transform().SetLocalPosition({0.0f, 4.2f, 0.0f});
+    engine::MeshBuilder head;
+    head.AddBox({0.0f, 0.0f, 0.25f}, {0.4f, 0.3f, 0.6f});
+    Show(lamp, head, "DemoLamp", Plain("DemoLamp", Color{0.95f, 0.9f, 0.4f, 1}));
+    lamp.AddComponent<LookAtTransform>().TargetTransform.Reset(&demo.Racers.front()->transform());
+
+    // The frame-rate readout in the top left corner.
+    GameObject& hud = GameObject::CreateChild(root, "DemoHud");
+    hud.AddComponent<engine::Canvas>();
+    hud.AddComponent<engine::CanvasScaler>();
+    GameObject& fps = GameObject::CreateChild(hud, "FPS");
+    auto& fpsRect = fps.AddComponent<engine::RectTransform>();
+    fpsRect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    fpsRect.SetPivot({0.0f, 1.0f});
+    fpsRect.SetSizeDelta({200.0f, 40.0f});
+    fpsRect.SetAnchoredPosition({16.0f, -12.0f});
+    auto& fpsText = fps.AddComponent<engine::Text>();
+    fpsText.SetFontSize(24);
+    fpsText.SetRaycastTarget(false);
+    fps.AddComponent<FPSCounter>();
 
     // The scene menu: escape toggles it once the game lists more than this one scene.
     GameObject& menuObject = GameObject::CreateChild(root, "Menu");
