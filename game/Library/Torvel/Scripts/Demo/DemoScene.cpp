@@ -21,6 +21,8 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Library/Torvel/Scripts/AI/AIConfig.h"
@@ -38,6 +40,8 @@
 #include "game/Library/Torvel/Scripts/GamePlay/GroundType.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
 #include "game/Library/Torvel/Scripts/Player/PlayerController.h"
+#include "game/Library/Torvel/Scripts/UI/ButtonCustom.h"
+#include "game/Library/Torvel/Scripts/UI/MobileStickUI.h"
 
 namespace Mek {
 
@@ -167,6 +171,42 @@ Control& Drive(BikeController& bike) {
     return control;
 }
 
+engine::RectTransform& UiRect(GameObject& parent, const std::string& name,
+                              const engine::Vector2& anchor, const engine::Vector2& position,
+                              const engine::Vector2& size) {
+    GameObject& object = GameObject::CreateChild(parent, name);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    object.AddComponent<engine::Image>().SetColor(Color{1.0f, 1.0f, 1.0f, 0.3f});
+    return rect;
+}
+
+MobileStickUI& Stick(GameObject& canvas, const std::string& name, float x) {
+    engine::RectTransform& pad =
+        UiRect(canvas, name, {x < 0.0f ? 1.0f : 0.0f, 0.0f}, {x, 220.0f}, {400.0f, 400.0f});
+    auto& stick = pad.gameObject().AddComponent<MobileStickUI>();
+    engine::RectTransform& icon =
+        UiRect(pad.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    icon.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
+    stick.StickIcon.Reset(icon.gameObject().GetComponent<engine::Image>());
+    return stick;
+}
+
+// The character's on-screen sticks and its get-on button, shown on a phone only.
+void BuildCharacterUI(GameObject& root, CharacterInput& input) {
+    GameObject& canvas = GameObject::CreateChild(root, "CharacterUI");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(15);
+    canvas.AddComponent<engine::CanvasScaler>();
+    input.PfrentForUI.Reset(&canvas);
+    input.MoveStick.Reset(&Stick(canvas, "MoveStick", 240.0f));
+    input.ViewStick.Reset(&Stick(canvas, "ViewStick", -240.0f));
+    engine::RectTransform& enter =
+        UiRect(canvas, "EnterInCar", {1.0f, 0.5f}, {-120.0f, 80.0f}, {140.0f, 140.0f});
+    input.EntrerInCarBtn.Reset(&enter.gameObject().AddComponent<ButtonCustom>());
+}
+
 SimpleCharacterController& BuildCharacter(GameObject& root, const Vector3& position,
                                           float heading) {
     GameObject& person = GameObject::CreateChild(root, "Character");
@@ -185,6 +225,7 @@ SimpleCharacterController& BuildCharacter(GameObject& root, const Vector3& posit
     GameObject& eye = GameObject::CreateChild(person, "CameraParent");
     eye.transform().SetLocalPosition({0.0f, 0.15f, 0.0f});
     auto& input = person.AddComponent<CharacterInput>();
+    BuildCharacterUI(root, input);
     auto& walker = person.AddComponent<SimpleCharacterController>();
     walker.Input.Reset(&input);
     walker.CameraParent.Reset(&eye.transform());
@@ -289,6 +330,10 @@ DemoScene& DemoScene::Build() {
     menu.MainParent.Reset(&menuMain);
     menu.ButtonScenes.push_back({nullptr, {SceneName}});
     menuObject.SetActive(true);
+
+    // Pointer events for the on-screen controls.
+    GameObject& events = GameObject::CreateChild(root, "EventSystem");
+    events.AddComponent<engine::EventSystem>();
 
     // The developer keys' controller; disabled so that it does not put the player on a bike
     // itself (the character walks to one).

@@ -7,18 +7,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventData.h"
 #include "game/Library/Torvel/Scripts/AI/AIPath.h"
 #include "game/Library/Torvel/Scripts/AI/DriftAIControl.h"
 #include "game/Library/Torvel/Scripts/AI/RaceAIControl.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/Camera/CameraController.h"
+#include "game/Library/Torvel/Scripts/Demo/CharacterInput.h"
 #include "game/Library/Torvel/Scripts/Demo/SimpleCharacterController.h"
 #include "game/Library/Torvel/Scripts/Player/PlayerController.h"
+#include "game/Library/Torvel/Scripts/UI/MobileStickUI.h"
 #include "game/Library/Torvel/Scripts/support/PhysicsRide.h"
 
 namespace torvel_test {
@@ -112,6 +116,27 @@ TEST_F(DemoSceneTest, TheCharacterWalksToTheBikeRidesItAndGetsOff) {
     EXPECT_GT(Vec3::Dot(offset, bike.transform().right()), 0.3f);
     EXPECT_LT(PlanDistance(walker.transform().position(), bike.transform().position()), 1.5f);
     EXPECT_EQ(walker.Camera->transform().parent(), walker.CameraParent.get());
+}
+
+TEST(DemoScenePhone, TheCharacterWalksWithItsOnScreenStick) {
+    {
+        PhysicsRide ride;
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        Mek::DemoScene& demo = Mek::DemoScene::Build();
+        ride.Step(10);
+        Mek::SimpleCharacterController& walker = *demo.Character;
+        auto* input = walker.Input.get();
+        ASSERT_TRUE(input && input->PfrentForUI && input->MoveStick);
+        EXPECT_TRUE(input->PfrentForUI->activeSelf());
+        engine::PointerEventData drag(nullptr);
+        input->MoveStick->OnBeginDrag(drag);
+        input->MoveStick->Move({0.0f, 200.0f});
+        const engine::Vector3 start = walker.transform().position();
+        ride.Step(50);
+        EXPECT_GT(walker.transform().position().z - start.z, 1.0f);
+        input->MoveStick->OnEndDrag(drag);
+    }
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 }  // namespace
