@@ -71,7 +71,10 @@ int RunWindowed(const CommandLine& options) {
             const engine::RenderStats& stats = render.lastFrameStats();
             window->SetTitle("Bike Race - " + std::to_string(framesThisSecond) + " fps, " +
                              std::to_string(stats.drawCalls) +
-                             " draws (C: camera, -/=: rider, `: console, Esc: pause)");
+                             (options.demo ? " draws (WASD: walk or ride, F: get on or off, C: "
+                                             "camera, F3: restart, -/=: time scale)"
+                                           : " draws (C: camera, -/=: rider, `: console, Esc: "
+                                             "pause)"));
             framesThisSecond = 0;
             secondStarted = now;
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -137,6 +138,30 @@ TEST(DemoScenePhone, TheCharacterWalksWithItsOnScreenStick) {
         input->MoveStick->OnEndDrag(drag);
     }
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+}
+
+// Every bike's pose after ten seconds of the demo.
+std::vector<engine::Vector3> TenSecondsOfTheDemo() {
+    PhysicsRide ride;
+    Mek::DemoScene::Build();
+    ride.Step(500);
+    std::vector<engine::Vector3> poses;
+    for (const Mek::BikeController* bike : engine::FindObjectsOfType<Mek::BikeController>()) {
+        poses.push_back(bike->transform().position());
+    }
+    return poses;
+}
+
+TEST(DemoSceneRuns, TheSameDemoTwiceGivesTheSameRide) {
+    const std::vector<engine::Vector3> first = TenSecondsOfTheDemo();
+    const std::vector<engine::Vector3> second = TenSecondsOfTheDemo();
+    ASSERT_EQ(first.size(), 6u);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].x, second[i].x) << i;
+        EXPECT_EQ(first[i].y, second[i].y) << i;
+        EXPECT_EQ(first[i].z, second[i].z) << i;
+    }
 }
 
 }  // namespace
