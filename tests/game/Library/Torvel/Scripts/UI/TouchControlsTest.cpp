@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Library/Torvel/Scripts/Input/CarControllerInput.h"
+#include "game/Library/Torvel/Scripts/Player/PlayerController.h"
 #include "game/Library/Torvel/Scripts/UI/AccelerometerControls.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonControls.h"
 #include "game/Library/Torvel/Scripts/UI/ButtonCustom.h"
@@ -207,6 +208,22 @@ TEST(SettingsSwitches, FrameRateAndQualityCycle) {
     }
     EXPECT_EQ(quality->CurrentFpsText->text(),
               "Quality: " + engine::QualitySettings::names()[static_cast<std::size_t>(start)]);
+}
+
+TEST(MobileUI, ThePhonesRigTemplateCarriesControlsFeedingItsInput) {
+    testing_support::TestWorld world;
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    Mek::PlayerController& rig = Mek::PlayerController::GetOrCreatePlayerController();
+    auto* ui = rig.GetComponentInChildren<Mek::MobileUI>(true);
+    auto* input = rig.GetComponentInChildren<Mek::CarControllerInput>(true);
+    ASSERT_TRUE(ui != nullptr && input != nullptr);
+    EXPECT_TRUE(ui->gameObject().activeSelf());
+    EXPECT_EQ(ui->UserInput.get(), input);
+    ASSERT_EQ(ui->AllControls.size(), 3u);
+    for (const auto& scheme : ui->AllControls) {
+        EXPECT_EQ(scheme->UserInput(), input);
+    }
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 }  // namespace
