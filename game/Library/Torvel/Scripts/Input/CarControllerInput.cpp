@@ -114,10 +114,17 @@ void CarControllerInput::UpdateTouchView() {
         touchCount_ = count;
     }
     viewDelta_ = {0.0f, 0.0f};
-    if (rotateTouchId_ >= 0 && rotateTouchId_ < count) {
-        viewDelta_ = touches[static_cast<std::size_t>(rotateTouchId_)].deltaPosition;
-    } else if (rotateTouchId_ >= count) {
-        rotateTouchId_ = -1;
+    if (rotateTouchId_ >= 0) {
+        // Found by its finger, not by its place in the list: once an earlier finger lifts the
+        // two no longer agree, and the hand-over above names the finger.
+        const auto rotating = std::find_if(touches.begin(), touches.end(), [&](const auto& t) {
+            return t.fingerId == rotateTouchId_;
+        });
+        if (rotating != touches.end()) {
+            viewDelta_ = rotating->deltaPosition;
+        } else {
+            rotateTouchId_ = -1;
+        }
     }
 }
 

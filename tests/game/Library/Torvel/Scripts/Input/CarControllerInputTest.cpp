@@ -156,6 +156,31 @@ TEST(CarControllerInput, OnAPhoneKeysAreIgnoredUnderAFinger) {
     EXPECT_FALSE(rig.input->ManualCameraRotation());
 }
 
+TEST(CarControllerInput, OnAPhoneLiftingTheRotatingFingerHandsTheLookToTheOther) {
+    InputRig rig;
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::InputSystem::current().AddTouchscreen();
+    ASSERT_TRUE(rig.input->Initialize(rig.bike.bike));
+    const auto touch = [](std::int64_t finger, engine::TouchPhase phase, engine::Vector2 at) {
+        engine::InputSystem::current().QueueEvent(engine::TouchEvent{finger, phase, at});
+    };
+    touch(1, engine::TouchPhase::Began, {100.0f, 100.0f});
+    rig.Frames();
+    touch(2, engine::TouchPhase::Began, {600.0f, 300.0f});
+    rig.Frames();
+    ASSERT_TRUE(rig.input->ManualCameraRotation());
+    touch(1, engine::TouchPhase::Ended, {100.0f, 100.0f});
+    rig.Frames(2);
+    EXPECT_TRUE(rig.input->ManualCameraRotation());
+    touch(2, engine::TouchPhase::Moved, {630.0f, 290.0f});
+    rig.Frames();
+    EXPECT_FLOAT_EQ(rig.input->ViewDelta().x, 30.0f);
+    EXPECT_FLOAT_EQ(rig.input->ViewDelta().y, -10.0f);
+    touch(2, engine::TouchPhase::Ended, {630.0f, 290.0f});
+    rig.Frames(2);
+    EXPECT_FALSE(rig.input->ManualCameraRotation());
+}
+
 TEST(CarControllerInput, TheKeyThatGotThePlayerInDoesNotGetThemOut) {
     InputRig rig;
     Mek::PlayerController& player = Mek::PlayerController::GetOrCreatePlayerController();
