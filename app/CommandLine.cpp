@@ -80,6 +80,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.replay = true;
         } else if (argument == "--ghost") {
             line.ghost = true;
+        } else if (argument == "--demo") {
+            line.demo = true;
         } else if (argument == "--ride") {
             line.ride = true;
         } else if (argument == "--mode" && hasValue) {
@@ -139,6 +141,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (line.console && !line.race) {
         line.error = "--console scripts a race: it goes with --race";
     }
+    if (line.demo && line.race) {
+        line.error = "--demo shows the vehicle package's demo scene: it does not go with --race";
+    }
     if (line.headless && line.screenshot) {
         line.error = "--screenshot renders with OpenGL and cannot be headless";
     } else if (line.headless && line.gles) {
@@ -172,6 +177,8 @@ const char* UsageText() {
            "                    line (\"@SECONDS command\" waits for that game time)\n"
            "  --ride            headless or in a screenshot, the player's racer is the physical\n"
            "                    bike (in a window the player always rides it)\n"
+           "  --demo            the vehicle package's demo scene: AI bikes on a loop and a\n"
+           "                    character who walks to a bike (F gets on and off)\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"

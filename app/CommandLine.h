@@ -36,6 +36,9 @@ struct CommandLine {
     // --ride: the player rides a physical bike headless and in screenshots too (a window always
     // lets the player ride).
     bool ride = false;
+    // --demo: the vehicle package's demo scene instead of the race (window, headless or
+    // screenshot).
+    bool demo = false;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

@@ -16,6 +16,9 @@ namespace app {
 // The showcase's race on the virtual clock, as fast as the machine allows, with the null
 // renderer; the same seed gives the same summary.
 int RunHeadless(const CommandLine& options) {
+    if (options.demo) {
+        return RunHeadlessDemo(options);
+    }
     engine::Engine engine;
     engine::Random::Shared().InitState(options.seed);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());

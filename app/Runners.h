@@ -12,6 +12,11 @@ namespace app {
 // drown a terminal). With `playerRides` the player rides a physical bike with a manual gearbox.
 game::ShowcaseRace& BuildShowcase(const CommandLine& options, bool playerRides = false);
 
+// The vehicle package's demo scene, built in the active scene; set-up problems are logged.
+void BuildDemo();
+// The demo scene on the virtual clock with the null renderer, its state printed at the end.
+int RunHeadlessDemo(const CommandLine& options);
+
 int RunHeadless(const CommandLine& options);
 int RunWindowed(const CommandLine& options);
 int RunScreenshot(const CommandLine& options);

@@ -45,10 +45,14 @@ int RunScreenshot(const CommandLine& options) {
         engine::Random::Shared().InitState(options.seed);
         engine::Screen::SetResolution(options.width, options.height, false);
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        // The race's sounds run as in the window, on the silent device, so that the picture
-        // shows what the window shows (the music's toast among it).
-        game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
-        BuildShowcase(options, options.ride);
+        if (options.demo) {
+            BuildDemo();
+        } else {
+            // The race's sounds run as in the window, on the silent device, so that the picture
+            // shows what the window shows (the music's toast among it).
+            game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
+            BuildShowcase(options, options.ride);
+        }
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);
         render.backend().Finish();

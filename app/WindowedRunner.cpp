@@ -49,9 +49,13 @@ int RunWindowed(const CommandLine& options) {
     engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioSystem::OpenDevice()));
     game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
     // In a window the player rides.
-    BuildShowcase(options, true);
-    // The SDK and the game's services for the run; the player answers consent and closes ads.
-    SdkStartup::Start({.interactive = true});
+    if (options.demo) {
+        BuildDemo();
+    } else {
+        BuildShowcase(options, true);
+        // The SDK and the game's services for the run; the player answers consent and closes ads.
+        SdkStartup::Start({.interactive = true});
+    }
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());
     const int limit = options.FramesOr(-1);
@@ -70,7 +74,10 @@ int RunWindowed(const CommandLine& options) {
             const engine::RenderStats& stats = render.lastFrameStats();
             window->SetTitle("Bike Race - " + std::to_string(framesThisSecond) + " fps, " +
                              std::to_string(stats.drawCalls) +
-                             " draws (C: camera, -/=: rider, `: console, Esc: pause)");
+                             (options.demo ? " draws (WASD: walk or ride, F: get on or off, C: "
+                                             "camera, F3: restart, -/=: time scale)"
+                                           : " draws (C: camera, -/=: rider, `: console, Esc: "
+                                             "pause)"));
             framesThisSecond = 0;
             secondStarted = now;
         }

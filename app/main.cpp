@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
+#include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Resources::SetContentRoot(BIKERACE_CONTENT_DIR);
+    Mek::B::RegisterSettings();
     // Every game service the racing kit and the vehicle package call, once for the run.
     GameServiceSet::Install();
     if (options.race) {

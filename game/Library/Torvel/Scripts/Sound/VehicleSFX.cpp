@@ -4,6 +4,7 @@
 #include <cmath>
 #include "engine/core/Instantiate.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -288,6 +289,20 @@ void VehicleSFX::FixedUpdate() {
         suspension->Play();
     }
     AudioEventExtentions::SetParameterNonAlloc(suspension, SuspensionForceID, value);
+}
+
+void VehicleSFX::AddEventListiner() {
+    auto* listener = gameObject().GetComponent<engine::AudioListener>();
+    if (listener == nullptr) {
+        listener = &gameObject().AddComponent<engine::AudioListener>();
+    }
+    listener->SetEnabled(true);
+}
+
+void VehicleSFX::RemoveEventListiner() {
+    if (auto* listener = gameObject().GetComponent<engine::AudioListener>()) {
+        engine::DestroyImmediate(*listener);
+    }
 }
 
 void VehicleSFX::PlayGlassShards(GlassShardsType type, const engine::Vector3& position) {

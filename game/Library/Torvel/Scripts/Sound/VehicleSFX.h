@@ -79,6 +79,11 @@ public:
     VehicleSFX() = default;
     VehicleSFX(const VehicleSFX& other);
 
+    // The vehicle's own listener, for the player's vehicle: enabled (added when missing), or
+    // destroyed.
+    void AddEventListiner();
+    void RemoveEventListiner();
+
     void PlayGlassShards(GlassShardsType type, const engine::Vector3& position);
     void PlayCollisionSound(VehicleController& vehicle, const engine::Collision& collision);
     void PlayCollisionStayAction(VehicleController& vehicle, const engine::Collision& collision);

@@ -4,6 +4,7 @@
 // registered the asset, built-in defaults stand in (with one warning) so that a bike can run.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mek {
 
@@ -18,10 +19,23 @@ struct Layer {
 struct GameSettings {
     MeasurementSystem EnumMeasurementSystem = MeasurementSystem::KM;
     Layer LayerForAiDetection{2};
+    // Template paths of the vehicles the demo controller can spawn.
+    std::vector<std::string> AvailableVehicles;
     static bool IsMobilePlatform();
 };
 
+// Masks kept for scenes that want them; nothing in the package reads them.
+struct LayerSettings {
+    int ResetCarTrigger = 0;
+    int RoadMask = 0;
+    int VehicleMask = 0;
+};
+
 struct ResourcesSettings {
+    // Template paths of the player rig (desktop, mobile) and of the package's camera.
+    std::string PlayerControllerPrefab = "Torvel/PlayerController";
+    std::string PlayerControllerPrefab_ForMobile = "Torvel/PlayerController_ForMobile";
+    std::string TorvelMainCamera = "Torvel/MainCamera";
     // Template path of the ground registry made when a scene has none.
     std::string DefaultGroundDetection = "Torvel/DefaultGroundDetection";
 };
@@ -33,6 +47,9 @@ struct Settings {
 
 class B {
 public:
+    // Registers the package's "Settings" asset with its built-in values, unless the game has
+    // registered one of its own. The program does this once at start-up.
+    static void RegisterSettings();
     static const Settings& settings();
     static const GameSettings& gameSettings() { return settings().gameSettings; }
     static const ResourcesSettings& resourcesSettings() { return settings().resourcesSettings; }

@@ -1,5 +1,7 @@
 #include "game/Library/Torvel/Scripts/Utils/TransformExtensions.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace Mek {
 
 namespace TransformExtensions {
@@ -11,6 +13,24 @@ bool CheckParent(const engine::Transform& child, const engine::Transform& parent
         }
     }
     return false;
+}
+
+void SetAnchoredX(engine::RectTransform& rect, float value) {
+    engine::Vector2 p = rect.anchoredPosition();
+    p.x = value;
+    rect.SetAnchoredPosition(p);
+}
+
+void SetAnchoredY(engine::RectTransform& rect, float value) {
+    engine::Vector2 p = rect.anchoredPosition();
+    p.y = value;
+    rect.SetAnchoredPosition(p);
+}
+
+void SetAnchoredZ(engine::RectTransform& rect, float value) {
+    engine::Vector3 p = rect.anchoredPosition3D();
+    p.z = value;
+    rect.SetAnchoredPosition3D(p);
 }
 
 void SetGlobalX(engine::Transform& t, float value) {

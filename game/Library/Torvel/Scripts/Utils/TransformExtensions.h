@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Mek {
 
 namespace TransformExtensions {
@@ -30,6 +34,11 @@ void SetGlobalZ(engine::Transform& transform, float value);
 void SetLocalX(engine::Transform& transform, float value);
 void SetLocalY(engine::Transform& transform, float value);
 void SetLocalZ(engine::Transform& transform, float value);
+// One coordinate of a rectangle's anchored position; the others are kept.
+void SetAnchoredX(engine::RectTransform& rect, float value);
+void SetAnchoredY(engine::RectTransform& rect, float value);
+// z of the three-dimensional anchored position.
+void SetAnchoredZ(engine::RectTransform& rect, float value);
 
 }  // namespace TransformExtensions
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "game/Library/Torvel/Scripts/GamePlay/DamageableObject.h"
 #include "support/TestWorld.h"
 
@@ -33,6 +34,18 @@ TEST(TransformExtensionsTest, AncestryAndTopmostComponentIgnoreTheTransformItsel
     EXPECT_EQ(leaf.layer(), 9);
     EXPECT_TRUE(MaskExtentions::LayerInMask(1 << 9, 9));
     EXPECT_FALSE(MaskExtentions::LayerInMask(1 << 9, 8));
+}
+
+TEST(TransformExtensionsTest, AnchoredSettersChangeOneCoordinate) {
+    testing_support::TestWorld world;
+    auto& rect = engine::GameObject::Create("Panel").AddComponent<engine::RectTransform>();
+    rect.SetAnchoredPosition3D({1.0f, 2.0f, 3.0f});
+    TransformExtensions::SetAnchoredX(rect, 10.0f);
+    EXPECT_EQ(rect.anchoredPosition3D(), (engine::Vector3{10.0f, 2.0f, 3.0f}));
+    TransformExtensions::SetAnchoredY(rect, 20.0f);
+    EXPECT_EQ(rect.anchoredPosition3D(), (engine::Vector3{10.0f, 20.0f, 3.0f}));
+    TransformExtensions::SetAnchoredZ(rect, 30.0f);
+    EXPECT_EQ(rect.anchoredPosition3D(), (engine::Vector3{10.0f, 20.0f, 30.0f}));
 }
 
 }  // namespace
