@@ -29,6 +29,9 @@ struct CommandLine {
     // --ride: the player rides a physical bike headless and in screenshots too (a window always
     // lets the player ride).
     bool ride = false;
+    // --scene NAME: one of the vehicle package's own scenes ("crash", "tow", "dashboard")
+    // instead of the race, headless or in a screenshot.
+    std::optional<std::string> scene;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

@@ -10,6 +10,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Art/PackageScenes.h"
 #include "game/Art/ShowcaseRace.h"
 
 namespace app {
@@ -44,7 +45,11 @@ int RunScreenshot(const CommandLine& options) {
         engine::Random::Shared().InitState(options.seed);
         engine::Screen::SetResolution(options.width, options.height, false);
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        BuildShowcase(options, options.ride);
+        if (options.scene) {
+            game::BuildPackageScene(*game::PackageSceneNamed(*options.scene));
+        } else {
+            BuildShowcase(options, options.ride);
+        }
         const int frames = std::max(1, options.FramesOr(60));
         engine.Step(1.0 / 60.0, frames);
         render.backend().Finish();

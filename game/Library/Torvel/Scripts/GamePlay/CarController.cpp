@@ -47,6 +47,7 @@ void CarController::RemapReferences(const engine::ObjectRemap& remap) {
     SteerWheel = remap.Remap(SteerWheel);
     EngineDamageableObject = remap.Remap(EngineDamageableObject);
     CarControl = remap.Remap(CarControl);
+    TrailerConnectorPosition = remap.Remap(TrailerConnectorPosition);
 }
 
 void CarController::CollectWheels() {

@@ -21,6 +21,8 @@
 
 namespace Mek {
 
+class TrailerController;
+
 class CarController : public VehicleController {
 public:
     float SteerWheelMaxAngle = 0.0f;
@@ -36,6 +38,14 @@ public:
     Action<> BackFireAction;
     SteerConfig Steer;
     GearboxConfig Gearbox;
+    // Towing: trailer connectors are triggers on these layers; TrailerConnectorPosition is
+    // this car's hitch point.
+    int TrailerConnectorMask = 0;
+    engine::Ref<engine::Transform> TrailerConnectorPosition;
+    Action<> OnConnectTrailer;
+    bool CanConnectTrailer = false;
+    engine::Ref<TrailerController> ConnectedTrailer;
+    engine::Ref<TrailerController> NearestTrailer;
     // Seed of the vehicle's own random source (backfires, damaged-engine starts).
     std::uint64_t RandomSeed = 0x6d656b;
 
@@ -43,6 +53,10 @@ public:
     void FixedUpdate() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
     void ResetVehicle() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    // Releases the connected trailer, or hitches the nearest one.
+    virtual void TryConnectDisconnectTrailer();
 
     // Control.
     float HorizontalControl() const;

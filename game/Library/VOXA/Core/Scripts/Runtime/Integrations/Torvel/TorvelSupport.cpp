@@ -6,11 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
+#include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefiner.h"
@@ -43,6 +44,7 @@ void TorvelSupport::Initialize() {
     }
     _controller.Reset(GetComponent<Mek::CarController>());
     _bikeController.Reset(GetComponent<Mek::BikeController>());
+    _damageController.Reset(GetComponent<Mek::VehicleDamageController>());
     if (Mek::CarController* controller = _controller.get()) {
         controller->CarControl.Reset(this);
     }
@@ -54,6 +56,25 @@ void TorvelSupport::Initialize() {
     _odometer.Reset(odometer);
     _isInitialized = true;
     Subscribe();
+}
+
+bool TorvelSupport::Damageable() const {
+    const Mek::VehicleDamageController* damage = _damageController.get();
+    return damage != nullptr && damage->enabled();
+}
+
+void TorvelSupport::SetDamageable(bool damageable) {
+    if (Mek::VehicleDamageController* damage = _damageController.get()) {
+        damage->RestoreCar();
+        damage->SetEnabled(damageable);
+    }
+}
+
+void TorvelSupport::Repair() {
+    if (Mek::VehicleDamageController* damage = _damageController.get();
+        damage != nullptr && damage->IsInited()) {
+        damage->RestoreCar();
+    }
 }
 
 void TorvelSupport::Start() {
