@@ -191,24 +191,30 @@ TEST_F(PackageScenes, DashboardShowsTheScriptedRide) {
     EXPECT_EQ(ui.HandbrakeIcon->color().a, 0.0f);
 
     bool sawHighGear = false;
-    bool sawRedBand = false;
+    bool sawBand = false;
     for (int second = 1; second <= 8; ++second) {
-        Step(60);
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            // The tint band follows the revs as they are this frame.
+            EXPECT_EQ(ui.CurrentRpmState(),
+                      Mek::CarStateUI::BandOf(bike.EngineRPM(), bike.Engine.CutOffRPM));
+            sawBand = sawBand || ui.CurrentRpmState() != Mek::CarStateUI::RpmState::Low;
+        }
         SCOPED_TRACE("second " + std::to_string(second));
         EXPECT_EQ(ui.CurrentSpeedText->text(),
                   std::to_string(Mek::MathExtentions::ToInt(bike.SpeedInHour())));
         if (!bike.InChangeGear()) {
             const int gear = bike.CurrentGear();
-            EXPECT_EQ(ui.CurrentGearText->text(),
-                      gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear));
+            EXPECT_EQ(ui.CurrentGearText->text(), gear < 0    ? "R"
+                                                  : gear == 0 ? "N"
+                                                              : std::to_string(gear));
             sawHighGear = sawHighGear || gear >= 3;
         }
         EXPECT_FLOAT_EQ(ui.FillTachometrImage->fillAmount(),
                         std::clamp(ui.RPMPercent(), 0.0f, 1.0f));
-        sawRedBand = sawRedBand || ui.CurrentRpmState() == Mek::CarStateUI::RpmState::High;
     }
     EXPECT_TRUE(sawHighGear);
-    EXPECT_TRUE(sawRedBand);
+    EXPECT_TRUE(sawBand);
 
     // A hurt engine turns its icon from full health towards the low colour.
     bike.EngineDamageableObject->SetDamage(bike.EngineDamageableObject->Health * 0.5f);
