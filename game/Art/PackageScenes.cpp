@@ -215,10 +215,9 @@ Mek::CarStateUI& BuildDashboard(Mek::BikeController& bike) {
     ui.CurrentSpeedText = Label(panel, "Speed", Vector2{-60.0f, 40.0f}, Vector2{200.0f, 90.0f}, 72);
     ui.MeasurementUnits =
         Label(panel, "Units", Vector2{-60.0f, -20.0f}, Vector2{200.0f, 30.0f}, 24);
-    ui.GearCircleImage = Block(panel, "GearRing", Vector2{110.0f, 40.0f}, Vector2{90.0f, 90.0f},
+    ui.GearCircleImage = Block(panel, "GearRing", Vector2{110.0f, -8.0f}, Vector2{90.0f, 8.0f},
                                engine::Color::white);
     ui.CurrentGearText = Label(panel, "Gear", Vector2{110.0f, 40.0f}, Vector2{80.0f, 80.0f}, 56);
-    ui.CurrentGearText->SetColor(engine::Color{0.05f, 0.06f, 0.09f, 1.0f});
     auto& fill = Block(panel, "RevFill", Vector2{-40.0f, -70.0f}, Vector2{300.0f, 22.0f},
                        engine::Color{0.95f, 0.55f, 0.1f, 1.0f});
     fill.SetType(engine::Image::Type::Filled);
@@ -408,8 +407,14 @@ void PackageSceneDirector::LateUpdate() {
     }
     const Vector3 target = bike->transform().position() + Vector3{0.0f, 0.6f, 0.0f};
     // A three-quarter view from the front left, close enough to see the dents.
-    const Vector3 eye = scene == PackageScene::Tow ? target + Vector3{-6.0f, 4.0f, -7.0f}
-                                                   : target + Vector3{-2.6f, 1.3f, 2.4f};
+    Vector3 offset{-2.6f, 1.3f, 2.4f};
+    if (scene == PackageScene::Tow) {
+        offset = Vector3{-6.0f, 4.0f, -7.0f};
+    } else if (scene == PackageScene::Crash) {
+        // From the side, this side of the wall.
+        offset = Vector3{-3.0f, 1.2f, 0.5f};
+    }
+    const Vector3 eye = target + offset;
     camera->transform().SetPosition(eye);
     camera->transform().LookAt(target);
 }
