@@ -98,7 +98,7 @@ void FitDamage(Mek::BikeController& bike, PackageSceneParts& parts) {
     fairing.AddComponent<engine::BoxCollider>().SetSize(Vector3{0.4f, 0.4f, 0.5f});
     auto& part = fairing.AddComponent<Mek::DetachableObject>();
     part.Mass = 4.0f;
-    part.LooseForce = 6.0f;
+    part.LooseForce = 4.0f;
     part.BreakForce = 20000.0f;
     part.DamageCheckPoints = {Vector3{0.0f, 0.0f, 0.3f}, Vector3{0.0f, 0.0f, 0.0f}};
     Mek::PartJoint hinge;
@@ -128,7 +128,7 @@ void FitDamage(Mek::BikeController& bike, PackageSceneParts& parts) {
     auto& damage = root.AddComponent<Mek::VehicleDamageController>();
     damage.DamageDistanceCurve = std::make_shared<engine::AnimationCurve>(
         engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
-    damage.DamageFactor = 2.0f;
+    damage.DamageFactor = 1.5f;
     damage.SmoothMeshRestore = false;
     if (engine::Transform* rider = root.transform().Find("View/Rider")) {
         damage.IgnoreFindInChildsMeshesAndColliders.emplace_back(rider);

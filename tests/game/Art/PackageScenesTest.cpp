@@ -97,7 +97,9 @@ TEST_F(PackageScenes, CrashDentsLoosensTearsOffDamagesAndRepairRestores) {
             fastest = std::max(fastest, parts.bike->CurrentSpeed());
             return fairing.IsDetached();
         },
-        600));
+        600))
+        << "fastest " << fastest << " at " << director.seconds() << " s, z "
+        << parts.bike->transform().position().z;
     EXPECT_GT(fastest, fairing.chosenJoint().maxDetachSpeed);
     EXPECT_EQ(fairing.transform().parent(), nullptr);
     EXPECT_EQ(fairing.Hinge(), nullptr);

@@ -141,7 +141,10 @@ void VehicleDamageController::Start() {
     }
     localCenterPoint_ = count > 0 ? sum / static_cast<float>(count) : engine::Vector3{};
     isInited_ = true;
-    RestoreCar();
+    // A restore that undoes nothing yet: it must not lift the vehicle off its spawn point as
+    // the immediate restore would.
+    RestoreParts();
+    ActionExtentions::SafeInvoke(OnRestoreAction);
 }
 
 void VehicleDamageController::CollectMeshes() {
