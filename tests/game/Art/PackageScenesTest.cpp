@@ -194,6 +194,7 @@ TEST_F(PackageScenes, DashboardShowsTheScriptedRide) {
 
     bool sawHighGear = false;
     bool sawBand = false;
+    bool sawShift = false;
     for (int second = 1; second <= 8; ++second) {
         for (int frame = 0; frame < 60; ++frame) {
             Step();
@@ -201,6 +202,10 @@ TEST_F(PackageScenes, DashboardShowsTheScriptedRide) {
             EXPECT_EQ(ui.CurrentRpmState(),
                       Mek::CarStateUI::BandOf(bike.EngineRPM(), bike.Engine.CutOffRPM));
             sawBand = sawBand || ui.CurrentRpmState() != Mek::CarStateUI::RpmState::Low;
+            if (bike.InChangeGear()) {
+                sawShift = true;
+                EXPECT_EQ(ui.CurrentGearText->text(), "N") << "during a shift";
+            }
         }
         SCOPED_TRACE("second " + std::to_string(second));
         EXPECT_EQ(ui.CurrentSpeedText->text(),
@@ -217,6 +222,7 @@ TEST_F(PackageScenes, DashboardShowsTheScriptedRide) {
     }
     EXPECT_TRUE(sawHighGear);
     EXPECT_TRUE(sawBand);
+    EXPECT_TRUE(sawShift);
 
     // A hurt engine turns its icon from full health towards the low colour.
     bike.EngineDamageableObject->SetDamage(bike.EngineDamageableObject->Health * 0.5f);

@@ -101,13 +101,17 @@ void CarStateUI::Track(DamageableObject& part, engine::Image& image) {
         }
     };
     handler(0.0f);
-    actionsDict_.emplace_back(partRef, part.OnChangeHealthAction.Add(handler));
+    actionsDict_.push_back({partRef, part.OnChangeHealthAction.Add(handler),
+                            // A kill raises its change before the health reaches 0: the death
+                            // that follows gives the icon its dead colour.
+                            part.OnDeathAction.Add([handler] { handler(0.0f); })});
 }
 
 void CarStateUI::Untrack() {
-    for (auto& [part, id] : actionsDict_) {
-        if (part) {
-            part->OnChangeHealthAction.Remove(id);
+    for (const HealthHandlers& handlers : actionsDict_) {
+        if (DamageableObject* part = handlers.part.get()) {
+            part->OnChangeHealthAction.Remove(handlers.change);
+            part->OnDeathAction.Remove(handlers.death);
         }
     }
     actionsDict_.clear();

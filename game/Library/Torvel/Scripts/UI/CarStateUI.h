@@ -112,7 +112,12 @@ private:
     bool colorFading_ = false;
     std::vector<engine::Ref<engine::Image>> wheelImages_;
     // The health handlers this dashboard subscribed, by part.
-    std::vector<std::pair<engine::Ref<DamageableObject>, int>> actionsDict_;
+    struct HealthHandlers {
+        engine::Ref<DamageableObject> part;
+        int change = 0;
+        int death = 0;
+    };
+    std::vector<HealthHandlers> actionsDict_;
 };
 
 }  // namespace Mek
