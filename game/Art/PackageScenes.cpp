@@ -24,6 +24,7 @@
 #include "game/Art/TrackScenery.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeBuilder.h"
 #include "game/Library/Torvel/Scripts/Balance/BikePhysics.h"
+#include "game/Library/Torvel/Scripts/GamePlay/AerodynamicForce.h"
 #include "game/Library/Torvel/Scripts/GamePlay/DamageableObject.h"
 #include "game/Library/Torvel/Scripts/GamePlay/DetachableObject.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
@@ -147,6 +148,12 @@ Mek::BikeController& SpawnBike(const Vector3& position, const engine::Quaternion
     Mek::BikeController& bike = Mek::BikeBuilder::Build(root, setup, Mek::PhysicsBikeParts());
     GameObject& view = BuildBike(BikeLivery{}, "View");
     view.transform().SetParent(&root.transform(), false);
+    // Downforce at the nose, growing with speed.
+    GameObject& downforce = GameObject::CreateChild(root, "Downforce");
+    downforce.transform().SetLocalPosition(Vector3{0.0f, 0.6f, 0.3f});
+    auto& aero = downforce.AddComponent<Mek::AerodynamicForce>();
+    aero.MaxUpForce = -400.0f;
+    aero.MaxSpeed = 60.0f;
     auto& ride = root.AddComponent<ScriptedRide>();
     bike.CarControl = ride;
     if (withDamage) {

@@ -6,6 +6,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "game/Library/Torvel/Scripts/Balance/BikePhysics.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
+#include "game/Library/Torvel/Scripts/GamePlay/SetCOMRB.h"
 #include "game/Library/Torvel/Scripts/GamePlay/TrailerController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 
@@ -30,11 +31,12 @@ TrailerController& TrailerTemplate::Spawn(const engine::Vector3& position,
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(kMass);
     body.SetAngularDrag(0.5f);
-    body.SetCenterOfMass(engine::Vector3{0.0f, 0.4f, 0.1f});
     auto& box = root.AddComponent<engine::BoxCollider>();
     box.SetCenter(kBodyCenter);
     box.SetSize(kBodySize);
     root.AddComponent<PhysicsVehicleBody>();
+    // Low and a little ahead of the axle, so the tow bar carries some of the load.
+    root.AddComponent<SetCOMRB>().ComPos = engine::Vector3{0.0f, 0.4f, 0.1f};
 
     engine::GameObject& connector = engine::GameObject::CreateChild(root, "Connector");
     connector.transform().SetLocalPosition(kConnector);
