@@ -10,8 +10,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -171,6 +173,38 @@ TEST_F(PackageScenes, TrailerIsHitchedTowedRoundABendAndUnhitched) {
     for (const engine::Ref<Mek::Wheel>& wheel : trailer.Wheels) {
         EXPECT_FLOAT_EQ(wheel->CurrentBrakeTorque(), wheel->MaxBrakeTorque);
     }
+}
+
+TEST_F(PackageScenes, AHitchedTrailerKeepsItsConnectorAndABrokenHitchIsLetGo) {
+    PackageSceneDirector& director = BuildPackageScene(PackageScene::Tow);
+    const PackageSceneParts& parts = director.parts;
+    ASSERT_TRUE(StepUntil([&] { return parts.trailer->ConnectedToCar() != nullptr; }, 120));
+    Mek::BikeController& bike = *parts.bike;
+    Mek::TrailerController& trailer = *parts.trailer;
+    auto* connector =
+        trailer.TrailerConnectorPosition->gameObject().GetComponent<engine::Collider>();
+    ASSERT_NE(connector, nullptr);
+    // Leaving the connector's trigger while hitched changes nothing.
+    bike.OnTriggerExit(*connector);
+    EXPECT_TRUE(bike.CanConnectTrailer);
+    EXPECT_EQ(bike.NearestTrailer.get(), &trailer);
+
+    // The hitch breaks (as under a pull beyond its break force): the bike lets the trailer go.
+    int connects = 0;
+    bike.OnConnectTrailer.Add([&] { ++connects; });
+    engine::DestroyImmediate(*trailer.ConfigurableJoint());
+    Step(2);
+    EXPECT_EQ(trailer.ConnectedToCar(), nullptr);
+    EXPECT_FALSE(bike.ConnectedTrailer);
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(trailer.SupportTargetPos(), trailer.DisconnectedSupportPosition);
+
+    // Once parked and out of reach, the connector is forgotten.
+    bike.OnTriggerExit(*connector);
+    EXPECT_FALSE(bike.CanConnectTrailer);
+    EXPECT_FALSE(bike.NearestTrailer);
+    bike.TryConnectDisconnectTrailer();
+    EXPECT_EQ(connects, 1) << "nothing to hitch or release";
 }
 
 TEST_F(PackageScenes, DashboardShowsTheScriptedRide) {
