@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -227,6 +231,77 @@ TEST(VehicleDamageControllerTest, CopySettingsTakesTheTuningWithItsOwnRestoreCur
     EXPECT_EQ(rig.damage->NoiseSize, 4);
     EXPECT_EQ(rig.damage->DamageDistanceCurve, other.DamageDistanceCurve);
     EXPECT_EQ(rig.damage->SmoothRestoreCurve.keys(), other.SmoothRestoreCurve.keys());
+}
+
+// Real contacts: a car body sliding into a wall at a given speed, or struck by a light ball.
+struct CollisionRig {
+    testing_support::PhysicsScene scene;
+    VehicleDamageController* damage = nullptr;
+    engine::Rigidbody* body = nullptr;
+    std::vector<DamageData> records;
+
+    CollisionRig() {
+        engine::GameObject& wall = engine::GameObject::Create("Wall");
+        wall.transform().SetPosition(Vector3{0.0f, 0.0f, 3.0f});
+        wall.AddComponent<engine::BoxCollider>().SetSize(Vector3{10.0f, 10.0f, 1.0f});
+        engine::GameObject& car = engine::GameObject::Create("Car");
+        car.SetActive(false);
+        body = &car.AddComponent<engine::Rigidbody>();
+        body->SetMass(1000.0f);
+        body->SetUseGravity(false);
+        car.AddComponent<engine::BoxCollider>().SetSize(Vector3{1.0f, 1.0f, 2.0f});
+        damage = &car.AddComponent<VehicleDamageController>();
+        damage->SmoothMeshRestore = false;
+        car.SetActive(true);
+        damage->OnDamageAction.Add([this](const DamageData& data) { records.push_back(data); });
+        scene.StepFixed();
+    }
+    // Slides into the wall for three seconds.
+    void SlideIntoWall(float speed) {
+        body->SetVelocity(Vector3{0.0f, 0.0f, speed});
+        scene.StepFixed(150);
+    }
+};
+
+TEST(VehicleDamageControllerTest, AFirstContactCountsAboveOneMetreASecond) {
+    {
+        CollisionRig rig;
+        rig.SlideIntoWall(0.9f);
+        EXPECT_TRUE(rig.records.empty());
+    }
+    {
+        CollisionRig rig;
+        rig.SlideIntoWall(1.1f);
+        ASSERT_FALSE(rig.records.empty()) << "queued and processed in the contact's own step";
+        EXPECT_LE(rig.records.size(), 3u);
+        EXPECT_FLOAT_EQ(rig.records[0].MassFactor, 1.0f) << "a static wall";
+        EXPECT_NEAR(rig.records[0].DamageMultiplier, 1.0f / 3.0f, 1e-6f)
+            << "a box face: 3+ contacts";
+    }
+}
+
+TEST(VehicleDamageControllerTest, AContactWhileTheQueueIsOverItsLimitIsIgnored) {
+    CollisionRig rig;
+    // Empty records (no force: dropped when taken), 3 taken a step: still over 200 when the
+    // car reaches the wall.
+    for (int i = 0; i < 230; ++i) {
+        rig.damage->EnqueueDamage({});
+    }
+    rig.SlideIntoWall(15.0f);
+    EXPECT_TRUE(rig.records.empty());
+    EXPECT_EQ(rig.damage->QueuedCount(), 0);
+}
+
+TEST(VehicleDamageControllerTest, ALightObjectHitsWithTheRootOfItsMassShare) {
+    CollisionRig rig;
+    rig.body->SetIsKinematic(true);
+    engine::GameObject& ball = rig.scene.Sphere(Vector3{0.0f, 0.0f, -3.0f}, 0.2f, 50.0f);
+    ball.GetComponent<engine::Rigidbody>()->SetUseGravity(false);
+    rig.body->SetIsKinematic(false);
+    ball.GetComponent<engine::Rigidbody>()->SetVelocity(Vector3{0.0f, 0.0f, 15.0f});
+    rig.scene.StepFixed(40);
+    ASSERT_FALSE(rig.records.empty());
+    EXPECT_NEAR(rig.records[0].MassFactor, std::sqrt(0.05f), 1e-4f);
 }
 
 }  // namespace
