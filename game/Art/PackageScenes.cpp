@@ -32,6 +32,8 @@
 #include "game/Library/Torvel/Scripts/GamePlay/TrailerTemplate.h"
 #include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
 #include "game/Library/Torvel/Scripts/UI/CarStateUI.h"
+#include "game/Library/Torvel/Scripts/UI/DashboardInsideCar.h"
+#include "game/Library/Torvel/Scripts/UI/DisappearingText.h"
 
 namespace game {
 
@@ -273,6 +275,51 @@ Mek::CarStateUI& BuildDashboard(Mek::BikeController& bike) {
     return ui;
 }
 
+// A world-space warning board over the road that fades away once a rider has passed it.
+void BuildSign(const Vector3& position, const std::string& words) {
+    GameObject& sign = GameObject::Create("Sign");
+    sign.transform().SetPosition(position);
+    auto& trigger = sign.AddComponent<engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetCenter(Vector3{0.0f, -1.5f, 0.0f});
+    trigger.SetSize(Vector3{10.0f, 3.0f, 1.0f});
+    GameObject& board = GameObject::CreateChild(sign, "Board");
+    board.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    auto& rect = board.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(Vector2{400.0f, 80.0f});
+    board.transform().SetLocalScale(Vector3{0.01f, 0.01f, 0.01f});
+    board.transform().SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    auto& text = Label(board, "Text", Vector2{}, Vector2{400.0f, 80.0f}, 56);
+    text.SetText(words);
+    text.SetColor(engine::Color{1.0f, 0.85f, 0.1f, 1.0f});
+    auto& disappearing = sign.AddComponent<Mek::DisappearingText>();
+    disappearing.Text = text;
+    disappearing.DisappearTime = 2.0f;
+    disappearing.Action = Mek::DisappearingText::DisappearAction::OnTriggerExit;
+}
+
+// The instrument cluster behind the bike's screen: a speed and a rev needle.
+void FitCluster(Mek::BikeController& bike) {
+    GameObject& cluster = GameObject::CreateChild(bike.gameObject(), "Cluster");
+    cluster.SetActive(false);
+    cluster.transform().SetLocalPosition(Vector3{0.0f, 1.05f, 0.45f});
+    cluster.transform().SetLocalRotation(engine::Quat::Euler(-60.0f, 0.0f, 0.0f));
+    auto needle = [&](const std::string& name, float x) -> engine::Transform& {
+        GameObject& pivot = GameObject::CreateChild(cluster, name);
+        pivot.transform().SetLocalPosition(Vector3{x, 0.0f, 0.0f});
+        engine::MeshBuilder builder;
+        builder.AddBox(Vector3{0.0f, 0.03f, 0.0f}, Vector3{0.006f, 0.06f, 0.004f});
+        pivot.AddComponent<engine::MeshFilter>(builder.Build(name));
+        pivot.AddComponent<engine::MeshRenderer>(Paint(engine::Color{1.0f, 0.3f, 0.1f, 1.0f}));
+        return pivot.transform();
+    };
+    auto& dashboard = cluster.AddComponent<Mek::DashboardInsideCar>();
+    dashboard.SpeedArrow = needle("SpeedNeedle", -0.06f);
+    dashboard.RPMArrow = needle("RevNeedle", 0.06f);
+    dashboard.MaxSpeed = 80.0f;
+    cluster.SetActive(true);
+}
+
 }  // namespace
 
 std::optional<PackageScene> PackageSceneNamed(std::string_view name) {
@@ -305,6 +352,7 @@ PackageSceneDirector& BuildPackageScene(PackageScene scene) {
         case PackageScene::Crash: {
             Solid(nullptr, "Wall", Vector3{0.0f, 1.0f, kWallDistance}, Vector3{10.0f, 2.0f, 1.0f},
                   engine::Color{0.75f, 0.72f, 0.66f, 1.0f});
+            BuildSign(Vector3{0.0f, 3.0f, 12.0f}, "WALL AHEAD");
             Mek::BikeController& bike = SpawnBike(Vector3{0.0f, 0.05f, 0.0f}, forward, true, parts);
             bike.GetComponent<ScriptedRide>()->script = [](float) {
                 Mek::ControlInput input;
@@ -344,6 +392,7 @@ PackageSceneDirector& BuildPackageScene(PackageScene scene) {
                 return input;
             };
             parts.dashboard = BuildDashboard(bike);
+            FitCluster(bike);
             break;
         }
     }

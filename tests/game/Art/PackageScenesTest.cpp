@@ -26,6 +26,8 @@
 #include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/Torvel/Scripts/UI/CarStateUI.h"
+#include "game/Library/Torvel/Scripts/UI/DashboardInsideCar.h"
+#include "game/Library/Torvel/Scripts/UI/DisappearingText.h"
 #include "game/Library/Torvel/Scripts/Utils/MathExtentions.h"
 #include "support/KitWorld.h"
 
@@ -80,6 +82,12 @@ TEST_F(PackageScenes, CrashDentsLoosensTearsOffDamagesAndRepairRestores) {
     const float mass = damage.RB()->mass();
     EXPECT_EQ(DentedVertices(damage), 0);
 
+    // The warning board over the road fades once the bike has passed under it.
+    auto* sign = engine::GameObject::Find("Sign")->GetComponent<Mek::DisappearingText>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return sign->Disappearing(); }, 300));
+    EXPECT_GT(parts.bike->transform().position().z, 12.0f);
+
     // Into the wall: dents, the fairing hangs on its hinge, the engine is hurt.
     ASSERT_TRUE(StepUntil([&] { return director.resetAt() >= 0.0f; }, 600));
     EXPECT_GT(DentedVertices(damage), 50);
@@ -106,6 +114,7 @@ TEST_F(PackageScenes, CrashDentsLoosensTearsOffDamagesAndRepairRestores) {
     EXPECT_EQ(fairing.transform().parent(), nullptr);
     EXPECT_EQ(fairing.Hinge(), nullptr);
     EXPECT_FLOAT_EQ(parts.engine->HealthPercent(), engineAfterHit);
+    EXPECT_EQ(sign->Text.get(), nullptr) << "the faded text is gone";
 
     // The repair: every vertex, the fairing, the engine and the body's mass as they were.
     ASSERT_TRUE(StepUntil([&] { return director.repairedAt() >= 0.0f; }, 600));
@@ -256,6 +265,11 @@ TEST_F(PackageScenes, DashboardShowsTheScriptedRide) {
     }
     EXPECT_TRUE(sawHighGear);
     EXPECT_TRUE(sawBand);
+    // The cluster inside: the speed needle has left its rest angle.
+    auto* cluster = bike.GetComponentInChildren<Mek::DashboardInsideCar>();
+    ASSERT_NE(cluster, nullptr);
+    EXPECT_GT(engine::Quat::EulerAngles(cluster->SpeedArrow->localRotation()).z,
+              cluster->MinSpeedAngle + 10.0f);
     EXPECT_TRUE(sawShift);
 
     // A hurt engine turns its icon from full health towards the low colour.
