@@ -25,6 +25,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/TrailerController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
+#include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
 #include "game/Library/Torvel/Scripts/UI/CarStateUI.h"
 #include "game/Library/Torvel/Scripts/UI/DashboardInsideCar.h"
 #include "game/Library/Torvel/Scripts/UI/DisappearingText.h"
@@ -147,6 +148,11 @@ TEST_F(PackageScenes, TrailerIsHitchedTowedRoundABendAndUnhitched) {
     EXPECT_EQ(bike.ConnectedTrailer.get(), &trailer);
     ASSERT_NE(trailer.ConfigurableJoint(), nullptr);
     EXPECT_EQ(trailer.SupportTargetPos(), trailer.ConnectedSupportPosition);
+    auto* bikeLights = bike.GetComponent<Mek::CarLighting>();
+    ASSERT_NE(bikeLights, nullptr);
+    ASSERT_NE(trailer.CarLighting.get(), nullptr);
+    EXPECT_EQ(bikeLights->AdditionalLighting.get(), trailer.CarLighting.get())
+        << "the trailer's lamps follow the bike's";
 
     // Drawn in, the hitch holds the connectors together through the bend.
     const engine::Vector3 start = trailer.transform().position();
@@ -173,6 +179,7 @@ TEST_F(PackageScenes, TrailerIsHitchedTowedRoundABendAndUnhitched) {
     // Stopped and unhitched: the trailer parks on its brakes and its leg.
     ASSERT_TRUE(StepUntil([&] { return trailer.ConnectedToCar() == nullptr; }, 400));
     EXPECT_FALSE(bike.ConnectedTrailer);
+    EXPECT_FALSE(bikeLights->AdditionalLighting);
     Step(2);
     EXPECT_EQ(trailer.ConfigurableJoint(), nullptr);
     EXPECT_EQ(trailer.SupportTargetPos(), trailer.DisconnectedSupportPosition);

@@ -9,6 +9,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/SetCOMRB.h"
 #include "game/Library/Torvel/Scripts/GamePlay/TrailerController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
+#include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
 
 namespace Mek {
 
@@ -49,6 +50,8 @@ TrailerController& TrailerTemplate::Spawn(const engine::Vector3& position,
     const engine::Vector3 parked{0.0f, 0.0f, 1.4f};
     leg.transform().SetLocalPosition(parked);
 
+    // The trailer's lamps follow the towing car's through this lighting.
+    root.AddComponent<CarLighting>();
     auto& trailer = root.AddComponent<TrailerController>();
     trailer.VehicleName = "Trailer";
     trailer.TrailerConnectorPosition.Reset(&connector.transform());
@@ -81,6 +84,9 @@ void TrailerTemplate::FitHitch(CarController& car, const engine::Vector3& localH
     hitch.transform().SetLocalPosition(localHitch);
     car.TrailerConnectorPosition.Reset(&hitch.transform());
     car.TrailerConnectorMask |= 1 << kConnectorLayer;
+    if (car.GetComponent<CarLighting>() == nullptr) {
+        car.gameObject().AddComponent<CarLighting>().SetCar(&car);
+    }
 }
 
 }  // namespace Mek

@@ -19,7 +19,8 @@ public:
     // A parked trailer at a pose, awake and standing on its wheels and leg.
     static TrailerController& Spawn(const engine::Vector3& position,
                                     const engine::Quaternion& rotation);
-    // Gives a car a hitch point at `localHitch` and makes it see trailer connectors.
+    // Gives a car a hitch point at `localHitch`, makes it see trailer connectors and gives it
+    // a lighting (when it has none) for the trailer's lamps to follow.
     static void FitHitch(CarController& car, const engine::Vector3& localHitch);
 };
 
