@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -265,11 +266,13 @@ void VehicleDamageController::OnCollision(const engine::Collision& collision,
         }
     }
     if (EnableLogAndGizmo) {
+        std::ostringstream line;
         if (speed > impulse || !fromStayCollistion) {
-            engine::Log::Info("relativeVelocity " + std::to_string(speed));
+            line << "relativeVelocity " << speed;
         } else {
-            engine::Log::Info("impuls " + std::to_string(impulse));
+            line << "impuls " << impulse;
         }
+        engine::Log::Info(line.str());
     }
     if (!fromStayCollistion) {
         CheckDamageQueue();

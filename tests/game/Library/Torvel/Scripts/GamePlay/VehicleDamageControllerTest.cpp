@@ -280,6 +280,18 @@ TEST(VehicleDamageControllerTest, AFirstContactCountsAboveOneMetreASecond) {
     }
 }
 
+TEST(VehicleDamageControllerTest, WithLoggingEachCollisionIsToldAndItsContactsKept) {
+    CollisionRig rig;
+    rig.damage->EnableLogAndGizmo = true;
+    rig.SlideIntoWall(2.5f);
+    ASSERT_FALSE(rig.records.empty());
+    EXPECT_TRUE(rig.scene.world().Logged("relativeVelocity 2.5"));
+    EXPECT_GT(rig.damage->CurrentGizmoIndex(), 0);
+    const GizmoData& last =
+        rig.damage->GizmosData()[static_cast<std::size_t>(rig.damage->CurrentGizmoIndex())];
+    EXPECT_NEAR(last.ContactPoint.z, 2.5f, 0.05f) << "on the wall's face";
+}
+
 TEST(VehicleDamageControllerTest, AContactWhileTheQueueIsOverItsLimitIsIgnored) {
     CollisionRig rig;
     // Empty records (no force: dropped when taken), 3 taken a step: still over 200 when the
