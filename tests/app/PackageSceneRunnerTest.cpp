@@ -28,4 +28,12 @@ TEST(PackageSceneRunner, TheCrashPlaysHeadlessToTheTornOffFairing) {
     EXPECT_EQ(run.output.find("engine health 100%"), std::string::npos) << run.output;
 }
 
+TEST(PackageSceneRunner, TheSameSceneTwiceEndsTheSame) {
+    const std::string command = std::string(BIKERACE_APP) + " --headless --scene tow --frames 500";
+    const test::ShellRun first = test::Shell(command);
+    const test::ShellRun second = test::Shell(command);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output, second.output);
+}
+
 }  // namespace
