@@ -11,7 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Library/Torvel/Scripts/Balance/BikePhysics.h"
 #include "game/Library/Torvel/Scripts/GamePlay/DamageableObject.h"
+#include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
+#include "game/Library/Torvel/Scripts/support/PhysicsRide.h"
+#include "game/Library/Torvel/Scripts/support/ScriptedParts.h"
 #include "support/PhysicsScene.h"
 
 namespace Mek {
@@ -146,6 +150,68 @@ TEST(DetachableObjectTest, ALooseForceOfZeroIsLooseAtStartAndAfterEveryRestore) 
     rig.part->RestoreObject();
     EXPECT_TRUE(rig.part->IsLoose());
     EXPECT_EQ(rig.loose, 2);
+}
+
+// A hood hanging loose on a physical bike held at a speed: the airflow spring and the timer
+// that tears it off.
+struct HoodRide {
+    torvel_test::PhysicsRide ride;
+    BikeController* bike = nullptr;
+    DetachableObject* hood = nullptr;
+
+    HoodRide() {
+        ride.AddFlatGround();
+        engine::GameObject& root = engine::GameObject::Create("Bike");
+        root.SetActive(false);
+        bike = &BikeBuilder::Build(root, torvel_test::TestBikeSetup(), PhysicsBikeParts());
+        engine::GameObject& hoodObject = engine::GameObject::CreateChild(root, "Hood");
+        hoodObject.transform().SetLocalPosition(Vector3{0.0f, 0.9f, 0.6f});
+        hoodObject.AddComponent<engine::BoxCollider>().SetSize(Vector3{0.3f, 0.05f, 0.3f});
+        hood = &hoodObject.AddComponent<DetachableObject>();
+        hood->LooseForce = 0.0f;
+        hood->Mass = 1.0f;
+        hood->BreakForce = 1e9f;
+        PartJoint hinge;
+        hinge.hingeAnchor = Vector3{0.0f, 0.0f, 0.15f};
+        hinge.UseDetachSpeed = true;
+        hinge.springForce = 10.0f;
+        hinge.springForceMaxSpeed = 110.0f;
+        hinge.springTargetPosition = 5.0f;
+        hinge.springTargetPositionMaxSpeed = 40.0f;
+        hinge.maxDetachSpeed = 8.0f;
+        hinge.DetachTime = 0.5f;
+        hood->Joints = {hinge};
+        root.AddComponent<VehicleDamageController>();
+        root.SetActive(true);
+    }
+    // Frames at a forward speed (m/s; negative backwards).
+    void Ride(float speed, int frames) {
+        auto* body = bike->GetComponent<engine::Rigidbody>();
+        for (int i = 0; i < frames; ++i) {
+            body->SetVelocity(bike->transform().rotation() * Vector3{0.0f, 0.0f, speed});
+            ride.Step();
+        }
+    }
+};
+
+TEST(DetachableObjectTest, TheAirflowSpringGrowsWithSpeedAndTearsTheHoodOffInTime) {
+    HoodRide rig;
+    rig.Ride(4.0f, 10);
+    ASSERT_TRUE(rig.hood->IsLoose());
+    ASSERT_NE(rig.hood->Hinge(), nullptr);
+    EXPECT_TRUE(rig.hood->Hinge()->useSpring());
+    EXPECT_NEAR(rig.hood->Hinge()->spring().spring, 60.0f, 3.0f) << "halfway at half speed";
+    EXPECT_EQ(rig.hood->Hinge()->spring().targetPosition, 40.0f) << "moving the pushed way";
+    // Fast for a while, then slower: the timer starts again.
+    rig.Ride(10.0f, 10);
+    EXPECT_GT(rig.hood->DetachTimer(), 0.0f);
+    rig.Ride(5.0f, 2);
+    EXPECT_EQ(rig.hood->DetachTimer(), 0.0f);
+    EXPECT_FALSE(rig.hood->IsDetached());
+    // Fast for long enough: off it comes.
+    rig.Ride(10.0f, 40);
+    EXPECT_TRUE(rig.hood->IsDetached());
+    EXPECT_EQ(rig.hood->Hinge(), nullptr);
 }
 
 }  // namespace
