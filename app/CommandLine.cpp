@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/Art/PackageScenes.h"
+
 namespace app {
 namespace {
 
@@ -128,6 +130,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 line.error = "--screenshot takes the PNG file to write";
                 return line;
             }
+        } else if (argument == "--scene" && hasValue) {
+            line.scene = arguments[++i];
+            if (!game::PackageSceneNamed(*line.scene)) {
+                line.error = "--scene takes crash, tow or dashboard";
+                return line;
+            }
         } else if (argument == "--size" && hasValue) {
             if (!ParseSize(arguments[++i], line.width, line.height)) {
                 line.error = "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192";
@@ -137,6 +145,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.error = "unknown or incomplete option: " + argument;
             return line;
         }
+    }
+    if (line.scene && line.race) {
+        line.error = "--scene plays a vehicle scene, not a race: it cannot go with --race";
     }
     if (line.console && !line.race) {
         line.error = "--console scripts a race: it goes with --race";
@@ -181,6 +192,8 @@ const char* UsageText() {
            "                    character who walks to a bike (F gets on and off)\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
+           "  --scene NAME      headless or in a screenshot, a vehicle package scene instead of\n"
+           "                    the race: crash, tow or dashboard\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"
            "  --gles            render through OpenGL ES 3.0 (the phones' API) instead of\n"
            "                    OpenGL 3.3 core\n"

@@ -39,6 +39,9 @@ struct CommandLine {
     // --demo: the vehicle package's demo scene instead of the race (window, headless or
     // screenshot).
     bool demo = false;
+    // --scene NAME: one of the vehicle package's own scenes ("crash", "tow", "dashboard")
+    // instead of the race, headless or in a screenshot.
+    std::optional<std::string> scene;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

@@ -4,9 +4,15 @@
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
+#include "game/Art/PackageScenes.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Library/Torvel/Scripts/Balance/BikeController.h"
+#include "game/Library/Torvel/Scripts/GamePlay/DetachableObject.h"
+#include "game/Library/Torvel/Scripts/GamePlay/TrailerController.h"
+#include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Scenes/SdkStartup/SdkStartup.h"
@@ -15,9 +21,55 @@ namespace app {
 
 // The showcase's race on the virtual clock, as fast as the machine allows, with the null
 // renderer; the same seed gives the same summary.
+namespace {
+
+// A vehicle package scene on the virtual clock: what happened to the bike, printed at the end.
+int RunPackageSceneHeadless(const CommandLine& options) {
+    engine::Engine engine;
+    engine::Random::Shared().InitState(options.seed);
+    engine.AddSystem(std::make_unique<engine::RenderSystem>());
+    game::PackageSceneDirector& director =
+        game::BuildPackageScene(*game::PackageSceneNamed(*options.scene));
+    engine.Step(1.0 / 60.0, options.FramesOr(600));
+    const game::PackageSceneParts& parts = director.parts;
+    const Mek::BikeController* bike = parts.bike.get();
+    std::printf(
+        "headless: scene %s, %d frames (%.2f s): bike at %.1f m/s, x %.1f z %.1f m, heading %.0f",
+        options.scene->c_str(), engine::Time::frameCount(), engine::Time::time(),
+        bike ? bike->CurrentSpeed() : 0.0f, bike ? bike->transform().position().x : 0.0f,
+        bike ? bike->transform().position().z : 0.0f,
+        bike ? engine::Quat::EulerAngles(bike->transform().rotation()).y : 0.0f);
+    if (bike != nullptr) {
+        std::printf(", engine health %.0f%%%s", bike->EngineHealth() * 100.0f,
+                    bike->InCrash() ? ", crashed" : "");
+        for (const engine::Ref<Mek::Wheel>& wheel : bike->Wheels) {
+            if (wheel) {
+                std::printf(", %s %.0f%%", wheel->gameObject().name().c_str(),
+                            wheel->HealthPercent() * 100.0f);
+            }
+        }
+    }
+    if (const Mek::DetachableObject* fairing = parts.fairing.get()) {
+        std::printf(", fairing %s", fairing->IsDetached() ? "torn off"
+                                    : fairing->IsLoose()  ? "loose"
+                                                          : "attached");
+    }
+    if (const Mek::TrailerController* trailer = parts.trailer.get()) {
+        std::printf(", trailer %s at z %.1f m", trailer->ConnectedToCar() ? "hitched" : "parked",
+                    trailer->transform().position().z);
+    }
+    std::printf("\n");
+    return 0;
+}
+
+}  // namespace
+
 int RunHeadless(const CommandLine& options) {
     if (options.demo) {
         return RunHeadlessDemo(options);
+    }
+    if (options.scene) {
+        return RunPackageSceneHeadless(options);
     }
     engine::Engine engine;
     engine::Random::Shared().InitState(options.seed);

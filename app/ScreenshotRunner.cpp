@@ -11,6 +11,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/GameSounds.h"
+#include "game/Art/PackageScenes.h"
 #include "game/Art/ShowcaseRace.h"
 
 namespace app {
@@ -45,7 +46,9 @@ int RunScreenshot(const CommandLine& options) {
         engine::Random::Shared().InitState(options.seed);
         engine::Screen::SetResolution(options.width, options.height, false);
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        if (options.demo) {
+        if (options.scene) {
+            game::BuildPackageScene(*game::PackageSceneNamed(*options.scene));
+        } else if (options.demo) {
             BuildDemo();
         } else {
             // The race's sounds run as in the window, on the silent device, so that the picture

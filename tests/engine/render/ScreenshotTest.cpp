@@ -165,4 +165,36 @@ TEST(Screenshot, ABadSizeIsRefusedBeforeAnythingRuns) {
     EXPECT_NE(run.output.find("--size takes WIDTHxHEIGHT"), std::string::npos) << run.output;
 }
 
+// The vehicle package's scenes (--scene): the bike dented against the wall, and the screen
+// dashboard over a ride, its dark panel in the bottom right corner.
+TEST(Screenshot, PackageScenesShowTheDentedBikeAndTheDashboard) {
+    if (const std::string why = WhyNoScreenshots(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    test::TempFolder folder;
+    auto shoot = [&](const std::string& name, const std::string& scene, int frames) {
+        const auto path = folder / (name + ".png");
+        const ShellRun run =
+            Shell(std::string(test::kNoDriverLeakCheck) + FreshDataFolder(path) +
+                  "xvfb-run -a -s '-screen 0 1280x720x24' " BIKERACE_APP " --screenshot " +
+                  path.string() + " --size 320x180 --scene " + scene + " --frames " +
+                  std::to_string(frames));
+        EXPECT_EQ(run.status, 0) << run.output;
+        return engine::ReadPng(path);
+    };
+    const auto riding = shoot("riding", "crash", 120);
+    const auto dented = shoot("dented", "crash", 290);
+    const auto dashboard = shoot("dashboard", "dashboard", 240);
+    if (!riding || !dented || !dashboard) {
+        GTEST_SKIP() << "no OpenGL 3.3 under Xvfb";
+    }
+    EXPECT_GT(ColoursOf(*dented).size(), 50u);
+    EXPECT_NE(riding->pixels, dented->pixels);
+    // The panel (near-black, mostly opaque) fills the bottom right corner.
+    const engine::Color32 corner = dashboard->At(300, 10);
+    EXPECT_LT(corner.r, 60);
+    EXPECT_LT(corner.b, 70);
+    EXPECT_GT(ColoursOf(*dashboard).size(), 50u);
+}
+
 }  // namespace

@@ -265,6 +265,8 @@ bool BikeController::IsRaceRacing() {
 }
 
 void BikeController::OnTriggerEnter(engine::Collider& other) {
+    // The car's own trigger work (trailer connectors) first.
+    CarController::OnTriggerEnter(other);
     OnTutorialTriggerEnter(other.gameObject());
 }
 

@@ -63,6 +63,7 @@ void CarController::RemapReferences(const engine::ObjectRemap& remap) {
     EngineDamageableObject = remap.Remap(EngineDamageableObject);
     CarControl = remap.Remap(CarControl);
     animator = remap.Remap(animator);
+    TrailerConnectorPosition = remap.Remap(TrailerConnectorPosition);
 }
 
 void CarController::CollectWheels() {

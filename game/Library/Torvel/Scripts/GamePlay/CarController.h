@@ -22,6 +22,8 @@
 
 namespace Mek {
 
+class TrailerController;
+
 class CarController : public VehicleController {
 public:
     float SteerWheelMaxAngle = 0.0f;
@@ -39,6 +41,14 @@ public:
     GearboxConfig Gearbox;
     // The rider's animator: its "Blend Tree" state plays from creation, driven by "SteerAngle".
     engine::Ref<engine::Animator> animator;
+    // Towing: trailer connectors are triggers on these layers; TrailerConnectorPosition is
+    // this car's hitch point.
+    int TrailerConnectorMask = 0;
+    engine::Ref<engine::Transform> TrailerConnectorPosition;
+    Action<> OnConnectTrailer;
+    bool CanConnectTrailer = false;
+    engine::Ref<TrailerController> ConnectedTrailer;
+    engine::Ref<TrailerController> NearestTrailer;
     // Seed of the vehicle's own random source (backfires, damaged-engine starts).
     std::uint64_t RandomSeed = 0x6d656b;
 
@@ -46,6 +56,10 @@ public:
     void FixedUpdate() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
     void ResetVehicle() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    // Releases the connected trailer, or hitches the nearest one.
+    virtual void TryConnectDisconnectTrailer();
 
     // Control.
     float HorizontalControl() const;

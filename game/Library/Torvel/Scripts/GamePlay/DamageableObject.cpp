@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/MeshFilter.h"
 
 namespace Mek {
 
@@ -68,8 +70,24 @@ engine::Vector3 DamageableObject::CalculateLocalCenterPoint() {
     if (!localCenterPointIsCalculated_) {
         localCenterPointIsCalculated_ = true;
         localCenterPoint_ = engine::Vector3{};
+        engine::MeshFilter* filter = MeshFilter();
+        if (filter != nullptr && filter->sharedMesh() && filter->sharedMesh()->vertexCount() > 0) {
+            const std::vector<engine::Vector3>& vertices = filter->sharedMesh()->vertices();
+            engine::Vector3 sum{};
+            for (const engine::Vector3& vertex : vertices) {
+                sum += vertex;
+            }
+            localCenterPoint_ = sum / static_cast<float>(vertices.size());
+        }
     }
     return localCenterPoint_;
+}
+
+engine::MeshFilter* DamageableObject::MeshFilter() {
+    if (!meshFilter_) {
+        meshFilter_.Reset(gameObject().GetComponent<engine::MeshFilter>());
+    }
+    return meshFilter_.get();
 }
 
 void MoveableDO::Awake() {

@@ -6,8 +6,13 @@
 #include <limits>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/Library/Torvel/Scripts/Utils/ActionExtentions.h"
+
+namespace engine {
+class MeshFilter;
+}
 
 namespace Mek {
 
@@ -30,8 +35,11 @@ public:
     // Raises the death event and shows the broken state without touching health.
     void Death();
     float GetClampedDamage(float damage) const;
-    // Centre of the part in its own space; the origin while parts carry no mesh.
+    // Centre of the part in its own space: the mean of its mesh's vertices, the origin without
+    // a mesh. Computed once.
     engine::Vector3 CalculateLocalCenterPoint();
+    // The part's own mesh filter, looked up on first use (again while there is none).
+    engine::MeshFilter* MeshFilter();
 
     bool IsDead() const { return Health <= 0.0f; }
     bool IsInited() const { return isInited_; }
@@ -45,6 +53,7 @@ private:
     float healthPercent_ = 1.0f;
     bool localCenterPointIsCalculated_ = false;
     engine::Vector3 localCenterPoint_{};
+    engine::Ref<engine::MeshFilter> meshFilter_;
 };
 
 // A part that damage displaces (panels, wheels); restore puts it back where it was made.

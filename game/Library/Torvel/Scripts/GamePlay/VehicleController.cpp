@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 
@@ -135,7 +136,10 @@ void VehicleController::ResetVehicle() {
 }
 
 void VehicleController::RestoreVehicle() {
-    // The damage controller (collision damage) is not part of this package yet.
+    if (auto* damage = gameObject().GetComponent<VehicleDamageController>()) {
+        damage->RestoreCar();
+        return;
+    }
     engine::Log::Error("VehicleDamageController component not found");
 }
 

@@ -7,6 +7,10 @@
 
 namespace Mek::MathExtentions {
 
+int ToInt(float value) {
+    return engine::Mathf::RoundToInt(value);
+}
+
 float Abs(float value) {
     return std::fabs(value);
 }

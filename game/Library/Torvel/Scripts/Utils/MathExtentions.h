@@ -5,6 +5,8 @@
 
 namespace Mek::MathExtentions {
 
+// The nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
+int ToInt(float value);
 float Abs(float value);
 int Abs(int value);
 float Clamp(float value, float min, float max);

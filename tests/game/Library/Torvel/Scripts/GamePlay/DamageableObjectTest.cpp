@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "support/TestWorld.h"
 
 namespace Mek {
@@ -83,6 +85,28 @@ TEST(DamageableObjectTest, InitialisationHappensOnce) {
     EXPECT_FLOAT_EQ(rig.part->InitHealth(), 100.0f);
     rig.part->MoveObject({1.0f, 0.0f, 0.0f});
     EXPECT_EQ(rig.part->transform().localPosition(), (engine::Vector3{1.0f, 0.0f, 0.0f}));
+}
+
+TEST(DamageableObjectTest, CentreIsTheMeanOfTheMeshVerticesOrTheOrigin) {
+    testing_support::TestWorld world;
+    engine::GameObject& withMesh = engine::GameObject::Create("Panel");
+    withMesh.SetActive(false);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(
+        {{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {2.0f, 4.0f, 0.0f}, {0.0f, 4.0f, 6.0f}});
+    withMesh.AddComponent<engine::MeshFilter>(mesh);
+    auto& panel = withMesh.AddComponent<DamageableObject>();
+    withMesh.SetActive(true);
+    EXPECT_EQ(panel.MeshFilter(), withMesh.GetComponent<engine::MeshFilter>());
+    EXPECT_EQ(panel.LocalCenterPoint(), (engine::Vector3{1.0f, 2.0f, 1.5f}));
+    // Computed once: a later change of the mesh does not move it.
+    mesh->SetVertices({{10.0f, 10.0f, 10.0f}});
+    EXPECT_EQ(panel.CalculateLocalCenterPoint(), (engine::Vector3{1.0f, 2.0f, 1.5f}));
+
+    engine::GameObject& bare = engine::GameObject::Create("Bare");
+    auto& part = bare.AddComponent<DamageableObject>();
+    EXPECT_EQ(part.MeshFilter(), nullptr);
+    EXPECT_EQ(part.LocalCenterPoint(), engine::Vector3{});
 }
 
 }  // namespace

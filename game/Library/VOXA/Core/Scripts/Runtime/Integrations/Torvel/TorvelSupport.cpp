@@ -7,6 +7,7 @@
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
 #include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
+#include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
@@ -45,6 +46,7 @@ void TorvelSupport::Initialize() {
     _controller.Reset(GetComponent<Mek::CarController>());
     _bikeController.Reset(GetComponent<Mek::BikeController>());
     _lights.Reset(GetComponent<Mek::CarLighting>());
+    _damageController.Reset(GetComponent<Mek::VehicleDamageController>());
     if (Mek::CarController* controller = _controller.get()) {
         controller->CarControl.Reset(this);
     }
@@ -62,6 +64,25 @@ void TorvelSupport::SetHeadlightsOn(bool on) {
     _lightsOn = on;
     if (Mek::CarLighting* lights = _lights.get()) {
         lights->SetActiveMainLights(on);
+    }
+}
+
+bool TorvelSupport::Damageable() const {
+    const Mek::VehicleDamageController* damage = _damageController.get();
+    return damage != nullptr && damage->enabled();
+}
+
+void TorvelSupport::SetDamageable(bool damageable) {
+    if (Mek::VehicleDamageController* damage = _damageController.get()) {
+        damage->RestoreCar();
+        damage->SetEnabled(damageable);
+    }
+}
+
+void TorvelSupport::Repair() {
+    if (Mek::VehicleDamageController* damage = _damageController.get();
+        damage != nullptr && damage->IsInited()) {
+        damage->RestoreCar();
     }
 }
 

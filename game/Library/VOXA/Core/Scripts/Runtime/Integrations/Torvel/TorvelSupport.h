@@ -8,8 +8,9 @@
 // starts and makes the bike kinematic while a replay plays. It owns none of the package's parts.
 //
 // Package gear index: -1 reverse, 0 neutral, 1.. forward; the kit's: 0, 1, n + 1.
-// The package has no damage controller yet: Damageable answers false and Repair does nothing.
-// HeadlightsOn keeps the value written and switches the bike's lamps, when it has them.
+// Damage goes through the bike's damage controller when it carries one (Damageable and Repair
+// answer false and do nothing without). HeadlightsOn keeps the value written and switches the
+// bike's lamps, when it has them.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -21,6 +22,7 @@ namespace Mek {
 class BikeController;
 class CarController;
 class CarLighting;
+class VehicleDamageController;
 }  // namespace Mek
 
 namespace VOXA {
@@ -73,8 +75,8 @@ public:
     void SetHeadlightsOn(bool on) override;
     bool HornOn() const override { return false; }
     void SetHornOn(bool /*on*/) override {}
-    bool Damageable() const override { return false; }
-    void SetDamageable(bool /*damageable*/) override {}
+    bool Damageable() const override;
+    void SetDamageable(bool damageable) override;
     bool OdometerEnabled() const override;
     void SetOdometerEnabled(bool enabled) override;
     int OdometerReading() const override;
@@ -85,7 +87,7 @@ public:
     void ShiftUp() override;
     void ShiftDown() override;
     void OnReset() override;
-    void Repair() override {}
+    void Repair() override;
 
     // --- ISceneObject, IInput ---
     engine::GameObject& gameObject() const override { return Component::gameObject(); }
@@ -130,6 +132,7 @@ private:
     engine::Ref<Mek::CarController> _controller;
     engine::Ref<Mek::BikeController> _bikeController;
     engine::Ref<Mek::CarLighting> _lights;
+    engine::Ref<Mek::VehicleDamageController> _damageController;
     bool _hasControl = false;
     bool _isInitialized = false;
     mutable engine::Ref<VehicleDefiner> _vehicleDefiner;

@@ -21,6 +21,8 @@
 #include "game/Library/Torvel/Scripts/Balance/BikePhysics.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeSetup.h"
 #include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
+#include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
+#include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/Torvel/Scripts/support/RideParts.h"
 #include "game/Library/Torvel/Scripts/support/ScriptedParts.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
@@ -49,7 +51,7 @@ struct BridgeRide {
     TorvelSupport* bridge = nullptr;
     VOXA::VOXAEntity* entity = nullptr;
 
-    explicit BridgeRide(const std::string& id = "torvel_250") {
+    explicit BridgeRide(const std::string& id = "torvel_250", bool withDamage = false) {
         kit.UseCodeHub();
         VOXA::GameServices::Set services;
         services.notificationCenter = &bus;
@@ -58,6 +60,11 @@ struct BridgeRide {
         const std::optional<Mek::BikeSetup> setup = Mek::LoadBikeSetup(id);
         bike = &Mek::BikeBuilder::Spawn(setup.value_or(Mek::BikeSetup{}), Mek::PhysicsBikeParts(),
                                         {0.0f, 0.0f, 0.0f}, engine::Quat::Identity);
+        if (withDamage) {
+            auto& damage = bike->gameObject().AddComponent<Mek::VehicleDamageController>();
+            damage.SmoothMeshRestore = false;
+            damage.MoveCarWhileRestoring = false;
+        }
         bridge = &VOXA::TorvelBikes::Equip(bike->gameObject());
         entity = &bike->gameObject().AddComponent<VOXA::VOXAEntity>();
         bridge->Initialize();
@@ -284,6 +291,33 @@ TEST(TorvelSupportTest, DisableAndEnableKeepExactlyOneCollisionSubscription) {
     const int before = ride.bridge->AudioRoutings();
     ride.bike->CollisionAction.Invoke(*ride.bike, engine::Collision{});
     EXPECT_EQ(ride.bridge->AudioRoutings(), before + 1);
+}
+
+TEST(TorvelSupportTest, DamageAndRepairGoThroughTheBikesDamageController) {
+    {
+        BridgeRide plain;
+        EXPECT_FALSE(plain.bridge->Damageable());
+        plain.bridge->SetDamageable(true);
+        plain.bridge->Repair();
+        EXPECT_FALSE(plain.bridge->Damageable()) << "nothing to switch without a controller";
+    }
+    BridgeRide ride("torvel_250", true);
+    ride.Step();
+    auto* damage = ride.bike->GetComponent<Mek::VehicleDamageController>();
+    ASSERT_TRUE(damage->IsInited());
+    EXPECT_TRUE(ride.bridge->Damageable());
+    Mek::Wheel& front = *ride.bike->FrontWheel();
+    front.SetDamage(40.0f);
+    ride.bridge->Repair();
+    EXPECT_FLOAT_EQ(front.HealthPercent(), 1.0f);
+    front.SetDamage(40.0f);
+    // Switching damage off repairs the bike first.
+    ride.bridge->SetDamageable(false);
+    EXPECT_FALSE(ride.bridge->Damageable());
+    EXPECT_FALSE(damage->enabled());
+    EXPECT_FLOAT_EQ(front.HealthPercent(), 1.0f);
+    ride.bridge->SetDamageable(true);
+    EXPECT_TRUE(ride.bridge->Damageable());
 }
 
 TEST(TorvelSupportTest, ResetShiftsToNeutralAndAReplayHoldsTheBody) {
