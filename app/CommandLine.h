@@ -31,6 +31,8 @@ struct CommandLine {
     // --ride: the player rides a physical bike headless and in screenshots too (a window always
     // lets the player ride).
     bool ride = false;
+    // --vehicle kitcar: every racer in the racing kit's own car; empty: the catalogue's bikes.
+    std::string vehicle;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

@@ -26,6 +26,7 @@ int RunHeadlessRace(const CommandLine& options) {
     race.laps = options.laps;
     race.opponents = options.opponents;
     race.seed = options.seed;
+    race.vehicle = options.vehicle;
     // Nobody watches: the roads need their colliders only.
     race.renderLevel = false;
     race.timeLimitSeconds = RaceTimeLimitSeconds(options.laps);

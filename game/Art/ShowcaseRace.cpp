@@ -114,6 +114,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     race.opponents = options.opponents;
     race.seed = options.seed;
     race.playerRides = options.playerRides;
+    race.vehicle = options.vehicle;
     if (options.playerRides) {
         if (VOXA::VOXACore* core = VOXA::VOXACore::Instance()) {
             // The player's transmission is the kit's vehicle setting (the pause menu's choice).

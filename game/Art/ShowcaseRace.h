@@ -50,6 +50,8 @@ struct ShowcaseOptions {
     // The camera perspective shown first (its index in the camera settings); by default the
     // one kept in the kit save.
     int perspective = -1;
+    // The vehicle every racer drives (see VOXA::HeadlessRaceOptions::vehicle).
+    std::string vehicle;
 };
 
 class ShowcaseRace final : public engine::Behaviour {

@@ -6,6 +6,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/WheelSurfaceManager.h"
 
 namespace VOXA {
 
@@ -32,6 +33,9 @@ void SceneUnloadHandler::OnBeforeSceneLoad() {
     }
     if (MusicManager* music = MusicManager::Instance()) {
         music->Stop();
+    }
+    if (WheelSurfaceManager* surfaces = WheelSurfaceManager::Instance()) {
+        surfaces->ClearTyremarks();
     }
 }
 

@@ -50,7 +50,12 @@ struct HeadlessRaceOptions {
     // The level's roads get meshes to draw (the window); off, only their colliders (a race
     // nobody watches needs no more, and the meshes are most of the level's memory).
     bool renderLevel = true;
+    // The vehicle every racer drives: empty for the catalogue's bikes, kVehicleKitCar for the
+    // racing kit's own car (the AI drives it through the same vehicle interface).
+    std::string vehicle;
 };
+
+inline constexpr const char* kVehicleKitCar = "kitcar";
 
 struct HeadlessRaceResult {
     bool ok = false;
