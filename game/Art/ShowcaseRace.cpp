@@ -30,11 +30,13 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/KitCar/KitCars.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleController.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -139,6 +141,13 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     // Before the camera follows one, so that the bikes carry their camera marker points.
     show.DressRacers();
+    // The kit cars start on a mirror: the kit's planar reflection at the grid.
+    const VOXA::Competitor* pole = show.race_->Player();
+    if (options.vehicle == VOXA::kVehicleKitCar && pole != nullptr && show.camera_) {
+        if (GameObject* level = show.race_->LevelObject()) {
+            VOXA::KitCars::AddMirrorPad(*level, pole->transform(), *show.camera_);
+        }
+    }
     show.LoadGameData();
 
     int first = options.follow;
@@ -180,6 +189,13 @@ void ShowcaseRace::OnEntityAdded(VOXA::VOXAEntity& entity) {
 }
 
 void ShowcaseRace::DressRacer(GameObject& racer) {
+    if (racer.GetComponent<VOXA::VehicleController>() != nullptr) {
+        // The kit's own car is dressed already; it only needs the camera's marker points.
+        if (const VOXA::CameraManager* cameras = cameras_.get()) {
+            RaceCameras::AddMarkers(racer, *cameras);
+        }
+        return;
+    }
     if (RacerBike::Of(racer) != nullptr) {
         return;
     }

@@ -5,18 +5,22 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/PhysicsRigidbody.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Reflection/ReflectiveSurface.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/CollisionSurface.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/MeshDeformation.h"
@@ -257,6 +261,38 @@ void KitCars::InstallDefaultSurfaces() {
         barrier->hitParticles = PrefabReference(kSparksPath);
         settings.fallbackCollisionSurface = barrier;
     }
+}
+
+engine::GameObject& KitCars::AddMirrorPad(engine::GameObject& parent, const engine::Transform& spot,
+                                          engine::Camera& camera) {
+    constexpr float kAhead = 10.0f;
+    const engine::Vector3 forward = spot.forward();
+    engine::Vector3 centre = spot.position() + forward * kAhead;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(spot.position() + engine::Vector3(0.0f, 2.0f, 0.0f),
+                                 engine::Vec3::Down, hit, 10.0f)) {
+        // Just above the road and below the tyre marks' lift.
+        centre.y = hit.point.y + 0.01f;
+    }
+    engine::GameObject& pad = engine::GameObject::CreateChild(parent, "Mirror Pad");
+    // The layer a reflection never draws: the mirror must not hide what it mirrors.
+    pad.SetLayer(4);
+    pad.transform().SetPositionAndRotation(centre - engine::Vector3(0.0f, 0.01f, 0.0f),
+                                           spot.rotation());
+    static const std::shared_ptr<engine::Mesh> slab = [] {
+        engine::MeshBuilder b;
+        b.AddBox(engine::Vector3{0.0f}, {14.0f, 0.02f, 36.0f});
+        return b.Build("Mirror Pad");
+    }();
+    pad.AddComponent<engine::MeshFilter>(slab);
+    pad.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Mirror", "Mirror"));
+    ReflectiveSurface& mirror = pad.AddComponent<ReflectiveSurface>();
+    mirror.cam = camera;
+    const int level = engine::QualitySettings::GetQualityLevel();
+    mirror.reflectionQuality = level <= 0   ? ReflectionQuality::Low
+                               : level == 1 ? ReflectionQuality::Medium
+                                            : ReflectionQuality::High;
+    return pad;
 }
 
 }  // namespace VOXA

@@ -9,8 +9,10 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace VOXA {
 
@@ -28,6 +30,10 @@ public:
     static std::shared_ptr<VehicleDefinition> Register();
     // Gives the vehicle settings the kit car's surfaces when they have no fallback ones.
     static void InstallDefaultSurfaces();
+    // A flat mirror pad on the ground under and ahead of spot, reflecting what camera sees, at
+    // the texture size of the current quality level; under parent, so it goes with the race.
+    static engine::GameObject& AddMirrorPad(engine::GameObject& parent,
+                                            const engine::Transform& spot, engine::Camera& camera);
 };
 
 }  // namespace VOXA

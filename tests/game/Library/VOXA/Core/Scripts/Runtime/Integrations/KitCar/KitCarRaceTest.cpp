@@ -12,8 +12,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/MeshDeformation.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/TyremarkGenerator.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/WheelSurfaceManager.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "support/KitWorld.h"
@@ -44,7 +46,6 @@ protected:
 };
 
 TEST_F(KitCarRaceTest, EveryKitCarFinishesAndTheRaceRepeats) {
-    int marks = 0;
     const VOXA::HeadlessRaceResult result = HeadlessRace::Run(KitCarRace());
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.completed);
@@ -56,9 +57,21 @@ TEST_F(KitCarRaceTest, EveryKitCarFinishesAndTheRaceRepeats) {
         EXPECT_EQ(racer["laps"], 1);
         EXPECT_FALSE(racer["finishTime"].is_null());
     }
-    (void)marks;
     const VOXA::HeadlessRaceResult again = HeadlessRace::Run(KitCarRace());
     EXPECT_EQ(engine::DumpIndented(again.document), engine::DumpIndented(result.document));
+}
+
+TEST_F(KitCarRaceTest, LaunchingCarsLayTyreMarksOnTheTrack) {
+    HeadlessRace race;
+    ASSERT_TRUE(race.Begin(KitCarRace())) << race.error();
+    const VOXA::WheelSurfaceManager* surfaces = VOXA::WheelSurfaceManager::Instance();
+    ASSERT_NE(surfaces, nullptr);
+    const auto asphalt = VOXA::VOXACore::Instance()->VehicleSettings().fallbackWheelSurface;
+    VOXA::TyremarkGenerator* marks = surfaces->GetTyremarksForSurface(asphalt.get());
+    ASSERT_NE(marks, nullptr);
+    kit.world.StepUntil([&] { return marks->MarkIndex() > 0; }, 3000, HeadlessRace::kFrameSeconds);
+    EXPECT_GT(marks->MarkIndex(), 0);
+    race.End();
 }
 
 TEST_F(KitCarRaceTest, UnknownVehicleIsRefused) {
