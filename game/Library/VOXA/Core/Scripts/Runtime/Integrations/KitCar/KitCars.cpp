@@ -3,6 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/MultiAimConstraint.h"
+#include "engine/anim/RigBuilder.h"
+#include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QualitySettings.h"
@@ -29,8 +32,12 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDriver.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDriverPlacer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleExhaustEffect.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleIKTarget.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleLight.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleSeat.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Wheel.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/WheelSurface.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/WheelVisual.h"
@@ -193,6 +200,21 @@ void KitCars::Build(engine::GameObject& root) {
     AddExhaust(root, "Exhaust Backfire", ExhaustEffectType::Backfire);
     AddExhaust(root, "Exhaust Nitrous", ExhaustEffectType::Nitrous);
 
+    engine::GameObject& seat = engine::GameObject::CreateChild(root, "Seat");
+    seat.transform().SetLocalPosition({-0.4f, 0.1f, -0.4f});
+    seat.AddComponent<VehicleSeat>(0);
+    auto mark = [&](const char* name, const engine::Vector3& at, IKTarget kind) {
+        engine::GameObject& point = engine::GameObject::CreateChild(root, name);
+        point.transform().SetLocalPosition(at);
+        point.AddComponent<VehicleIKTarget>(kind);
+    };
+    mark("Wheel Grip L", {-0.6f, 0.55f, 0.2f}, IKTarget::LeftHand);
+    mark("Wheel Grip R", {-0.2f, 0.55f, 0.2f}, IKTarget::RightHand);
+    mark("Pedal L", {-0.5f, -0.1f, 0.9f}, IKTarget::LeftFoot);
+    mark("Pedal R", {-0.3f, -0.1f, 0.9f}, IKTarget::RightFoot);
+    mark("Look", {-0.4f, 0.9f, 5.0f}, IKTarget::HeadLook);
+    root.AddComponent<VehicleDriverPlacer>();
+
     auto& deformer = root.AddComponent<MeshDeformation>();
     deformer.deformableMeshes.emplace_back(filter);
     root.AddComponent<Odometer>();
@@ -205,6 +227,50 @@ void KitCars::Build(engine::GameObject& root) {
     controller.sound.hornSound = horn;
     controller.sound.engineStartSound = starter;
     controller.dynamics.drivetrain = Drivetrain::RWD;
+}
+
+void KitCars::BuildDriver(engine::GameObject& root) {
+    static const std::shared_ptr<engine::Mesh> limb = [] {
+        engine::MeshBuilder b;
+        b.SetColor({30, 60, 160, 255});
+        b.AddBox(engine::Vector3{0.0f}, {0.09f, 0.09f, 0.09f});
+        return b.Build("Driver Joint");
+    }();
+    auto bone = [&](engine::GameObject& parent, const char* name, const engine::Vector3& at) {
+        engine::GameObject& made = engine::GameObject::CreateChild(parent, name);
+        made.transform().SetLocalPosition(at);
+        made.AddComponent<engine::MeshFilter>(limb);
+        made.AddComponent<engine::MeshRenderer>(Paint());
+        return &made;
+    };
+    engine::GameObject* hips = bone(root, "Hips", {0.0f, 0.0f, 0.0f});
+    engine::GameObject* chest = bone(*hips, "Chest", {0.0f, 0.45f, 0.0f});
+    engine::GameObject* headBone = bone(*chest, "Head", {0.0f, 0.3f, 0.0f});
+    auto chain = [&](engine::GameObject& from, const char* side, float x, bool arm) {
+        const std::string prefix = std::string(side) + (arm ? " Arm" : " Leg");
+        engine::GameObject* upper =
+            bone(from, (prefix + " Upper").c_str(), {x, arm ? 0.0f : -0.05f, 0.0f});
+        engine::GameObject* lower = bone(*upper, (prefix + " Lower").c_str(),
+                                         {0.0f, arm ? -0.25f : 0.0f, arm ? 0.0f : 0.4f});
+        engine::GameObject* end =
+            bone(*lower, (prefix + " End").c_str(), {0.0f, arm ? -0.25f : -0.4f, 0.0f});
+        engine::GameObject& holder = engine::GameObject::CreateChild(root, prefix + " IK");
+        auto& ik = holder.AddComponent<engine::TwoBoneIKConstraint>();
+        ik.data.root = upper->transform();
+        ik.data.mid = lower->transform();
+        ik.data.tip = end->transform();
+        return &ik;
+    };
+    auto& driver = root.AddComponent<VehicleDriver>();
+    driver.leftHand = *chain(*chest, "Left", -0.2f, true);
+    driver.rightHand = *chain(*chest, "Right", 0.2f, true);
+    driver.leftFoot = *chain(*hips, "Left", -0.1f, false);
+    driver.rightFoot = *chain(*hips, "Right", 0.1f, false);
+    engine::GameObject& look = engine::GameObject::CreateChild(root, "Head Aim");
+    auto& aim = look.AddComponent<engine::MultiAimConstraint>();
+    aim.data.constrainedObject = headBone->transform();
+    driver.head = aim;
+    root.AddComponent<engine::RigBuilder>();
 }
 
 std::shared_ptr<VehicleDefinition> KitCars::Register() {
@@ -227,6 +293,8 @@ std::shared_ptr<VehicleDefinition> KitCars::Register() {
             TyremarkGenerator& marks = root.AddComponent<TyremarkGenerator>();
             marks.material = std::make_shared<engine::Material>("TyreMark", "Tyre Marks");
         });
+        engine::Resources::RegisterTemplate(kDriverPath,
+                                            [](engine::GameObject& root) { BuildDriver(root); });
         engine::Resources::RegisterTemplate(kSparksPath, [](engine::GameObject& root) {
             auto& sparks = root.AddComponent<engine::ParticleSystem>();
             sparks.main.loop = false;
@@ -255,6 +323,9 @@ void KitCars::InstallDefaultSurfaces() {
         if (settings.wheelSurfaces.empty()) {
             settings.wheelSurfaces.push_back(asphalt);
         }
+    }
+    if (settings.vehicleDrivers.empty()) {
+        settings.vehicleDrivers.emplace_back(kDriverPath);
     }
     if (!settings.fallbackCollisionSurface) {
         auto barrier = std::make_shared<CollisionSurface>();

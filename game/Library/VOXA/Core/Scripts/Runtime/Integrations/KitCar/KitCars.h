@@ -23,12 +23,17 @@ public:
     static constexpr const char* kTemplatePath = "VOXA/Vehicles/KitCar";
     static constexpr const char* kTyremarksPath = "VOXA/Vehicles/KitCar/Tyremarks";
     static constexpr const char* kSparksPath = "VOXA/Vehicles/KitCar/Sparks";
+    static constexpr const char* kDriverPath = "VOXA/Vehicles/KitCar/Driver";
+
+    // A driver figure: a jointed body whose hands, feet and head are bound by rig constraints.
+    static void BuildDriver(engine::GameObject& root);
 
     // Builds a kit car on an empty root object.
     static void Build(engine::GameObject& root);
     // Registers the template (once) and returns its definition.
     static std::shared_ptr<VehicleDefinition> Register();
-    // Gives the vehicle settings the kit car's surfaces when they have no fallback ones.
+    // Gives the vehicle settings the kit car's surfaces when they have no fallback ones, and
+    // the kit car's driver when they name no driver.
     static void InstallDefaultSurfaces();
     // A flat mirror pad on the ground under and ahead of spot, reflecting what camera sees, at
     // the texture size of the current quality level; under parent, so it goes with the race.
