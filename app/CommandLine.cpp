@@ -101,6 +101,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.level = *level;
+        } else if (argument == "--vehicle" && hasValue) {
+            line.vehicle = arguments[++i];
+            if (line.vehicle != "kitcar") {
+                line.error = "--vehicle takes kitcar (the racing kit's own car)";
+            }
         } else if (argument == "--laps" && hasValue) {
             const auto laps = ParseNumber<int>(arguments[++i]);
             if (!laps || *laps < 1 || *laps > 100) {
@@ -177,6 +182,7 @@ const char* UsageText() {
            "  --mode M          the race's mode: campaign (default), knockout or drift (scored\n"
            "                    by drift points)\n"
            "  --laps L          laps of the race (default 3)\n"
+           "  --vehicle kitcar  every racer drives the racing kit's own car\n"
            "  --opponents K     AI riders beside the player (default 7)\n"
            "  --camera P        the camera perspective shown first (0 chase, 1 far, 2 rider, "
            "3 side)\n"

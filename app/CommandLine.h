@@ -42,6 +42,8 @@ struct CommandLine {
     // --scene NAME: one of the vehicle package's own scenes ("crash", "tow", "dashboard")
     // instead of the race, headless or in a screenshot.
     std::optional<std::string> scene;
+    // --vehicle kitcar: every racer in the racing kit's own car; empty: the catalogue's bikes.
+    std::string vehicle;
     // Renders the frames into a hidden window and writes the last as a PNG here.
     std::optional<std::string> screenshot;
     int width = 1280;

@@ -28,6 +28,7 @@ int RunHeadlessRace(const CommandLine& options) {
     race.seed = options.seed;
     race.replay = options.replay;
     race.ghost = options.ghost;
+    race.vehicle = options.vehicle;
     // Nobody watches: the roads need their colliders only.
     race.renderLevel = false;
     race.timeLimitSeconds = RaceTimeLimitSeconds(options.laps);

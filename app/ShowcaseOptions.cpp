@@ -14,6 +14,7 @@ game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options, bool playerR
     showcase.manualGearbox = playerRides;
     showcase.level = options.level;
     showcase.seed = options.seed;
+    showcase.vehicle = options.vehicle;
     showcase.laps = options.laps;
     showcase.opponents = options.opponents;
     showcase.perspective = options.camera.value_or(-1);

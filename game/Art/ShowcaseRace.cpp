@@ -36,6 +36,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/KitCar/KitCars.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -46,6 +47,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceUIScreenManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleController.h"
 #include "game/Scenes/LevelBuilder/LevelAssembler.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -135,6 +137,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     race.seed = options.seed;
     race.playerRides = options.playerRides;
     race.ghost = options.ghost;
+    race.vehicle = options.vehicle;
     if (options.playerRides) {
         if (VOXA::VOXACore* core = VOXA::VOXACore::Instance()) {
             // The player's transmission is the kit's vehicle setting (the pause menu's choice).
@@ -159,6 +162,13 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     }
     // Before the camera follows one, so that the bikes carry their camera marker points.
     show.DressRacers();
+    // The kit cars start on a mirror: the kit's planar reflection at the grid.
+    const VOXA::Competitor* pole = show.race_->Player();
+    if (options.vehicle == VOXA::kVehicleKitCar && pole != nullptr && show.camera_) {
+        if (GameObject* level = show.race_->LevelObject()) {
+            VOXA::KitCars::AddMirrorPad(*level, pole->transform(), *show.camera_);
+        }
+    }
     show.LoadGameData();
 
     int first = options.follow;
@@ -200,6 +210,13 @@ void ShowcaseRace::OnEntityAdded(VOXA::VOXAEntity& entity) {
 }
 
 void ShowcaseRace::DressRacer(GameObject& racer) {
+    if (racer.GetComponent<VOXA::VehicleController>() != nullptr) {
+        // The kit's own car is dressed already; it only needs the camera's marker points.
+        if (const VOXA::CameraManager* cameras = cameras_.get()) {
+            RaceCameras::AddMarkers(racer, *cameras);
+        }
+        return;
+    }
     if (RacerBike::Of(racer) != nullptr) {
         return;
     }

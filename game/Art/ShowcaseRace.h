@@ -56,6 +56,8 @@ struct ShowcaseOptions {
     int perspective = -1;
     // The player races the ghost of their best lap (see VOXA::HeadlessRaceOptions::ghost).
     bool ghost = false;
+    // The vehicle every racer drives (see VOXA::HeadlessRaceOptions::vehicle).
+    std::string vehicle;
 };
 
 class ShowcaseRace final : public engine::Behaviour {

@@ -7,6 +7,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/WheelSurfaceManager.h"
 
 namespace VOXA {
 
@@ -36,6 +37,9 @@ void SceneUnloadHandler::OnBeforeSceneLoad() {
     }
     if (MusicManager* music = MusicManager::Instance()) {
         music->Stop();
+    }
+    if (WheelSurfaceManager* surfaces = WheelSurfaceManager::Instance()) {
+        surfaces->ClearTyremarks();
     }
 }
 

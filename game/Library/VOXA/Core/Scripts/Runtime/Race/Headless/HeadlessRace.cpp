@@ -21,6 +21,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/KitCar/KitCars.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
@@ -46,6 +47,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/WheelSurfaceManager.h"
 
 namespace VOXA {
 namespace {
@@ -185,6 +187,18 @@ std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, con
             break;
         }
     }
+    if (options.vehicle == kVehicleKitCar) {
+        // Every racer in the kit's own car: the field is named here, not drawn from the bikes.
+        player.prefab = KitCars::Register()->prefab;
+        session->autoPopulateOpponents = false;
+        session->entrants.push_back(player);
+        RaceEntrant opponent;
+        opponent.prefab = player.prefab;
+        for (int i = 0; i < options.opponents; ++i) {
+            session->entrants.push_back(opponent);
+        }
+        return session;
+    }
     session->entrants.push_back(player);
     if (options.ghost) {
         // The shared race type stays as it is: the session races a copy that allows a ghost.
@@ -246,6 +260,17 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
 
     engine::GameObject& host = engine::GameObject::Create("GameScene");
     _host = host;
+    if (options.vehicle == kVehicleKitCar) {
+        // The kit car's wheels read their surfaces and lay their marks through the scene's
+        // surface registry.
+        KitCars::InstallDefaultSurfaces();
+        engine::GameObject::CreateChild(host, "WheelSurfaceManager")
+            .AddComponent<WheelSurfaceManager>();
+    } else if (!options.vehicle.empty()) {
+        _error = "no vehicle \"" + options.vehicle + "\" (there is \"" + kVehicleKitCar + "\")";
+        End();
+        return false;
+    }
     Track* track = MakeTrack(options, host, _trackName, _level, _error);
     if (track == nullptr) {
         End();

@@ -57,7 +57,12 @@ struct HeadlessRaceOptions {
     // frame is compared with the pose it had when the frame was recorded (see ReplayCheck); the
     // document then holds "replay" with the counts.
     bool replay = false;
+    // The vehicle every racer drives: empty for the catalogue's bikes, kVehicleKitCar for the
+    // racing kit's own car (the AI drives it through the same vehicle interface).
+    std::string vehicle;
 };
+
+inline constexpr const char* kVehicleKitCar = "kitcar";
 
 struct HeadlessRaceResult {
     bool ok = false;

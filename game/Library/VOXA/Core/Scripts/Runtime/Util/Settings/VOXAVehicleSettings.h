@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/VehicleEnums.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/DataAsset.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/PrefabReference.h"
 
 namespace VOXA {
 
@@ -15,7 +16,6 @@ struct VehicleHandlingData;
 struct ColorList;
 struct WheelSurface;
 struct CollisionSurface;
-struct VehicleDriver;
 
 struct VOXAVehicleSettings : DataAsset {
     std::shared_ptr<VehicleHandlingData> gripHandling;
@@ -35,7 +35,8 @@ struct VOXAVehicleSettings : DataAsset {
     // The kit's own ghost material unless the settings name another.
     std::string ghostMaterial = "Materials/VOXA/Ghost";
     std::shared_ptr<ColorList> vehicleColorList;
-    std::vector<std::shared_ptr<VehicleDriver>> vehicleDrivers;
+    // Driver figure templates (each with a VehicleDriver) seated in the kit's own vehicles.
+    std::vector<PrefabReference> vehicleDrivers;
 };
 
 void ReadFrom(const engine::Json& json, VOXAVehicleSettings& settings);
