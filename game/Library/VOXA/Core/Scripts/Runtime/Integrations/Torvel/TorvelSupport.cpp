@@ -9,8 +9,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/IRigidbody.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefiner.h"
@@ -184,6 +184,11 @@ float TorvelSupport::CurrentSpeed() const {
     const VOXAEntity* entity = Entity();
     const IRigidbody* body = entity ? entity->Rigid() : nullptr;
     return body ? Extensions::BodyExtensions::SpeedInKPH(*body) : 0.0f;
+}
+
+float TorvelSupport::TopSpeed() const {
+    const Mek::CarController* controller = _controller.get();
+    return controller ? controller->Engine.SpeedLimit * 3.6f : 0.0f;
 }
 
 int TorvelSupport::CurrentGear() const {

@@ -1,6 +1,7 @@
 // Name plates: binding reaches every element of a plate (inactive ones too), the name shown for
-// each kind of profile, a bound plate standing over its racer after each frame and hiding once
-// the racer is gone or while it has none, and a plate that follows the race camera's focus.
+// each kind of profile, a bound plate standing over its racer after each frame and going with
+// its racer, hidden while it has none, a plate that follows the race camera's focus, and the
+// fade by distance from the race camera with the focused racer's plate and the setting off.
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceCoreHooks.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
 
@@ -82,7 +83,7 @@ TEST_F(NameplateTest, BindingReachesEveryElementOfThePlate) {
     plain.AddComponent<NameplateName>();
 
     VOXAEntity& racer = Racer("Bot_1", "Grace", "Hopper");
-    plate.BindElements(racer);
+    plate.BindElements(&racer);
     EXPECT_EQ(plate.Entity(), &racer);
     EXPECT_EQ(label->text(), "Grace Hopper");
     EXPECT_EQ(hidden.text(), "Grace Hopper");
@@ -109,17 +110,17 @@ TEST_F(NameplateTest, TheNameShownIsTheProfilesOrElseTheRacersObjectName) {
         }
         EXPECT_EQ(NameplateName::DisplayName(racer), c.shown);
         Nameplate& plate = Plate();
-        plate.BindElements(racer);
+        plate.BindElements(&racer);
         EXPECT_EQ(label->text(), c.shown);
     }
 }
 
-TEST_F(NameplateTest, ABoundPlateStandsOverItsRacerAndHidesWhenTheRacerIsGone) {
+TEST_F(NameplateTest, ABoundPlateStandsOverItsRacerAndGoesWithIt) {
     Nameplate& plate = Plate();
     plate.heightOffset = 1.5f;
     VOXAEntity& racer = Racer("Player");
     racer.transform().SetPosition({4.0f, 1.0f, -8.0f});
-    plate.BindElements(racer);
+    plate.BindElements(&racer);
     // Over the racer at once, not a frame late.
     EXPECT_EQ(plate.transform().position(), engine::Vector3(4.0f, 2.5f, -8.0f));
 
@@ -129,12 +130,17 @@ TEST_F(NameplateTest, ABoundPlateStandsOverItsRacerAndHidesWhenTheRacerIsGone) {
     EXPECT_TRUE(plate.IsShown());
     EXPECT_EQ(Alpha(plate), 1.0f);
 
+    // A rival's plate stays with its own racer.
+    VOXAEntity& rival = Racer("Bot_1");
+    Nameplate& other = Plate();
+    other.BindElements(&rival);
+    const engine::Ref<Nameplate> gone(plate);
+    const engine::Ref<Nameplate> kept(other);
     engine::Destroy(racer.gameObject());
     Step(2);
-    EXPECT_EQ(plate.Entity(), nullptr);
-    EXPECT_FALSE(plate.IsShown());
-    EXPECT_EQ(Alpha(plate), 0.0f);
-    EXPECT_EQ(plate.transform().position(), engine::Vector3(30.0f, 7.5f, 2.0f));
+    EXPECT_EQ(gone.get(), nullptr);
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_EQ(kept->Entity(), &rival);
 }
 
 TEST_F(NameplateTest, APlateNeverBoundIsHidden) {
@@ -153,7 +159,7 @@ TEST_F(NameplateTest, AnAutoBindingPlateFollowsTheCamerasFocus) {
     following.autoBindToFocusedEntity = true;
     engine::Text& followingLabel = *label;
     Nameplate& fixed = Plate();
-    fixed.BindElements(second);
+    fixed.BindElements(&second);
 
     Step();
     EXPECT_FALSE(following.IsShown());  // nothing in focus yet
