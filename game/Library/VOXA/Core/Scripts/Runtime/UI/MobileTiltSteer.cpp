@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Accelerometer.h"
 #include "engine/input/InputSystem.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/OnScreenControl.h"
@@ -13,7 +14,8 @@ float MobileTiltSteer::SteerFor(float accelerationX) const {
 }
 
 void MobileTiltSteer::Update() {
-    const engine::Accelerometer* sensor = engine::InputSystem::current().accelerometer();
+    const auto* input = engine::Engine::Instance().GetSystem<engine::InputSystem>();
+    const engine::Accelerometer* sensor = input ? input->accelerometer() : nullptr;
     if (sensor == nullptr) {
         return;
     }

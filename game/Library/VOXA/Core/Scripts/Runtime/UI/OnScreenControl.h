@@ -8,7 +8,7 @@
 
 namespace VOXA::OnScreenControl {
 
-// Writes a value for the control path; a zero releases it.
+// Writes a value for the control path; a zero releases it. Nothing without an input system.
 void Send(std::string_view controlPath, const engine::Vector2& value);
 
 }  // namespace VOXA::OnScreenControl

@@ -26,7 +26,10 @@ using VOXA::MobileSteeringWheel;
 
 class MobileControlsTest : public ::testing::Test {
 protected:
-    MobileControlsTest() { hub = &kit.UseCodeHub(); }
+    MobileControlsTest() {
+        hub = &kit.UseCodeHub();
+        engine::InputSystem::current();  // the system the controls feed
+    }
 
     MobileSteeringWheel& Wheel() {
         engine::GameObject& object = engine::GameObject::Create("Wheel");
