@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/Art/BikeRig.h"
 #include "game/Art/RacerBike.h"
@@ -288,6 +290,48 @@ TEST_F(Showcase, WhenThePlayerRidesTheKeysDriveThePhysicalBikeAndEscapePauses) {
     EXPECT_FALSE(engine::Application::quitRequested()) << "Escape pauses instead of quitting";
     tap(engine::Key::Escape);
     EXPECT_FALSE(VOXA::PauseManager::IsPaused());
+}
+
+// Two thumbs on a touch screen, as SDL reports fingers: the throttle button and the steer-right
+// button held together ride the bike; lifting them lets both controls go.
+TEST_F(Showcase, TwoFingersOnTheTouchControlsThrottleAndSteerThePlayersBike) {
+    auto& input = engine::InputSystem::current();
+    input.AddTouchscreen();
+    game::ShowcaseOptions options;
+    options.level = 1;
+    options.playerRides = true;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    const Competitor* player = show.race().Player();
+    ASSERT_NE(player, nullptr);
+    const auto* bridge = player->gameObject().GetComponent<VOXA::TorvelSupport>();
+    ASSERT_NE(bridge, nullptr);
+    const VOXA::RaceManager* manager = show.race().Manager();
+    ASSERT_TRUE(world().StepUntil(
+        [&] { return manager->CurrentState() == VOXA::RaceState::Racing; }, 60 * 20));
+    world().Step(30);
+
+    const auto centre = [](const std::string& path) {
+        for (const auto* hud : engine::FindObjectsOfType<VOXA::EntityUIControllerBasic>()) {
+            if (const engine::Transform* found = hud->transform().Find(path)) {
+                return engine::RectTransformUtility::ScreenCenterOf(found->gameObject());
+            }
+        }
+        return std::optional<engine::Vector2>();
+    };
+    const auto gas = centre("Touch/Throttle");
+    const auto right = centre("Touch/TouchSteer/SteerRight");
+    ASSERT_TRUE(gas && right);
+    input.QueueEvent(engine::TouchEvent{11, engine::TouchPhase::Began, *gas});
+    input.QueueEvent(engine::TouchEvent{12, engine::TouchPhase::Began, *right});
+    world().Step(3);
+    EXPECT_GT(bridge->ThrottleInput(), 0.9f);
+    EXPECT_GT(bridge->SteerInput(), 0.9f);
+
+    input.QueueEvent(engine::TouchEvent{11, engine::TouchPhase::Ended, *gas});
+    input.QueueEvent(engine::TouchEvent{12, engine::TouchPhase::Ended, *right});
+    world().Step(3);
+    EXPECT_EQ(bridge->ThrottleInput(), 0.0f);
+    EXPECT_EQ(bridge->SteerInput(), 0.0f);
 }
 
 }  // namespace
