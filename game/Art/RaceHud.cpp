@@ -133,7 +133,7 @@ void Card(GameObject& hud) {
 
 void Board(GameObject& hud) {
     engine::RectTransform& area =
-        HudParts::Rect(hud, "Board", {0, 1}, {0, 1}, {18, -116}, {300, 4 * kRowHeight});
+        HudParts::Rect(hud, "Board", {1, 1}, {1, 1}, {-18, -112}, {300, 4 * kRowHeight});
     auto& column = area.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     column.spacing = 2.0f;
     column.childControlWidth = true;
