@@ -6,9 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Art/HudParts.h"
@@ -95,13 +93,6 @@ void BoardRow(GameObject& root) {
     rect.SetSizeDelta({300.0f, kRowHeight});
     auto& background = root.AddComponent<engine::Image>();
     background.SetRaycastTarget(false);
-    auto& element = root.AddComponent<engine::LayoutElement>();
-    element.preferredHeightValue = kRowHeight;
-    element.preferredWidthValue = 300.0f;
-    auto& row = root.AddComponent<engine::HorizontalLayoutGroup>();
-    row.spacing = 4.0f;
-    row.childControlWidth = true;
-    row.childControlHeight = true;
     root.AddComponent<VOXA::RaceBoardEntry>().backgroundImage = background;
 }
 
@@ -110,7 +101,6 @@ void BoardCell(GameObject& root) {
     auto& text = root.AddComponent<engine::Text>();
     text.SetFontSize(17);
     text.SetRaycastTarget(false);
-    root.AddComponent<engine::LayoutElement>();
 }
 
 void Card(GameObject& hud) {
@@ -134,10 +124,6 @@ void Card(GameObject& hud) {
 void Board(GameObject& hud) {
     engine::RectTransform& area =
         HudParts::Rect(hud, "Board", {1, 1}, {1, 1}, {-18, -112}, {300, 4 * kRowHeight});
-    auto& column = area.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    column.spacing = 2.0f;
-    column.childControlWidth = true;
-    column.childControlHeight = true;
     auto& board = area.gameObject().AddComponent<VOXA::RaceBoard>();
     board.size = VOXA::BoardSize::Mini;
     board.items = VOXA::BoardSize::Mini;
@@ -145,6 +131,8 @@ void Board(GameObject& hud) {
     board.entryTextPrefab = VOXA::PrefabReference(kBoardCell);
     board.entryContainer = area.transform();
     board.layout = MiniLayout();
+    board.rowSpacing = 2.0f;
+    board.cellSpacing = 4.0f;
 }
 
 void Dashboard(GameObject& hud) {

@@ -79,8 +79,13 @@ void CompetitorUI::UpdateUI() {
         return;
     }
     const VOXAUISettings& ui = Settings();
-    Write(lapTimeText, RaceTime(c->GetLapTime()));
-    Write(totalTimeText, RaceTime(c->TotalRaceTime));
+    // Formatting costs more than the check: a row without the label formats nothing.
+    if (lapTimeText) {
+        Write(lapTimeText, RaceTime(c->GetLapTime()));
+    }
+    if (totalTimeText) {
+        Write(totalTimeText, RaceTime(c->TotalRaceTime));
+    }
     if (racePercentageText) {
         Write(racePercentageText, UIHelper::FormatPercentageText(c->RacePercentage));
     }

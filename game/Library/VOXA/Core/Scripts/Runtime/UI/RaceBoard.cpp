@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
@@ -25,8 +27,9 @@ namespace {
 
 using Extensions::ComponentExtensions;
 
+// A cell at `x` from its parent's left edge, the column's preferred size.
 engine::Text* MakeCell(const PrefabReference& prefab, engine::Transform& parent,
-                       const BoardItem& item) {
+                       const BoardItem& item, float x) {
     const engine::GameObject* made = prefab.Get();
     if (made == nullptr) {
         return nullptr;
@@ -50,6 +53,12 @@ engine::Text* MakeCell(const PrefabReference& prefab, engine::Transform& parent,
         element->preferredHeightValue = item.preferredHeight;
         element->flexibleWidthValue = item.flexibleWidth;
         element->flexibleHeightValue = item.flexibleHeight;
+    }
+    if (auto* rect = cell.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        rect->SetPivot({0.0f, 0.5f});
+        rect->SetAnchoredPosition({x, 0.0f});
+        rect->SetSizeDelta({item.preferredWidth, item.preferredHeight});
     }
     return text;
 }
@@ -80,8 +89,11 @@ void RaceBoard::BuildHeader() {
         return;
     }
     _headerBuilt = true;
+    float x = 0.0f;
     for (const BoardItem& item : layout->items) {
-        if (engine::Text* cell = MakeCell(headerTextPrefab, *header, item)) {
+        engine::Text* cell = MakeCell(headerTextPrefab, *header, item, x);
+        x += item.preferredWidth + cellSpacing;
+        if (cell != nullptr) {
             if (item.cellType == BoardCellType::Text) {
                 cell->SetText(item.header);
             } else {
@@ -157,12 +169,15 @@ void RaceBoard::AddEntry(VOXAEntity& entity) {
 
     const std::vector<BoardItem>& columns =
         items == BoardSize::Mini ? layout->miniItems : layout->items;
+    float x = 0.0f;
     for (const BoardItem& item : columns) {
-        // Image cells (flags, logos) wait for picture assets; a text cell per column meanwhile.
+        const float at = x;
+        x += item.preferredWidth + cellSpacing;
+        // Image cells (flags, logos) wait for picture assets; their column stays empty.
         if (item.cellType != BoardCellType::Text) {
             continue;
         }
-        engine::Text* cell = MakeCell(entryTextPrefab, rowObject.transform(), item);
+        engine::Text* cell = MakeCell(entryTextPrefab, rowObject.transform(), item, at);
         if (cell == nullptr) {
             continue;
         }
@@ -213,6 +228,29 @@ void RaceBoard::Refresh() {
         row->UpdateEntry();
     }
     Resize();
+    PlaceRows();
+}
+
+void RaceBoard::PlaceRows() {
+    engine::Transform* container = entryContainer.get();
+    if (container == nullptr) {
+        return;
+    }
+    float y = 0.0f;
+    for (int i = 0; i < container->childCount(); ++i) {
+        engine::GameObject& child = container->GetChild(i).gameObject();
+        auto* rect = child.GetComponent<engine::RectTransform>();
+        const RaceBoardEntry* row = child.GetComponent<RaceBoardEntry>();
+        if (rect == nullptr || row == nullptr || !row->IsVisible()) {
+            continue;
+        }
+        rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetAnchoredPosition({0.0f, -y});
+        const float height = rect->sizeDelta().y;
+        rect->SetSizeDelta({0.0f, height});
+        y += height + rowSpacing;
+    }
 }
 
 bool RaceBoard::MiniRowVisible(int s, int p, int n) {

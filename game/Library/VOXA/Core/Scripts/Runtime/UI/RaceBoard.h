@@ -36,6 +36,12 @@ public:
     PrefabReference entryTextPrefab;
     // Where the rows go (the scroll view's content).
     engine::Ref<engine::Transform> entryContainer;
+    // The board places its rows and cells itself, at each refresh and row, rather than through
+    // layout groups that would measure every cell's text every frame: rows stack down from
+    // the container's top-left (hidden ones take no room), cells run right at their column's
+    // preferred width.
+    float rowSpacing = 0.0f;
+    float cellSpacing = 0.0f;
 
     void Awake() override;
     void Start() override;
@@ -64,6 +70,7 @@ private:
     void OnCameraTargetChanged(engine::Transform*) { Refresh(); }
     void BuildHeader();
     void Resize();
+    void PlaceRows();
 
     // Rows by racer, in the order they were added.
     std::vector<std::pair<engine::Ref<VOXAEntity>, engine::Ref<RaceBoardEntry>>> _entries;
