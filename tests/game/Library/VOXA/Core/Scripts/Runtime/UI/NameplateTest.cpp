@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/NameplateName.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAUISettings.h"
 #include "support/FocusCamera.h"
 #include "support/KitWorld.h"
 
@@ -185,6 +188,41 @@ TEST_F(NameplateTest, AnAutoBindingPlateFollowsTheCamerasFocus) {
     Step();
     EXPECT_EQ(fixed.Entity(), &second);
     EXPECT_EQ(label->text(), "Ada");
+}
+
+TEST_F(NameplateTest, PlatesFadeWithTheCamerasDistanceAndTheFocusedRacersPlateIsHidden) {
+    engine::GameObject& view = engine::GameObject::Create("Brain");
+    camera.Manager().cameraBrain = view.AddComponent<engine::CameraBrain>();
+    VOXAEntity& player = Racer("Player", "Me");
+    VOXAEntity& near = Racer("Bot_1", "Ada");
+    VOXAEntity& far = Racer("Bot_2", "Grace");
+    player.transform().SetPosition({0.0f, 0.0f, 5.0f});
+    near.transform().SetPosition({0.0f, -2.0f, 40.0f});  // the plate stands 2 m up: 40 m away
+    far.transform().SetPosition({0.0f, -2.0f, 60.0f});
+    Nameplate& own = Plate();
+    own.BindElements(&player);
+    Nameplate& nearPlate = Plate();
+    nearPlate.BindElements(&near);
+    Nameplate& farPlate = Plate();
+    farPlate.BindElements(&far);
+    camera.Focus(&player);
+    Step();
+    EXPECT_EQ(Alpha(own), 0.0f) << "the focused racer's own plate";
+    EXPECT_NEAR(Alpha(nearPlate), 0.5f, 1e-3f);
+    EXPECT_EQ(Alpha(farPlate), 0.0f);
+
+    // Focus on the near rival: its plate goes, the player's shows.
+    camera.Focus(&near);
+    Step();
+    EXPECT_EQ(Alpha(nearPlate), 0.0f);
+    EXPECT_EQ(Alpha(own), 1.0f);
+
+    // With nameplates off every plate is invisible, and still follows its racer.
+    VOXA::VOXACore::Instance()->UISettings().showNameplates = false;
+    player.transform().SetPosition({1.0f, 0.0f, 5.0f});
+    Step();
+    EXPECT_EQ(Alpha(own), 0.0f);
+    EXPECT_EQ(own.transform().position(), engine::Vector3(1.0f, 2.0f, 5.0f));
 }
 
 }  // namespace
