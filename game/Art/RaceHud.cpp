@@ -21,6 +21,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ProfileUI.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceBoard.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceBoardEntry.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceProgressBar.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/VehicleUI.h"
 
 namespace game::RaceHud {
@@ -135,6 +136,25 @@ void Board(GameObject& hud) {
     board.cellSpacing = 4.0f;
 }
 
+void ProgressBar(GameObject& hud) {
+    engine::RectTransform& strip =
+        HudParts::Rect(hud, "Progress", {0.5f, 1}, {0.5f, 1}, {0, -86}, {420, 8});
+    strip.gameObject().AddComponent<engine::Image>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.45f});
+    auto& progress = strip.gameObject().AddComponent<VOXA::RaceProgressBar>();
+    progress.bar = strip;
+    progress.marker = VOXA::PrefabReference(std::string(kProgressMarker));
+    progress.playerColor = kGold;
+}
+
+void ProgressMarker(GameObject& root) {
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({14.0f, 14.0f});
+    auto& image = root.AddComponent<engine::Image>();
+    image.SetSprite(HudParts::kPanelSprite, {32.0f, 32.0f});
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetRaycastTarget(false);
+}
+
 void Dashboard(GameObject& hud) {
     GameObject& gauge = Panel(hud, "Speed", {1, 0}, {1, 0}, {-18, 18}, {230, 112});
     auto& vehicle = gauge.AddComponent<VOXA::VehicleUI>();
@@ -203,6 +223,7 @@ void RegisterTemplates() {
     HudParts::RegisterSprites();
     engine::Resources::RegisterTemplate(kBoardRow, BoardRow);
     engine::Resources::RegisterTemplate(kBoardCell, BoardCell);
+    engine::Resources::RegisterTemplate(kProgressMarker, ProgressMarker);
 }
 
 void Build(GameObject& root) {
@@ -212,6 +233,7 @@ void Build(GameObject& root) {
     hud.AddComponent<VOXA::EntityUIControllerBasic>();
     Card(hud);
     Board(hud);
+    ProgressBar(hud);
     Dashboard(hud);
     TouchControls(hud);
 }

@@ -27,6 +27,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceBoard.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceProgressBar.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceWaypointArrow.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/VehicleUI.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/MinimapSettings.h"
@@ -187,6 +188,32 @@ TEST(RaceBoardMini, ShowsTheLeaderAndTheRowsAroundTheFocusedRacer) {
             }
         }
         EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST(RaceProgressBar, AMarkerSitsAtTheBarsStartAt0AndAtItsEndFrom100) {
+    using VOXA::DirectionAxis;
+    using VOXA::RaceProgressBar;
+    const engine::Vector2 size{400.0f, 10.0f};
+    struct Case {
+        float percentage;
+        DirectionAxis axis;
+        engine::Vector2 at;
+    };
+    const Case cases[] = {
+        {0.0f, DirectionAxis::Horizontal, {-200.0f, 2.0f}},
+        {50.0f, DirectionAxis::Horizontal, {0.0f, 2.0f}},
+        {100.0f, DirectionAxis::Horizontal, {200.0f, 2.0f}},
+        {140.0f, DirectionAxis::Horizontal, {200.0f, 2.0f}},
+        {-10.0f, DirectionAxis::Horizontal, {-200.0f, 2.0f}},
+        {25.0f, DirectionAxis::Vertical, {0.0f, -5.0f + 2.5f + 2.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percentage);
+        const engine::Vector2 at =
+            RaceProgressBar::MarkerPosition(c.percentage, c.axis, size, {0.0f, 2.0f});
+        EXPECT_FLOAT_EQ(at.x, c.at.x);
+        EXPECT_FLOAT_EQ(at.y, c.at.y);
     }
 }
 
