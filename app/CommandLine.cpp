@@ -74,6 +74,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.seed = *seed;
         } else if (argument == "--race") {
             line.race = true;
+        } else if (argument == "--mouse-touch") {
+            line.mouseTouch = true;
         } else if (argument == "--gles") {
             line.gles = true;
         } else if (argument == "--events") {
@@ -201,6 +203,8 @@ const char* UsageText() {
            "  --scene NAME      headless or in a screenshot, a vehicle package scene instead of\n"
            "                    the race: crash, tow or dashboard\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"
+           "  --mouse-touch     in a window, the left mouse button is a finger on the touch\n"
+           "                    screen\n"
            "  --gles            render through OpenGL ES 3.0 (the phones' API) instead of\n"
            "                    OpenGL 3.3 core\n"
            "  --help            this text\n";

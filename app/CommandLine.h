@@ -50,6 +50,9 @@ struct CommandLine {
     int height = 720;
     // Render through an OpenGL ES 3.0 context, as on the phones, instead of OpenGL 3.3 core.
     bool gles = false;
+    // --mouse-touch: in a window, the left mouse button is a finger on the touch screen (to
+    // try the touch controls without one).
+    bool mouseTouch = false;
     std::string error;
 
     int FramesOr(int fallback) const { return frames.value_or(fallback); }

@@ -43,7 +43,8 @@ int RunWindowed(const CommandLine& options) {
     engine::Engine engine(engineSettings);
     engine::Random::Shared().InitState(options.seed);
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
-    input.SetMouseEmulatesTouch(true);
+    // Real touches always arrive as fingers; the mouse only when asked.
+    input.SetMouseEmulatesTouch(options.mouseTouch);
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
     // The sound card, or (said once) silence.
     engine.AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioSystem::OpenDevice()));

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Art/HudParts.h"
+#include "game/Art/RaceHud.h"
 #include "game/Art/ShowcaseHud.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/DriftNotification.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MusicNotification.h"
@@ -108,6 +109,7 @@ void Race(GameObject& root) {
     ScreenCanvas(root);
     auto& screen = root.AddComponent<VOXA::RaceScreen>();
     screen.fadeDuration = 0.25f;
+    RaceHud::Build(root);
     ShowcaseHud::Build(root);
     screen.pauseButton = MakeButton(root, "Pause", "II", {1, 1}, {1, 1}, {-18, -18}, {76, 76}, 34);
     GameObject& wrongway = Panel(root, "WrongWay", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {420, 90},
@@ -145,6 +147,7 @@ void PostRace(GameObject& root) {
 }  // namespace
 
 void RegisterTemplates() {
+    RaceHud::RegisterTemplates();
     engine::Resources::RegisterTemplate(kToast, Toast);
     engine::Resources::RegisterTemplate(kPreRaceScreen, PreRace);
     engine::Resources::RegisterTemplate(kRaceScreen, Race);

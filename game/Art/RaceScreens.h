@@ -1,7 +1,7 @@
 #pragma once
 // The kit's race screens as this game draws them, registered as the templates their id assets
 // name: the pre-race screen ("VOXA/UI/PreRaceScreen": the race's title and a start button),
-// the race screen ("VOXA/UI/RaceScreen": the race readout, the pause button, the wrong-way
+// the race screen ("VOXA/UI/RaceScreen": the HUD (RaceHud), the pause button, the wrong-way
 // sign, the session clock and the toasts of the race, drift and music notifications), the
 // post-race screen ("VOXA/UI/PostRaceScreen") and one toast ("VOXA/UI/Toast"). Each screen is
 // its own screen-space canvas scaled from the 1280x720 reference by the screen's height, so

@@ -118,4 +118,40 @@ TEST(ScreenshotRunner, MidRaceTheRaceScreenShowsThePauseButtonAndAToast) {
     }
 }
 
+// Mid-race, the whole HUD on the followed racer: its card, the mini race board of four rows (the
+// followed racer's own row light, the three others dark) and the touch controls over the
+// world: the throttle button darkens what lies under it.
+TEST(ScreenshotRunner, MidRaceTheHudShowsTheCardTheBoardAndTheTouchControls) {
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        test::TempFolder folder;
+        std::string skip;
+        // Ten seconds in: the start's toasts are gone.
+        const auto image = Picture(folder / "hud.png", size, 600, skip);
+        if (!skip.empty()) {
+            GTEST_SKIP() << skip;
+        }
+        ASSERT_TRUE(image);
+        // The card (380x86, 18 in from the top-left corner).
+        EXPECT_TRUE(OnPanel(At(*image, size, 0.0, 1.0, 24, -96)));
+        // The board's four rows (300 wide, 30 high, 2 apart, from 112 below the top right).
+        int dark = 0;
+        int light = 0;
+        for (int row = 0; row < 4; ++row) {
+            const engine::Color32 p = At(*image, size, 1.0, 1.0, -314, -112 - 15 - 32 * row);
+            dark += OnPanel(p) ? 1 : 0;
+            light += (p.r > 150 && p.g > 150 && p.b > 180) ? 1 : 0;
+        }
+        EXPECT_EQ(dark, 3);
+        EXPECT_EQ(light, 1) << "the followed racer's row";
+        // The throttle button (130x130, its bottom-right corner 250 in and 150 up from the
+        // bottom-right) against the gap between it and the brake button.
+        const engine::Color32 under = At(*image, size, 1.0, 0.0, -370, 160);
+        const engine::Color32 beside = At(*image, size, 1.0, 0.0, -385, 160);
+        EXPECT_LT(under.r + under.g + under.b + 60, beside.r + beside.g + beside.b);
+        // The dashboard (230x112 in the bottom-right corner).
+        EXPECT_TRUE(OnPanel(At(*image, size, 1.0, 0.0, -240, 24)));
+    }
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ public:
     float lastStartDelay = 0.0f;
     // What the test sets.
     float speedKmh = 0.0f;
+    float topSpeedKmh = 0.0f;
     float maxRpm = 8000.0f;
     int odometerMetres = 0;
     bool hasNitrous = true;
@@ -64,6 +65,7 @@ public:
     float MaxEngineRPM() const override { return maxRpm; }
     bool IsEngineOn() const override { return engineOn_; }
     float CurrentSpeed() const override { return speedKmh; }
+    float TopSpeed() const override { return topSpeedKmh; }
     int CurrentGear() const override { return gear_; }
     void SetCurrentGear(int gear) override { gear_ = std::clamp(gear, 0, topGear + 1); }
 

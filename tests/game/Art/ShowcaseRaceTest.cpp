@@ -1,12 +1,14 @@
 // The showcase: a race of the race core on a dressed level, a generated bike on every racer
-// the race manager spawned, the race cameras and the HUD on the followed racer, and a new
-// start once everyone is across the line. Headless, on the virtual clock at 60 frames a second.
+// the race manager spawned, the race cameras and the HUD's widgets on the followed racer (its
+// card, place, lap, speed and gear), and a new start once everyone is across the line. Headless, on
+// the virtual clock at 60 frames a second.
 #include "game/Art/ShowcaseRace.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "game/Art/BikeRig.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/ShowcaseHud.h"
@@ -35,6 +39,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/Odometer.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/EntityUIController.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplate.h"
@@ -46,6 +51,21 @@ namespace {
 
 using engine::Vector3;
 using VOXA::Competitor;
+
+// The text of the HUD's label at this path under the race screen's HUD ("Info/Position").
+std::string Shown(const std::string& path) {
+    for (const auto* hud : engine::FindObjectsOfType<VOXA::EntityUIControllerBasic>()) {
+        if (hud->gameObject().name() != "Hud") {
+            continue;
+        }
+        const engine::Transform* found = hud->transform().Find(path);
+        const auto* text = found ? found->gameObject().GetComponent<engine::Text>() : nullptr;
+        EXPECT_NE(text, nullptr) << path;
+        return text ? text->text() : std::string();
+    }
+    ADD_FAILURE() << "no HUD";
+    return {};
+}
 
 class Showcase : public ::testing::Test {
 protected:
@@ -64,6 +84,7 @@ protected:
         EXPECT_NE(hud, nullptr);
         return *hud;
     }
+    static std::string HudText(const std::string& path) { return Shown(path); }
     static float Flat(const Vector3& a, const Vector3& b) {
         return std::hypot(a.x - b.x, a.z - b.z);
     }
@@ -125,7 +146,7 @@ TEST_F(Showcase, FollowingAnotherRacerWrapsRoundTheField) {
         EXPECT_EQ(cameras->Target(), &show.racer(c.followed)->transform());
     }
     world().Step(3);
-    EXPECT_FALSE(Hud().title().empty());
+    EXPECT_FALSE(HudText("Info/Name").empty());
 }
 
 TEST_F(Showcase, TheHudCountsDownThenReadsTheFollowedRacersPlaceLapAndSpeed) {
@@ -157,12 +178,10 @@ TEST_F(Showcase, TheHudCountsDownThenReadsTheFollowedRacersPlaceLapAndSpeed) {
     world().Step(60 * 5);
     const Competitor* followed = show.followedRacer();
     ASSERT_NE(followed, nullptr);
-    EXPECT_EQ(Hud().title(), "Player");
-    const std::regex place(R"(^(\d+)(st|nd|rd|th) of 8 .*Lap 1/3.*$)");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(Hud().detail(), match, place)) << Hud().detail();
-    EXPECT_EQ(std::stoi(match[1]), followed->Position);
-    const int kmh = std::stoi(Hud().speed());
+    EXPECT_EQ(HudText("Info/Name"), "Player");
+    EXPECT_EQ(HudText("Info/Position"), std::to_string(followed->Position) + "/8");
+    EXPECT_EQ(HudText("Info/Lap"), "1/3");
+    const int kmh = std::stoi(HudText("Speed/Value"));
     EXPECT_GT(kmh, 60);
     EXPECT_LT(kmh, 250);
     for (int i = 0; i < show.racerCount(); ++i) {
@@ -187,10 +206,8 @@ TEST_F(Showcase, WhenEveryRacerIsAcrossTheLineTheFinishStandsThenTheRaceStartsAg
     game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
     ASSERT_EQ(show.racerCount(), 4);
     ASSERT_TRUE(world().StepUntil([&] { return show.race().AllFinished(); }, 60 * 120));
-    const std::regex finished(R"(.*Finished (\d+)(st|nd|rd|th).* of 4$)");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(Hud().detail(), match, finished)) << Hud().detail();
-    EXPECT_EQ(std::stoi(match[1]), show.followedRacer()->FinalPosition);
+    world().Step(2);
+    EXPECT_EQ(HudText("Info/Position"), std::to_string(show.followedRacer()->FinalPosition) + "/4");
 
     world().Step(60 * 2);
     EXPECT_EQ(show.restarts(), 0) << "the results stand a while";
@@ -202,7 +219,7 @@ TEST_F(Showcase, WhenEveryRacerIsAcrossTheLineTheFinishStandsThenTheRaceStartsAg
         EXPECT_FALSE(racer->IsFinished()) << racer->gameObject().name();
         EXPECT_EQ(racer->CurrentLap, 1);
     }
-    EXPECT_NE(Hud().detail().find("Lap 1/1"), std::string::npos) << Hud().detail();
+    EXPECT_EQ(HudText("Info/Lap"), "1/1");
     // And the new race runs to its finish too.
     EXPECT_TRUE(world().StepUntil([&] { return show.race().AllFinished(); }, 60 * 120));
 }
@@ -293,7 +310,7 @@ TEST(ShowcaseRuns, TheSameSeedGivesTheSamePlacesAndTheSamePicture) {
             made.positions.push_back(racer->Position);
             made.bikes.push_back(game::RacerBike::Of(racer->gameObject())->transform().position());
         }
-        made.detail = engine::FindObjectOfType<game::ShowcaseHud>()->detail();
+        made.detail = Shown("Info/Position") + " " + Shown("Info/Lap") + " " + Shown("Speed/Value");
         engine::Resources::Clear();
         return made;
     };
@@ -324,7 +341,7 @@ TEST_F(Showcase, WhenThePlayerRidesTheKeysDriveThePhysicalBikeAndEscapePauses) {
     EXPECT_EQ(show.followedRacer(), player);
     EXPECT_EQ(bridge->TransmissionType(), VOXA::TransmissionType::Manual);
     world().Step(10);
-    EXPECT_EQ(Hud().gear(), "N");
+    EXPECT_EQ(HudText("Speed/Gear"), "N");
     // The controls are live from the countdown on.
     const VOXA::RaceManager* manager = show.race().Manager();
     ASSERT_TRUE(world().StepUntil(
@@ -337,7 +354,7 @@ TEST_F(Showcase, WhenThePlayerRidesTheKeysDriveThePhysicalBikeAndEscapePauses) {
         world().Step();
     };
     tap(engine::Key::E);
-    EXPECT_EQ(Hud().gear(), "1");
+    EXPECT_EQ(HudText("Speed/Gear"), "1");
     tap(engine::Key::Escape);
     EXPECT_TRUE(VOXA::PauseManager::IsPaused());
     EXPECT_EQ(Hud().countdown(), "PAUSED");
@@ -423,6 +440,48 @@ TEST_F(Showcase, TheGhostOfThePlayersBestLapWearsThePlayersBike) {
     ASSERT_NE(ghost.Ghost(), nullptr);
     EXPECT_TRUE(ghost.IsPlayback());
     EXPECT_NE(game::RacerBike::Of(*ghost.Ghost()), nullptr);
+}
+
+// Two thumbs on a touch screen, as SDL reports fingers: the throttle button and the steer-right
+// button held together ride the bike; lifting them lets both controls go.
+TEST_F(Showcase, TwoFingersOnTheTouchControlsThrottleAndSteerThePlayersBike) {
+    auto& input = engine::InputSystem::current();
+    input.AddTouchscreen();
+    game::ShowcaseOptions options;
+    options.level = 1;
+    options.playerRides = true;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    const Competitor* player = show.race().Player();
+    ASSERT_NE(player, nullptr);
+    const auto* bridge = player->gameObject().GetComponent<VOXA::TorvelSupport>();
+    ASSERT_NE(bridge, nullptr);
+    const VOXA::RaceManager* manager = show.race().Manager();
+    ASSERT_TRUE(world().StepUntil(
+        [&] { return manager->CurrentState() == VOXA::RaceState::Racing; }, 60 * 20));
+    world().Step(30);
+
+    const auto centre = [](const std::string& path) {
+        for (const auto* hud : engine::FindObjectsOfType<VOXA::EntityUIControllerBasic>()) {
+            if (const engine::Transform* found = hud->transform().Find(path)) {
+                return engine::RectTransformUtility::ScreenCenterOf(found->gameObject());
+            }
+        }
+        return std::optional<engine::Vector2>();
+    };
+    const auto gas = centre("Touch/Throttle");
+    const auto right = centre("Touch/TouchSteer/SteerRight");
+    ASSERT_TRUE(gas && right);
+    input.QueueEvent(engine::TouchEvent{11, engine::TouchPhase::Began, *gas});
+    input.QueueEvent(engine::TouchEvent{12, engine::TouchPhase::Began, *right});
+    world().Step(3);
+    EXPECT_GT(bridge->ThrottleInput(), 0.9f);
+    EXPECT_GT(bridge->SteerInput(), 0.9f);
+
+    input.QueueEvent(engine::TouchEvent{11, engine::TouchPhase::Ended, *gas});
+    input.QueueEvent(engine::TouchEvent{12, engine::TouchPhase::Ended, *right});
+    world().Step(3);
+    EXPECT_EQ(bridge->ThrottleInput(), 0.0f);
+    EXPECT_EQ(bridge->SteerInput(), 0.0f);
 }
 
 }  // namespace

@@ -110,7 +110,10 @@ TEST(CarControllerInput, SteeringReachesItsTargetInATenthOfASecond) {
 
 TEST(CarControllerInput, TheDpadFiresOncePerPush) {
     InputRig rig;
-    auto& lights = rig.bike.bike->gameObject().AddComponent<Mek::CarLighting>();
+    // Every bike carries its lamps' switch; a bare one gets one here.
+    auto* carried = rig.bike.bike->GetComponent<Mek::CarLighting>();
+    auto& lights =
+        carried ? *carried : rig.bike.bike->gameObject().AddComponent<Mek::CarLighting>();
     rig.input->UseBindingsFromInputManager = true;
     Mek::InputHelper::Bindings()["DpadY"] = {"", {Key::UpArrow}, {Key::DownArrow}, {}, {}};
     ASSERT_TRUE(rig.input->Initialize(rig.bike.bike));

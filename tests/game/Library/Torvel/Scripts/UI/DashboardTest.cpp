@@ -108,10 +108,14 @@ TEST(CarStateUITest, PartsAreColouredByTheirHealthUntilUnbound) {
     front.SetDamage(front.Health);
     EXPECT_EQ(rig.ui->WheelImages()[0]->color(), Color::gray);
 
+    // The bike's own parts (its effects) listen too: unbinding takes away the dashboard's one.
+    const auto health = rig.engine->OnChangeHealthAction.listenerCount();
+    const auto death = rig.engine->OnDeathAction.listenerCount();
+    const auto wheel = front.OnChangeHealthAction.listenerCount();
     rig.ui->Uninitialize();
-    EXPECT_EQ(rig.engine->OnChangeHealthAction.listenerCount(), 0);
-    EXPECT_EQ(rig.engine->OnDeathAction.listenerCount(), 0);
-    EXPECT_EQ(front.OnChangeHealthAction.listenerCount(), 0);
+    EXPECT_EQ(rig.engine->OnChangeHealthAction.listenerCount(), health - 1);
+    EXPECT_EQ(rig.engine->OnDeathAction.listenerCount(), death - 1);
+    EXPECT_EQ(front.OnChangeHealthAction.listenerCount(), wheel - 1);
     EXPECT_TRUE(rig.ui->WheelImages().empty());
 }
 

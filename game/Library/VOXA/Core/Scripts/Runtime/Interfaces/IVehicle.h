@@ -49,6 +49,8 @@ public:
     virtual float MaxEngineRPM() const = 0;
     virtual bool IsEngineOn() const = 0;
     virtual float CurrentSpeed() const = 0;
+    // The vehicle's own top speed in km/h; 0 when it has no limit of its own.
+    virtual float TopSpeed() const { return 0.0f; }
     virtual int CurrentGear() const = 0;
     virtual void SetCurrentGear(int gear) = 0;
 

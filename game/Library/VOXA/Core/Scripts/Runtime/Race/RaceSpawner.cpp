@@ -210,7 +210,7 @@ void RaceSpawner::SpawnEntrants(RaceSession& session) {
                     engine::Instantiate(*plateTemplate, &GeneralHelper::GetDynamicParent());
                 if (Nameplate* nameplate = plate.GetComponent<Nameplate>()) {
                     nameplate->autoBindToFocusedEntity = false;
-                    nameplate->BindElements(entity);
+                    nameplate->BindElements(&entity);
                 }
             }
         }

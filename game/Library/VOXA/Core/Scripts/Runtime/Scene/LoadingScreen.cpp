@@ -4,12 +4,12 @@
 #include "engine/ui/Text.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/UIHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/SceneLoadManager.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/UI/Gauge.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/DigitalGauge.h"
 
 namespace VOXA {
 
 void LoadingScreen::SetBarValue(float value) {
-    if (Gauge* bar = progressBar.get()) {
+    if (DigitalGauge* bar = progressBar.get()) {
         bar->SetValue(value);
     }
     if (engine::Text* label = progressText.get()) {

@@ -10,11 +10,11 @@ class Text;
 
 namespace VOXA {
 
-class Gauge;
+class DigitalGauge;
 
 class LoadingScreen : public engine::Behaviour {
 public:
-    engine::Ref<Gauge> progressBar;
+    engine::Ref<DigitalGauge> progressBar;
     engine::Ref<engine::Text> progressText;
 
     void SetBarValue(float value);

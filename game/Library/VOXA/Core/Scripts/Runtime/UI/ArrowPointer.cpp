@@ -1,6 +1,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ArrowPointer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/math/Quaternion.h"
 
 namespace VOXA {
 
@@ -9,14 +11,33 @@ void ArrowPointer::Update() {
 }
 
 void ArrowPointer::PointAtTarget() {
-    if (!arrow || !target) {
+    engine::Transform* pointer = arrow.get();
+    const engine::Transform* aim = target.get();
+    if (pointer == nullptr || aim == nullptr) {
         return;
     }
-    engine::Vector3 aim = target->position();
+    engine::Vector3 d = aim->position() - pointer->position();
     if (ignoreYAxis) {
-        aim.y = arrow->position().y;
+        d.y = 0.0f;
     }
-    arrow->LookAt(aim);
+    const engine::Vector3 up{0.0f, 1.0f, 0.0f};
+    // Looking along a zero vector (or straight up) has no answer; keep the last heading.
+    if (engine::Vec3::SqrMagnitude(d) < 1e-8f ||
+        engine::Vec3::SqrMagnitude(engine::Vec3::Cross(d, up)) < 1e-10f) {
+        return;
+    }
+    pointer->SetRotation(engine::Quat::LookRotation(d, up));
+}
+
+void ArrowPointer::SetTarget(engine::Transform* newTarget) {
+    target = newTarget;
+}
+
+void ArrowPointer::ToggleVisible(bool visible) {
+    if (engine::Transform* pointer = arrow.get();
+        pointer && pointer->gameObject().activeSelf() != visible) {
+        pointer->gameObject().SetActive(visible);
+    }
 }
 
 void ArrowPointer::RemapReferences(const engine::ObjectRemap& remap) {

@@ -2,20 +2,22 @@
 
 #include <cmath>
 
-#include "engine/core/Instantiate.h"
 #include "engine/math/Mathf.h"
 
 namespace VOXA {
 
-void Gauge::SetValue(float value) {
-    value_ = std::isnan(value) ? 0.0f : engine::Mathf::Clamp01(value);
-    if (engine::Image* image = fillImage.get()) {
-        image->SetFillAmount(value_);
+float Gauge::Reading(float value, const engine::Vector2& minMaxValue,
+                     const engine::Vector2& minMaxReading) {
+    const float span = minMaxValue.y - minMaxValue.x;
+    float t = 0.0f;
+    if (span != 0.0f && !std::isnan(value)) {
+        t = engine::Mathf::Clamp01((value - minMaxValue.x) / span);
     }
+    return minMaxReading.x + (minMaxReading.y - minMaxReading.x) * t;
 }
 
-void Gauge::RemapReferences(const engine::ObjectRemap& remap) {
-    fillImage = remap.Remap(fillImage);
+void Gauge::SetValue(float value) {
+    _reading = Reading(value, minMaxValue, minMaxReading);
 }
 
 }  // namespace VOXA

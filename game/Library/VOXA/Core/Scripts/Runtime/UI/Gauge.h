@@ -1,25 +1,33 @@
 #pragma once
-// The kit's bar or dial widget: shows a value from 0 to 1 as the fill of an image (a bar with a
-// horizontal or vertical fill, a dial with a radial one). The loading screen feeds it the load
-// progress every frame.
+// The base of the kit's dials and bars: maps a value range onto a reading range (a needle's
+// degrees, a bar's fill). The reading is the value's place in its range, clamped to the range's
+// ends, carried onto the readings; a range whose ends are equal always reads its minimum, and a
+// value that is not a number counts as the range's start.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
-#include "engine/ui/Image.h"
+#include "engine/math/Vector.h"
 
 namespace VOXA {
 
 class Gauge : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> fillImage;
+    // x: the reading at the minimum value, y: at the maximum.
+    engine::Vector2 minMaxReading{0.0f, 1.0f};
+    engine::Vector2 minMaxValue{0.0f, 1.0f};
 
-    // Clamped to 0..1 (a value that is not a number counts as 0), then shown as the fill.
-    void SetValue(float value);
-    float value() const { return value_; }
+    virtual void SetValue(float value);
+    // The last reading.
+    float Value() const { return _reading; }
+    float value() const { return _reading; }
 
-    void RemapReferences(const engine::ObjectRemap& remap) override;
+    // The reading of a value for the given ranges.
+    static float Reading(float value, const engine::Vector2& minMaxValue,
+                         const engine::Vector2& minMaxReading);
 
-private:
-    float value_ = 0.0f;
+protected:
+    Gauge() = default;
+    Gauge(const Gauge& other) = default;
+
+    float _reading = 0.0f;
 };
 
 }  // namespace VOXA

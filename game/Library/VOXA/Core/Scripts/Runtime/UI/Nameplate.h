@@ -1,36 +1,52 @@
 #pragma once
-// The name plate that floats over a racer: a container of widgets (NameplateElement) bound to
-// one entity. Every late update, after the racers moved, it stands heightOffset metres above
-// its entity; without an entity (never bound, or the racer is gone) it hides. A plate that
-// follows the focused entity rebinds whenever the race camera focuses another racer.
-#include "engine/core/Behaviour.h"
+// The label that floats over a racer: a HUD controller with a fixed entity whose widgets show
+// whatever the template holds (name, position). Every late update, after the racers moved, it
+// stands heightOffset metres above its racer. It fades with the distance from the race camera
+// (distanceAlphaCurve), is invisible over the focused racer and while the UI settings hide
+// nameplates, and goes with its racer. Without a race camera it keeps the template's alpha.
 #include "engine/core/Object.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/EntityUIController.h"
+
+namespace engine {
+class CameraBrain;
+}
 
 namespace VOXA {
 
-class VOXAEntity;
-
-class Nameplate : public engine::Behaviour {
+class Nameplate : public EntityUIController {
 public:
-    // Binds to the entity the race camera follows, again at each change of focus.
-    bool autoBindToFocusedEntity = false;
+    // Fully visible up to 30 m, gone from 50 m.
+    engine::AnimationCurve distanceAlphaCurve{
+        {0.0f, 1.0f, 0.0f, 0.0f}, {30.0f, 1.0f, 0.0f, 0.0f}, {50.0f, 0.0f, 0.0f, 0.0f}};
     float heightOffset = 2.0f;
 
-    // Binds every element of the plate (inactive ones too) to the entity and moves the plate
-    // over it.
-    void BindElements(VOXAEntity& entity);
+    Nameplate() { autoBindToFocusedEntity = false; }
 
-    VOXAEntity* Entity() const { return entity_.get(); }
-    bool IsShown() const { return shown_; }
-
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
     void LateUpdate() override;
 
-private:
-    void Follow();
-    void SetShown(bool shown);
+    void BindElements(VOXAEntity* e) override;
 
-    engine::Ref<VOXAEntity> entity_;
-    bool shown_ = true;
+    VOXAEntity* Entity() const { return entity.get(); }
+    float Alpha() const;
+    bool IsShown() const { return Alpha() > 0.0f; }
+
+    // The alpha of a plate `distance` metres from the camera (the focus and the setting aside).
+    float AlphaAt(float distance) const { return distanceAlphaCurve.Evaluate(distance); }
+
+    void RemapReferences(const engine::ObjectRemap& remap) override;
+
+private:
+    void OnEntityRemoved(VOXAEntity& removed);
+    void Follow();
+
+    engine::Ref<engine::CanvasGroup> _canvas;
+    engine::Ref<engine::CameraBrain> _camera;
 };
 
 }  // namespace VOXA

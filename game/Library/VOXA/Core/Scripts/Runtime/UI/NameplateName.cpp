@@ -7,14 +7,15 @@
 
 namespace VOXA {
 
-void NameplateName::Bind(VOXAEntity& entity) {
+void NameplateName::Refresh() {
     engine::Text* label = text ? text.get() : GetComponent<engine::Text>();
-    if (label != nullptr) {
-        label->SetText(DisplayName(entity));
+    if (const VOXAEntity* entity = Entity(); label != nullptr && entity != nullptr) {
+        label->SetText(DisplayName(*entity));
     }
 }
 
 void NameplateName::RemapReferences(const engine::ObjectRemap& remap) {
+    EntityUIComponent::RemapReferences(remap);
     text = remap.Remap(text);
 }
 

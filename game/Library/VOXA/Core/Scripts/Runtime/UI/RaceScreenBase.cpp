@@ -4,6 +4,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceBoard.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAUISettings.h"
 
@@ -53,6 +54,9 @@ void RaceScreenBase::SetUpBoard() {
         options.parent = boardParent.get();
         options.worldPositionStays = false;
         _raceBoard = engine::Instantiate(*board, options);
+        if (RaceBoard* made = _raceBoard->GetComponent<RaceBoard>()) {
+            made->Initialize(layout);
+        }
     }
 }
 

@@ -5,12 +5,19 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Helper/DisplayFormats.h"
 
 namespace VOXA {
+
+class IVehicle;
 
 struct VehicleDefinitionUI {
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Image> manufacturerIcon;
+    VehicleNameDisplayMode nameFormat = VehicleNameDisplayMode::FullName;
+
+    // The vehicle's name in nameFormat ("NO NAME" without a definition).
+    void UpdateUI(const IVehicle* vehicle) const;
 
     void RemapReferences(const engine::ObjectRemap& remap) {
         nameText = remap.Remap(nameText);

@@ -216,6 +216,11 @@ float TorvelSupport::CurrentSpeed() const {
     return body ? Extensions::BodyExtensions::SpeedInKPH(*body) : 0.0f;
 }
 
+float TorvelSupport::TopSpeed() const {
+    const Mek::CarController* controller = _controller.get();
+    return controller ? controller->Engine.SpeedLimit * 3.6f : 0.0f;
+}
+
 int TorvelSupport::CurrentGear() const {
     const Mek::CarController* controller = _controller.get();
     if (controller == nullptr) {

@@ -65,6 +65,7 @@ public:
     float MaxEngineRPM() const override;
     bool IsEngineOn() const override;
     float CurrentSpeed() const override;
+    float TopSpeed() const override;
     int CurrentGear() const override;
     void SetCurrentGear(int gear) override;
     bool HasNitrous() const override;

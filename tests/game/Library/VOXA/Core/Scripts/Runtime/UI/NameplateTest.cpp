@@ -1,6 +1,7 @@
 // Name plates: binding reaches every element of a plate (inactive ones too), the name shown for
-// each kind of profile, a bound plate standing over its racer after each frame and hiding once
-// the racer is gone or while it has none, and a plate that follows the race camera's focus.
+// each kind of profile, a bound plate standing over its racer after each frame and going with
+// its racer, hidden while it has none, a plate that follows the race camera's focus, and the
+// fade by distance from the race camera with the focused racer's plate and the setting off.
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/Nameplate.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -16,6 +18,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ProfileDefiner.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/NameplateName.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAUISettings.h"
 #include "support/FocusCamera.h"
 #include "support/KitWorld.h"
 
@@ -81,7 +85,7 @@ TEST_F(NameplateTest, BindingReachesEveryElementOfThePlate) {
     plain.AddComponent<NameplateName>();
 
     VOXAEntity& racer = Racer("Bot_1", "Grace", "Hopper");
-    plate.BindElements(racer);
+    plate.BindElements(&racer);
     EXPECT_EQ(plate.Entity(), &racer);
     EXPECT_EQ(label->text(), "Grace Hopper");
     EXPECT_EQ(hidden.text(), "Grace Hopper");
@@ -108,17 +112,17 @@ TEST_F(NameplateTest, TheNameShownIsTheProfilesOrElseTheRacersObjectName) {
         }
         EXPECT_EQ(NameplateName::DisplayName(racer), c.shown);
         Nameplate& plate = Plate();
-        plate.BindElements(racer);
+        plate.BindElements(&racer);
         EXPECT_EQ(label->text(), c.shown);
     }
 }
 
-TEST_F(NameplateTest, ABoundPlateStandsOverItsRacerAndHidesWhenTheRacerIsGone) {
+TEST_F(NameplateTest, ABoundPlateStandsOverItsRacerAndGoesWithIt) {
     Nameplate& plate = Plate();
     plate.heightOffset = 1.5f;
     VOXAEntity& racer = Racer("Player");
     racer.transform().SetPosition({4.0f, 1.0f, -8.0f});
-    plate.BindElements(racer);
+    plate.BindElements(&racer);
     // Over the racer at once, not a frame late.
     EXPECT_EQ(plate.transform().position(), engine::Vector3(4.0f, 2.5f, -8.0f));
 
@@ -128,12 +132,17 @@ TEST_F(NameplateTest, ABoundPlateStandsOverItsRacerAndHidesWhenTheRacerIsGone) {
     EXPECT_TRUE(plate.IsShown());
     EXPECT_EQ(Alpha(plate), 1.0f);
 
+    // A rival's plate stays with its own racer.
+    VOXAEntity& rival = Racer("Bot_1");
+    Nameplate& other = Plate();
+    other.BindElements(&rival);
+    const engine::Ref<Nameplate> gone(plate);
+    const engine::Ref<Nameplate> kept(other);
     engine::Destroy(racer.gameObject());
     Step(2);
-    EXPECT_EQ(plate.Entity(), nullptr);
-    EXPECT_FALSE(plate.IsShown());
-    EXPECT_EQ(Alpha(plate), 0.0f);
-    EXPECT_EQ(plate.transform().position(), engine::Vector3(30.0f, 7.5f, 2.0f));
+    EXPECT_EQ(gone.get(), nullptr);
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_EQ(kept->Entity(), &rival);
 }
 
 TEST_F(NameplateTest, APlateNeverBoundIsHidden) {
@@ -152,7 +161,7 @@ TEST_F(NameplateTest, AnAutoBindingPlateFollowsTheCamerasFocus) {
     following.autoBindToFocusedEntity = true;
     engine::Text& followingLabel = *label;
     Nameplate& fixed = Plate();
-    fixed.BindElements(second);
+    fixed.BindElements(&second);
 
     Step();
     EXPECT_FALSE(following.IsShown());  // nothing in focus yet
@@ -178,6 +187,41 @@ TEST_F(NameplateTest, AnAutoBindingPlateFollowsTheCamerasFocus) {
     Step();
     EXPECT_EQ(fixed.Entity(), &second);
     EXPECT_EQ(label->text(), "Ada");
+}
+
+TEST_F(NameplateTest, PlatesFadeWithTheCamerasDistanceAndTheFocusedRacersPlateIsHidden) {
+    engine::GameObject& view = engine::GameObject::Create("Brain");
+    camera.Manager().cameraBrain = view.AddComponent<engine::CameraBrain>();
+    VOXAEntity& player = Racer("Player", "Me");
+    VOXAEntity& near = Racer("Bot_1", "Ada");
+    VOXAEntity& far = Racer("Bot_2", "Grace");
+    player.transform().SetPosition({0.0f, 0.0f, 5.0f});
+    near.transform().SetPosition({0.0f, -2.0f, 40.0f});  // the plate stands 2 m up: 40 m away
+    far.transform().SetPosition({0.0f, -2.0f, 60.0f});
+    Nameplate& own = Plate();
+    own.BindElements(&player);
+    Nameplate& nearPlate = Plate();
+    nearPlate.BindElements(&near);
+    Nameplate& farPlate = Plate();
+    farPlate.BindElements(&far);
+    camera.Focus(&player);
+    Step();
+    EXPECT_EQ(Alpha(own), 0.0f) << "the focused racer's own plate";
+    EXPECT_NEAR(Alpha(nearPlate), 0.5f, 1e-3f);
+    EXPECT_EQ(Alpha(farPlate), 0.0f);
+
+    // Focus on the near rival: its plate goes, the player's shows.
+    camera.Focus(&near);
+    Step();
+    EXPECT_EQ(Alpha(nearPlate), 0.0f);
+    EXPECT_EQ(Alpha(own), 1.0f);
+
+    // With nameplates off every plate is invisible, and still follows its racer.
+    VOXA::VOXACore::Instance()->UISettings().showNameplates = false;
+    player.transform().SetPosition({1.0f, 0.0f, 5.0f});
+    Step();
+    EXPECT_EQ(Alpha(own), 0.0f);
+    EXPECT_EQ(own.transform().position(), engine::Vector3(1.0f, 2.0f, 5.0f));
 }
 
 }  // namespace

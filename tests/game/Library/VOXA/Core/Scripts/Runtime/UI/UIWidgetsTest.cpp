@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/CompetitorUI.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/DigitalGauge.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/DriftUI.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/UI/Gauge.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ProfileUI.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/VehicleUI.h"
 #include "support/TestWorld.h"
@@ -35,7 +35,7 @@ TEST_P(GaugeClamp, ShowsTheValueClampedToTheBar) {
     engine::GameObject& bar = engine::GameObject::Create("LoadingBar");
     auto& fill = bar.AddComponent<engine::Image>();
     fill.SetType(engine::Image::Type::Filled);
-    auto& gauge = bar.AddComponent<VOXA::Gauge>();
+    auto& gauge = bar.AddComponent<VOXA::DigitalGauge>();
     gauge.fillImage = fill;
 
     gauge.SetValue(GetParam().set);
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GaugeWithoutImage, StillKeepsTheClampedValue) {
     testing_support::TestWorld world;
-    auto& gauge = engine::GameObject::Create("Dial").AddComponent<VOXA::Gauge>();
+    auto& gauge = engine::GameObject::Create("Dial").AddComponent<VOXA::DigitalGauge>();
     gauge.SetValue(3.0f);
     EXPECT_EQ(gauge.value(), 1.0f);
 }
