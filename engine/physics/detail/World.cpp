@@ -801,7 +801,12 @@ void World::RemoveObject(ColliderRecord& record) {
 void World::UpdateBodyFilter(BodyRecord& record) {
     std::uint32_t layers = 0;
     std::uint32_t meets = 0;
-    for (ColliderRecord* shape : record.children) {
+    // The attached shapes, not the compound's children: a collider detached since the last
+    // build is gone from the one at once and from the other only when the body is rebuilt.
+    for (const ColliderRecord* shape : record.shapes) {
+        if (!shape->shape) {
+            continue;
+        }
         layers |= 1u << (shape->layer & 31);
         meets |= LayerRow(shape->layer);
     }

@@ -61,6 +61,7 @@ TEST(PreLoadingSceneTest, FillsOnScaledTimeThenOpensTheNamedScreen) {
     object.SetActive(true);
     w.Step(10);
     auto& bar = engine::GameObject::Create("PreLoading").AddComponent<PreLoadingScene>();
+    const engine::Ref<PreLoadingScene> loading(bar);
     bar.OnSet(std::string(ScenePath::GarageScene));
     engine::Time::SetTimeScale(0.0f);
     w.StepSeconds(3.0);
@@ -69,7 +70,8 @@ TEST(PreLoadingSceneTest, FillsOnScaledTimeThenOpensTheNamedScreen) {
     w.StepSeconds(5.0);
     EXPECT_NEAR(bar.progress(), 0.5f, 0.01f);
     w.StepSeconds(6.0);
-    EXPECT_EQ(bar.progress(), 1.0f);
+    // Full, or gone once it has opened the screen.
+    EXPECT_TRUE(!loading || loading->progress() == 1.0f);
     EXPECT_TRUE(nav.IsCurrentScreen(ScenePath::GarageScene));
 }
 

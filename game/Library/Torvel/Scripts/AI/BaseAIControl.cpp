@@ -126,6 +126,24 @@ void BaseAIControl::ReverseMove() {
     Reverse = false;
 }
 
+bool BaseAIControl::Due(float& lastTime, float delay) {
+    const float now = engine::Time::time();
+    if (now - lastTime < delay) {
+        return false;
+    }
+    lastTime = now;
+    return true;
+}
+
+void PositioningAIControl::AimAhead(float v, AIPath::RoutePoint& target,
+                                    AIPath::RoutePoint& turnPrediction) {
+    const Mek::BaseAIConfig& k = BaseAIConfig;
+    target = AIPath->GetRoutePoint(ProgressDistance + k.OffsetToTargetPoint +
+                                   k.SpeedFactorToTargetPoint * v);
+    turnPrediction = AIPath->GetRoutePoint(ProgressDistance + k.OffsetTurnPrediction +
+                                           k.SpeedFactorToTurnPrediction * v);
+}
+
 bool PositioningAIControl::Finished() const {
     return AIPath && !AIPath->LoopedPath && ProgressDistance >= AIPath->Length();
 }

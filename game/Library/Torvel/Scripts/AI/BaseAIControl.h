@@ -65,6 +65,9 @@ protected:
     void ReactWhenStuck(float speed, bool fullReverse);
     // One step of backing out.
     void ReverseMove();
+    // True (and `lastTime` set to now) when `delay` seconds have passed since `lastTime`: the
+    // throttle of the drivers' ray casts.
+    static bool Due(float& lastTime, float delay);
 
     bool started_ = false;
     float acceleration_ = 0.0f;
@@ -87,6 +90,10 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+
+protected:
+    // The steering target and the bend-prediction point ahead of the progress point at speed v.
+    void AimAhead(float v, AIPath::RoutePoint& target, AIPath::RoutePoint& turnPrediction);
 };
 
 }  // namespace Mek

@@ -66,10 +66,7 @@ void DriftAIControl::FixedUpdate() {
 void DriftAIControl::ForwardMove() {
     const Mek::BaseAIConfig& k = BaseAIConfig;
     const float v = CurrentSpeed();
-    TargetPoint = AIPath->GetRoutePoint(ProgressDistance + k.OffsetToTargetPoint +
-                                        k.SpeedFactorToTargetPoint * v);
-    TurnPredictionPoint = AIPath->GetRoutePoint(ProgressDistance + k.OffsetTurnPrediction +
-                                                k.SpeedFactorToTurnPrediction * v);
+    AimAhead(v, TargetPoint, TurnPredictionPoint);
     TargetPointResult = (TargetPoint.Position + TurnPredictionPoint.Position) * 0.5f;
 
     const float a = SignedAngleTo(TargetPointResult);
@@ -101,12 +98,10 @@ void DriftAIControl::ForwardMove() {
 }
 
 void DriftAIControl::UpdateMainHit() {
-    const float now = engine::Time::time();
-    if (now - LastMainHitTime < DriftAIConfig.HitDellayTime) {
+    if (!Due(LastMainHitTime, DriftAIConfig.HitDellayTime)) {
         return;
     }
     AheadRB.Reset();
-    LastMainHitTime = now;
     DistanceToAheadRB = std::numeric_limits<float>::max();
     const engine::Transform& body = transform();
     const engine::Vector3 velocity =
@@ -190,11 +185,9 @@ void PursuitAIControl::UpdateHit() {
         InPursuit = true;
         return;
     }
-    const float now = engine::Time::time();
-    if (now - LastHitTime < PursuitAIConfig.HitDellayTime) {
+    if (!Due(LastHitTime, PursuitAIConfig.HitDellayTime)) {
         return;
     }
-    LastHitTime = now;
     const engine::Vector3 d = engine::Vec3::Normalized(toTarget);
     const engine::Vector3 origin = position + d * StartHitPointDistance +
                                    engine::Vector3{0.0f, PursuitAIConfig.HitPointHeight, 0.0f};

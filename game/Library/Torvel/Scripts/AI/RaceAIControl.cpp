@@ -107,12 +107,8 @@ float RaceAIControl::LateralTarget() const {
 }
 
 void RaceAIControl::ForwardMove() {
-    const Mek::BaseAIConfig& k = BaseAIConfig;
     const float v = CurrentSpeed();
-    TargetPoint = AIPath->GetRoutePoint(ProgressDistance + k.OffsetToTargetPoint +
-                                        k.SpeedFactorToTargetPoint * v);
-    TurnPredictionPoint = AIPath->GetRoutePoint(ProgressDistance + k.OffsetTurnPrediction +
-                                                k.SpeedFactorToTurnPrediction * v);
+    AimAhead(v, TargetPoint, TurnPredictionPoint);
 
     const float target = TargetSpeed();
     // At a standstill the division gives full throttle.
@@ -140,12 +136,10 @@ void RaceAIControl::ForwardMove() {
 }
 
 void RaceAIControl::UpdateMainHits() {
-    const float now = engine::Time::time();
-    if (now - LastMainHitsTime < RaceAIConfig.MainHitDellayTime) {
+    if (!Due(LastMainHitsTime, RaceAIConfig.MainHitDellayTime)) {
         return;
     }
     AheadRB.Reset();
-    LastMainHitsTime = now;
     DistanceToAheadCollider = std::numeric_limits<float>::max();
     const engine::Transform& body = transform();
     for (std::size_t i = 0; i < MainHitPoints.size(); ++i) {
@@ -168,11 +162,9 @@ void RaceAIControl::UpdateMainHits() {
 }
 
 void RaceAIControl::UpdateAdditionalHits() {
-    const float now = engine::Time::time();
-    if (now - LastAdditionalHitsTime < RaceAIConfig.AdditionalHitDellayTime) {
+    if (!Due(LastAdditionalHitsTime, RaceAIConfig.AdditionalHitDellayTime)) {
         return;
     }
-    LastAdditionalHitsTime = now;
     const engine::Transform& body = transform();
     const float length = RaceAIConfig.ObstacleHitDistance + (Car ? Car->bounds().size().z : 0.0f);
     for (std::size_t i = 0; i < AdditionalHitPoints.size(); ++i) {

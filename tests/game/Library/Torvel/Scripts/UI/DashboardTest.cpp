@@ -186,9 +186,11 @@ TEST(DashboardInsideCarTest, WithoutACarItSaysSoAndGoes) {
     testing_support::TestWorld world;
     engine::GameObject& object = engine::GameObject::Create("Cluster");
     object.AddComponent<DashboardInsideCar>();
+    const engine::Ref<engine::GameObject> cluster(object);
     world.Step();
     EXPECT_TRUE(world.Logged("Car in parent not found"));
-    EXPECT_TRUE(object.IsDestroyPending() || engine::GameObject::Find("Cluster") == nullptr);
+    // Gone, or going at the end of the frame.
+    EXPECT_TRUE(!cluster || cluster->IsDestroyPending());
 }
 
 TEST(DisappearingTextTest, FadesOnceAfterItsTriggerAndRemovesTheText) {

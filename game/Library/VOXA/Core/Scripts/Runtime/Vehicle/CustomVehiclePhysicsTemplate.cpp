@@ -57,19 +57,15 @@ float CustomVehiclePhysicsTemplate::CurrentSpeed() const {
 }
 
 bool CustomVehiclePhysicsTemplate::OdometerEnabled() const {
-    const VOXA::Odometer* odometer = _odometer.get();
-    return odometer != nullptr && odometer->enabled();
+    return Odometer::EnabledOf(_odometer.get());
 }
 
 void CustomVehiclePhysicsTemplate::SetOdometerEnabled(bool enabled) {
-    if (VOXA::Odometer* odometer = _odometer.get()) {
-        odometer->SetEnabled(enabled);
-    }
+    Odometer::SetEnabledOf(_odometer.get(), enabled);
 }
 
 int CustomVehiclePhysicsTemplate::OdometerReading() const {
-    const VOXA::Odometer* odometer = _odometer.get();
-    return odometer ? odometer->Distance() : 0;
+    return Odometer::ReadingOf(_odometer.get());
 }
 
 void CustomVehiclePhysicsTemplate::DisableControl() {

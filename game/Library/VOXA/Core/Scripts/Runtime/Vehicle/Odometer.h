@@ -27,6 +27,20 @@ public:
     void Initialize(IVehicle& vehicle);
     IVehicle* Vehicle() const { return _vehicle.get(); }
 
+    // A vehicle's odometer switch and reading, as every vehicle implementation answers them
+    // for the odometer it may or may not carry: off and 0 without one.
+    static bool EnabledOf(const Odometer* odometer) {
+        return odometer != nullptr && odometer->enabled();
+    }
+    static void SetEnabledOf(Odometer* odometer, bool enabled) {
+        if (odometer != nullptr) {
+            odometer->SetEnabled(enabled);
+        }
+    }
+    static int ReadingOf(const Odometer* odometer) {
+        return odometer != nullptr ? odometer->Distance() : 0;
+    }
+
     void Start() override;
     void Update() override;
 

@@ -108,19 +108,15 @@ void VehicleController::SetDamageable(bool damageable) {
 }
 
 bool VehicleController::OdometerEnabled() const {
-    const VOXA::Odometer* odometer = _odometer.get();
-    return odometer != nullptr && odometer->enabled();
+    return Odometer::EnabledOf(_odometer.get());
 }
 
 void VehicleController::SetOdometerEnabled(bool enabled) {
-    if (VOXA::Odometer* odometer = _odometer.get()) {
-        odometer->SetEnabled(enabled);
-    }
+    Odometer::SetEnabledOf(_odometer.get(), enabled);
 }
 
 int VehicleController::OdometerReading() const {
-    const VOXA::Odometer* odometer = _odometer.get();
-    return odometer ? odometer->Distance() : 0;
+    return Odometer::ReadingOf(_odometer.get());
 }
 
 void VehicleController::StopEngine() {

@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "game/Library/Torvel/Scripts/Balance/BikeController.h"
 #include "game/Library/Torvel/Scripts/GamePlay/CarController.h"
-#include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
 #include "game/Library/Torvel/Scripts/GamePlay/VehicleDamageController.h"
+#include "game/Library/Torvel/Scripts/Lights/CarLighting.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/BodyExtensions.h"
@@ -282,19 +282,15 @@ bool TorvelSupport::Boost() const {
 }
 
 bool TorvelSupport::OdometerEnabled() const {
-    const VOXA::Odometer* odometer = _odometer.get();
-    return odometer != nullptr && odometer->enabled();
+    return Odometer::EnabledOf(_odometer.get());
 }
 
 void TorvelSupport::SetOdometerEnabled(bool enabled) {
-    if (VOXA::Odometer* odometer = _odometer.get()) {
-        odometer->SetEnabled(enabled);
-    }
+    Odometer::SetEnabledOf(_odometer.get(), enabled);
 }
 
 int TorvelSupport::OdometerReading() const {
-    const VOXA::Odometer* odometer = _odometer.get();
-    return odometer ? odometer->Distance() : 0;
+    return Odometer::ReadingOf(_odometer.get());
 }
 
 void TorvelSupport::StartEngine(float /*delay*/) {
