@@ -168,3 +168,34 @@ bool GameService::IsShowInternetPopup(int index) {
     }
     return found;
 }
+
+// Placeholder bodies: the race launch and the popup queue replace them.
+void GameService::StartCampaign(const Data::Model::Level& selected, bool addScene) {
+    InitRace(selected, addScene);
+}
+
+void GameService::StartChallenge() {
+    engine::Log::Warning("StartChallenge: no race launch yet");
+}
+
+void GameService::InitRace(const Data::Model::Level& selected, bool /*addScene*/) {
+    levelSelected = selected;
+    levelSelectedIndex = selected.LevelIndex;
+    isBGM = false;
+}
+
+void GameService::ShowRewards(std::vector<Data::Model::RewardItem> /*items*/,
+                              std::function<void()> cb, std::string /*title*/, std::string /*desc*/,
+                              std::string /*nameBtn*/) {
+    if (cb) {
+        cb();
+    }
+}
+
+void GameService::AddPopUp(const std::string& scenePath) {
+    StackPopUp.push_back(scenePath);
+}
+
+void GameService::ShowPopUps() {
+    StackPopUp.clear();
+}

@@ -8,12 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "game/Data/Model/Level.h"
+#include "game/Data/Model/RewardItem.h"
+
 class GameService {
 public:
     static GameService& Instance();
 
     // The level of the race launched last (its 0-based LevelIndex); none until a launch.
     std::optional<int> levelSelectedIndex;
+    // The level row of the race launched last; none until a launch.
+    std::optional<Data::Model::Level> levelSelected;
+    // The menu music has been started since the last race launch.
+    bool isBGM = false;
+    // Names of the popups waiting to be opened, the last pushed at the back.
+    std::vector<std::string> StackPopUp;
+
+    // Race launches: a campaign race on the level (addScene false restarts on the open race
+    // screen), a knock-out race on a random late level, and their common set-up.
+    void StartCampaign(const Data::Model::Level& selected, bool addScene);
+    void StartChallenge();
+    void InitRace(const Data::Model::Level& selected, bool addScene);
+
+    // Opens "RewardPopup" with the items and texts; cb runs when it closes.
+    void ShowRewards(std::vector<Data::Model::RewardItem> items, std::function<void()> cb,
+                     std::string title, std::string desc, std::string nameBtn);
+    // The popup queue: screens push names while busy and flush them when they show; the rating
+    // popup always opens last.
+    void AddPopUp(const std::string& scenePath);
+    void ShowPopUps();
 
     // callback(true) once the reward is earned, (false) when no ad could be shown.
     void ShowAdRewarded(std::function<void(bool)> callback);
