@@ -56,6 +56,20 @@ double ConfigValue::AsDouble() const {
     return end == text.c_str() ? 0.0 : number;
 }
 
+std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseValues(
+    std::string_view body) {
+    const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+    if (!json.is_object()) {
+        Log::Warning("Remote config: the server's answer is not a JSON object");
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : json.items()) {
+        values[key] = ValueText(value);
+    }
+    return values;
+}
+
 LocalRemoteConfig::LocalRemoteConfig(std::string url, double timeoutSeconds)
     : url_(std::move(url)), timeoutSeconds_(timeoutSeconds) {}
 
@@ -79,17 +93,11 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds,
             info_.throttledEndMilliseconds =
                 now + std::max<long>(response.retryAfterSeconds, 1) * 1000;
         } else if (response.ok) {
-            const nlohmann::json json = nlohmann::json::parse(response.body, nullptr, false);
-            if (json.is_object()) {
-                fetched_.clear();
-                for (const auto& [key, value] : json.items()) {
-                    fetched_[key] = ValueText(value);
-                }
+            if (auto values = ParseValues(response.body)) {
+                fetched_ = std::move(*values);
                 hasFetched_ = true;
                 fetchedAtMilliseconds_ = now;
                 status = FetchStatus::Success;
-            } else {
-                Log::Warning("Remote config: the server's answer is not a JSON object");
             }
         } else {
             Log::Warning("Remote config: fetch failed: " + response.error);

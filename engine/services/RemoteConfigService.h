@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::services {
 
@@ -50,6 +52,10 @@ class LocalRemoteConfig final : public IRemoteConfigService {
 public:
     // An empty url fails every fetch (no server configured): the defaults stand.
     LocalRemoteConfig(std::string url, double timeoutSeconds);
+
+    // A server's answer as key -> value text (strings as sent, numbers and booleans as JSON);
+    // none, logged, when it is not a JSON object.
+    static std::optional<std::map<std::string, std::string>> ParseValues(std::string_view body);
 
     void SetDefaults(const std::map<std::string, std::string>& defaults) override;
     void Fetch(double cacheExpirationSeconds, std::function<void(FetchStatus)> done) override;
