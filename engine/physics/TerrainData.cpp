@@ -33,6 +33,35 @@ float TerrainData::MaxHeight() const {
     return heights.empty() ? 0.0f : *std::max_element(heights.begin(), heights.end());
 }
 
+int TerrainData::DominantLayerAt(float x, float z) const {
+    const float width = Width();
+    const float length = Length();
+    if (alphamaps.empty() || alphamapResolution <= 0 || !(width > 0.0f) || !(length > 0.0f)) {
+        return -1;
+    }
+    const auto resolution = static_cast<float>(alphamapResolution);
+    const float u = (x - origin.x) / width * resolution;
+    const float v = (z - origin.y) / length * resolution;
+    if (!(u >= 0.0f) || !(v >= 0.0f) || u > resolution || v > resolution) {
+        return -1;
+    }
+    const int column = std::min(static_cast<int>(u), alphamapResolution - 1);
+    const int row = std::min(static_cast<int>(v), alphamapResolution - 1);
+    const std::size_t cell =
+        static_cast<std::size_t>(column) * static_cast<std::size_t>(alphamapResolution) +
+        static_cast<std::size_t>(row);
+    int best = -1;
+    float bestWeight = 0.0f;
+    for (std::size_t layer = 0; layer < alphamaps.size(); ++layer) {
+        const float weight = cell < alphamaps[layer].size() ? alphamaps[layer][cell] : 0.0f;
+        if (best < 0 || weight > bestWeight) {
+            best = static_cast<int>(layer);
+            bestWeight = weight;
+        }
+    }
+    return best;
+}
+
 std::string TerrainData::Problem() const {
     if (columns < 2 || rows < 2) {
         return "it needs at least 2 by 2 heights";
@@ -47,6 +76,15 @@ std::string TerrainData::Problem() const {
     }
     if (std::any_of(heights.begin(), heights.end(), [](float h) { return !std::isfinite(h); })) {
         return "a height is not finite";
+    }
+    if (!alphamaps.empty()) {
+        const auto cells = static_cast<std::size_t>(std::max(alphamapResolution, 0)) *
+                           static_cast<std::size_t>(std::max(alphamapResolution, 0));
+        if (alphamaps.size() != layerTextures.size() || alphamapResolution <= 0 ||
+            std::any_of(alphamaps.begin(), alphamaps.end(),
+                        [cells](const std::vector<float>& map) { return map.size() != cells; })) {
+            return "its painted layers do not match their weight maps";
+        }
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "game/Art/TrackScenery.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -104,6 +105,21 @@ Color32 GrassShade(float x, float z) {
     return Color32{shade, shade, shade, 255};
 }
 
+// The painted terrain's colours at a height: the grass of the meadows and the grey-brown of the
+// gravel run-off along the roads (the first two layers), with the grass's shading. Multiplied by
+// a white material, unlike the plain ground's shades of a green one.
+Color32 TerrainShade(const engine::TerrainData& terrain, float x, float z) {
+    static constexpr std::array<Color, 2> kLayerColours = {Color{0.30f, 0.52f, 0.20f, 1.0f},
+                                                           Color{0.50f, 0.45f, 0.37f, 1.0f}};
+    const int layer = terrain.DominantLayerAt(x, z);
+    const Color base = kLayerColours[layer == 1 ? 1 : 0];
+    const float shade = static_cast<float>(GrassShade(x, z).r) / 255.0f;
+    const auto channel = [shade](float value) {
+        return static_cast<std::uint8_t>(Mathf::Clamp(value * shade * 255.0f, 0.0f, 255.0f));
+    };
+    return Color32{channel(base.r), channel(base.g), channel(base.b), 255};
+}
+
 // The terrain's own grid, split into triangles as its collider splits it, so the ground seen
 // is the ground a bike lands on.
 void BuildTerrainMesh(MeshBuilder& b, const engine::TerrainData& terrain) {
@@ -112,7 +128,7 @@ void BuildTerrainMesh(MeshBuilder& b, const engine::TerrainData& terrain) {
         for (int c = 0; c < columns; ++c) {
             const float x = terrain.origin.x + terrain.cellSize * static_cast<float>(c);
             const float z = terrain.origin.y + terrain.cellSize * static_cast<float>(r);
-            b.SetColor(GrassShade(x, z));
+            b.SetColor(TerrainShade(terrain, x, z));
             b.AddVertex({x, terrain.Height(c, r), z}, Vec3::Up, {x / 20.0f, z / 20.0f});
         }
     }
@@ -134,7 +150,9 @@ void BuildGround(GameObject& parent, const CentreLine& line, const SceneryOption
         BuildTerrainMesh(b, *options.terrain);
         auto mesh = b.Build("Ground");
         mesh->RecalculateNormals();
-        Show(ground, std::move(mesh), grass, false);
+        auto painted = Plain("Terrain", 0.05f);
+        painted->SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+        Show(ground, std::move(mesh), painted, false);
         return;
     }
     auto [low, high] = SampleBounds(line);

@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
+#include "game/Library/Torvel/Scripts/GamePlay/TerrainGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraRoute.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/RouteCamera.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/NitrousCollectible.h"
@@ -31,6 +32,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Rotator.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/VehicleHeadlightTrigger.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
+#include "game/Scenes/LevelBuilder/LevelTerrain.h"
 #include "game/Scenes/LevelBuilder/RoadMeshBuilder.h"
 #include "game/Scenes/LevelBuilder/RoadSurface.h"
 
@@ -112,10 +114,21 @@ void AddTerrain(const LevelTemplate& level, GameObject& environment) {
     if (level.terrain.heights.empty()) {
         return;
     }
+    auto painted = std::make_shared<engine::TerrainData>(level.terrain);
+    PaintLevelTerrain(level.roads, *painted);
     GameObject& terrain = MakeChild("Terrain", environment);
-    terrain.AddComponent<Mek::ObjectGroundEntity>(RoadGroundType::Ground);
-    terrain.AddComponent<engine::TerrainCollider>().SetTerrainData(
-        std::make_shared<const engine::TerrainData>(level.terrain));
+    auto& ground = terrain.AddComponent<Mek::TerrainGroundEntity>();
+    ground.DefaultType = RoadGroundType::Ground;
+    ground.GroundConfigs = {{"Grass", static_cast<std::uint8_t>(LevelTerrainRules::kGrassLayer),
+                             RoadGroundType::Ground},
+                            {"Gravel", static_cast<std::uint8_t>(LevelTerrainRules::kGravelLayer),
+                             RoadGroundType::Gravel}};
+    ground.MapOffset = {painted->origin.x, 0.0f, painted->origin.y};
+    ground.CacheDominantTextures(painted->alphamaps, painted->alphamapResolution, painted->Width(),
+                                 painted->Length());
+    // Its configs and map offset are read when it wakes; it may have woken with none.
+    ground.Awake();
+    terrain.AddComponent<engine::TerrainCollider>().SetTerrainData(std::move(painted));
 }
 
 void AddCheckpointRoute(const LevelTemplate& level, GameObject& track) {

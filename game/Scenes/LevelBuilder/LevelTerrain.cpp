@@ -118,3 +118,45 @@ engine::TerrainData BuildLevelTerrain(const std::vector<LevelRoad>& roads) {
     }
     return terrain;
 }
+
+void PaintLevelTerrain(const std::vector<LevelRoad>& roads, engine::TerrainData& terrain) {
+    terrain.layerTextures.clear();
+    terrain.alphamaps.clear();
+    terrain.alphamapResolution = 0;
+    if (!terrain.Problem().empty()) {
+        return;
+    }
+    const float width = terrain.Width();
+    const float length = terrain.Length();
+    const int resolution = std::clamp(
+        static_cast<int>(std::ceil(std::max(width, length) / kPaintCell)), 2, kMaxPaintResolution);
+    const std::size_t cells = static_cast<std::size_t>(resolution) * resolution;
+    std::vector<float> grass(cells, 1.0f);
+    std::vector<float> gravel(cells, 0.0f);
+    const auto cellOf = [&](float value, float start, float size) {
+        return static_cast<int>(
+            std::floor((value - start) / size * static_cast<float>(resolution)));
+    };
+    for (const LevelRoad& road : roads) {
+        for (const RoadSection& section : road.sections) {
+            const float reach = Reach(road, section);
+            const int steps = static_cast<int>(std::ceil(2.0f * reach / kAcross));
+            for (int k = 0; k <= steps; ++k) {
+                const float across = -reach + 2.0f * reach * static_cast<float>(k) / steps;
+                const Vector3 p = section.Point(across);
+                const int x = cellOf(p.x, terrain.origin.x, width);
+                const int z = cellOf(p.z, terrain.origin.y, length);
+                if (x < 0 || z < 0 || x >= resolution || z >= resolution) {
+                    continue;
+                }
+                const std::size_t cell =
+                    static_cast<std::size_t>(x) * resolution + static_cast<std::size_t>(z);
+                grass[cell] = 0.0f;
+                gravel[cell] = 1.0f;
+            }
+        }
+    }
+    terrain.layerTextures = {kGrassTexture, kGravelTexture};
+    terrain.alphamapResolution = resolution;
+    terrain.alphamaps = {std::move(grass), std::move(gravel)};
+}

@@ -18,6 +18,8 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Library/Torvel/Scripts/GamePlay/ObjectGroundEntity.h"
+#include "game/Library/Torvel/Scripts/GamePlay/GroundDetection.h"
+#include "game/Library/Torvel/Scripts/GamePlay/TerrainGroundEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/NitrousCollectible.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/ScoreCollectible.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/TimeCollectible.h"
@@ -241,6 +243,36 @@ TEST_F(LevelLibraryTest, ABallDroppedBesideTheHighestRoadLandsOnTheGround) {
     const engine::Vector3 at = ball.transform().position();
     EXPECT_NEAR(at.y, terrain->terrainData()->HeightAt(at.x, at.z) + 0.5f, 0.1f);
     EXPECT_GT(at.y, data->respawnTrigger.position.y + 20.0f);
+}
+
+TEST_F(LevelLibraryTest, TheGroundBesideTheRoadIsGravelAndFarOutGrass) {
+    LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    engine::GameObject& level =
+        engine::Instantiate(*engine::Resources::LoadTemplate("Level/Level_5"));
+    const auto data = engine::Resources::Load<LevelTemplate>("Level/Level_5");
+    const auto* terrain = level.GetComponentInChildren<engine::TerrainCollider>();
+    ASSERT_NE(terrain, nullptr);
+    const auto* ground = terrain->gameObject().GetComponent<Mek::TerrainGroundEntity>();
+    ASSERT_NE(ground, nullptr);
+    // A registry that knows both kinds of ground.
+    engine::GameObject& registryObject = engine::GameObject::Create("GroundDetection");
+    registryObject.SetActive(false);
+    auto& registry = registryObject.AddComponent<Mek::GroundDetection>();
+    for (const Mek::GroundType type : {Mek::GroundType::Ground, Mek::GroundType::Gravel}) {
+        Mek::GroundConfig config;
+        config.GroundType = type;
+        registry.Configs.push_back(config);
+    }
+    registryObject.SetActive(true);
+    const LevelRoad& road = data->roads.front();
+    const RoadSection& section = road.sections[road.sections.size() / 2];
+    // Just past the verge, where a rider who leaves the road lands.
+    const engine::Vector3 beside = section.Point(
+        -(section.width * 0.5f + road.style.kerbWidth + road.style.vergeWidth + 1.0f));
+    EXPECT_EQ(ground->GetGroundConfig(beside).GroundType, Mek::GroundType::Gravel);
+    const engine::TerrainData& painted = *terrain->terrainData();
+    const engine::Vector3 corner{painted.origin.x + 2.0f, 0.0f, painted.origin.y + 2.0f};
+    EXPECT_EQ(ground->GetGroundConfig(corner).GroundType, Mek::GroundType::Ground);
 }
 
 TEST_F(LevelLibraryTest, WithoutRoadGeometryTheRaceObjectIsTheSameAndTheRoadsAreBare) {

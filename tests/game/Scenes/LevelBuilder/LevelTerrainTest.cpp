@@ -85,6 +85,35 @@ TEST_P(LevelTerrainTest, TheGroundLiesCloseUnderEveryRoadAndNeverAboveIt) {
     EXPECT_LE(ground.MaxHeight(), high + 3.0f);
 }
 
+TEST_P(LevelTerrainTest, GravelRunsAlongEveryRoadAndGrassCoversTheRest) {
+    std::string error;
+    const auto circuit =
+        LoadCircuitFile(std::string(BIKERACE_CONTENT_DIR) + "/circuits/" + GetParam(), error);
+    ASSERT_TRUE(circuit) << error;
+    const LevelTemplate level = BuildLevelTemplate(*circuit);
+    engine::TerrainData painted = level.terrain;
+    PaintLevelTerrain(level.roads, painted);
+    ASSERT_TRUE(painted.Problem().empty()) << painted.Problem();
+    for (const LevelRoad& road : level.roads) {
+        for (std::size_t i = 0; i < road.sections.size(); i += 7) {
+            const RoadSection& section = road.sections[i];
+            for (const float across : {0.0f, OuterEdge(road, section)}) {
+                const Vector3 p = section.Point(across);
+                EXPECT_EQ(painted.DominantLayerAt(p.x, p.z),
+                          static_cast<int>(LevelTerrainRules::kGravelLayer))
+                    << "section " << i << " across " << across;
+            }
+        }
+    }
+    // The ground's corners are the margin's breadth from any road.
+    const float farX = painted.origin.x + 1.0f;
+    const float farZ = painted.origin.y + 1.0f;
+    EXPECT_EQ(painted.DominantLayerAt(farX, farZ),
+              static_cast<int>(LevelTerrainRules::kGrassLayer));
+    EXPECT_EQ(painted.layerTextures[LevelTerrainRules::kGravelLayer],
+              LevelTerrainRules::kGravelTexture);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCircuit, LevelTerrainTest,
                          ::testing::Values("harbour_loop.json", "pinewood_ring.json",
                                            "quarry_cut.json", "coastal_sweepers.json",

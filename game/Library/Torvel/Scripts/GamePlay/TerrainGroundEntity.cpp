@@ -20,7 +20,7 @@ void TerrainGroundEntity::Awake() {
         }
         GroundConfigsDictionary.emplace(entry.TextureIndex, entry.GroundType);
     }
-    TerrainPos = transform().position();
+    TerrainPos = transform().TransformPoint(MapOffset);
 }
 
 GroundConfig TerrainGroundEntity::GetGroundConfig(const engine::Vector3& position) const {

@@ -29,6 +29,9 @@ public:
     int AlphamapWidth = 0;
     std::map<std::uint8_t, Mek::GroundType> GroundConfigsDictionary;
     engine::Vector3 TerrainPos{};
+    // Where the map's first cell lies from the object (a terrain whose grid does not start at
+    // the object's own position); added to its position at creation.
+    engine::Vector3 MapOffset{};
 
     void Awake() override;
     GroundConfig GetGroundConfig(const engine::Vector3& position) const override;

@@ -12,8 +12,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/TerrainExtensions.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/AudioHelper.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VehicleHandlingData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/TyremarkGenerator.h"
@@ -181,12 +183,25 @@ void Wheel::FixedUpdate() {
     _rpm = collider->rpm();
 
     engine::Collider* ground = _hit.collider.get();
+    const WheelSurfaceManager* manager = WheelSurfaceManager::Instance();
     if (ground != _currentCollider.get()) {
         _currentCollider.Reset(ground);
-        if (ground != nullptr) {
-            const WheelSurfaceManager* manager = WheelSurfaceManager::Instance();
+        _activeTerrain.Reset(nullptr);
+        _lastTerrainTexture.clear();
+        if (auto* terrain = dynamic_cast<engine::TerrainCollider*>(ground)) {
+            _activeTerrain.Reset(terrain);
+        } else if (ground != nullptr) {
             _currentSurface =
                 manager ? manager->GetSurface(ground->sharedMaterial().get()) : nullptr;
+            UpdateWheelProperties(_currentSurface);
+        }
+    }
+    if (const engine::TerrainCollider* terrain = _activeTerrain.get(); terrain && _isGrounded) {
+        std::string texture =
+            Extensions::TerrainExtensions::GetTextureAtPosition(*terrain, _hit.point);
+        if (texture != _lastTerrainTexture || !_currentSurface) {
+            _lastTerrainTexture = std::move(texture);
+            _currentSurface = manager ? manager->GetSurface(_lastTerrainTexture) : nullptr;
             UpdateWheelProperties(_currentSurface);
         }
     }

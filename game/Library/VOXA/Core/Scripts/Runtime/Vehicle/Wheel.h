@@ -6,6 +6,7 @@
 // slip sound. The visual mesh follows the collider's pose every frame.
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/WheelAxle.h"
 
 namespace engine {
+class TerrainCollider;
 class AudioSource;
 class Collider;
 class ParticleSystem;
@@ -83,6 +85,9 @@ private:
     engine::Ref<engine::AudioSource> _slipAudiosource;
     std::shared_ptr<WheelSurface> _currentSurface;
     engine::Ref<engine::Collider> _currentCollider;
+    // The terrain under the wheel, and the painted texture last looked up on it.
+    engine::Ref<engine::TerrainCollider> _activeTerrain;
+    std::string _lastTerrainTexture;
     std::map<const WheelSurface*, engine::Ref<engine::ParticleSystem>> _particles;
     int _lastMarkIndex = -1;
     bool _invertAlignment = false;

@@ -322,6 +322,18 @@ void KitCars::InstallDefaultSurfaces() {
         settings.fallbackWheelSurface = asphalt;
         if (settings.wheelSurfaces.empty()) {
             settings.wheelSurfaces.push_back(asphalt);
+            // Loose ground off the road: less grip, effects by speed, no marks.
+            const auto loose = [](const char* texture, float grip) {
+                auto surface = std::make_shared<WheelSurface>();
+                surface->terrainTextures = {texture};
+                surface->emissionType = SurfaceEmissionType::Velocity;
+                surface->forwardGrip = grip;
+                surface->sidewaysGrip = grip;
+                surface->dampingRate = 0.5f;
+                return surface;
+            };
+            settings.wheelSurfaces.push_back(loose(kGrassTexture, 0.7f));
+            settings.wheelSurfaces.push_back(loose(kGravelTexture, 0.8f));
         }
     }
     if (settings.vehicleDrivers.empty()) {

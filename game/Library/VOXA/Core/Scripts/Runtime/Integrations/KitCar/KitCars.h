@@ -24,6 +24,9 @@ public:
     static constexpr const char* kTyremarksPath = "VOXA/Vehicles/KitCar/Tyremarks";
     static constexpr const char* kSparksPath = "VOXA/Vehicles/KitCar/Sparks";
     static constexpr const char* kDriverPath = "VOXA/Vehicles/KitCar/Driver";
+    // The painted terrain layers the default loose surfaces stand for.
+    static constexpr const char* kGrassTexture = "Terrain/Grass";
+    static constexpr const char* kGravelTexture = "Terrain/Gravel";
 
     // A driver figure: a jointed body whose hands, feet and head are bound by rig constraints.
     static void BuildDriver(engine::GameObject& root);
