@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -70,6 +73,28 @@ TEST(ReflectiveSurfaceTest, DrawingTheSurfaceRendersTheMirrorIntoItsMaterial) {
     // Made once, reused.
     m.world.Frame();
     EXPECT_EQ(m.surface.Renders(), 2);
+}
+
+TEST(ReflectiveSurfaceTest, EverythingStandingOnTheMirrorAheadIsReflectedNearOrFar) {
+    Mirror m;
+    m.floor.transform().SetLocalScale({40.0f, 0.1f, 400.0f});
+    // A chase camera's eye: above and behind, looking down the road.
+    m.eye.transform().SetPositionAndRotation({0.0f, 3.0f, -8.0f},
+                                             engine::Quat::Euler(12.0f, 0.0f, 0.0f));
+    // Cars on the mirror, near and far ahead of the eye.
+    for (const float z : {0.0f, 15.0f, 40.0f, 80.0f}) {
+        m.world.AddCube({0.0f, 0.6f, z}, "Car " + std::to_string(static_cast<int>(z)));
+    }
+    m.world.Frame();
+    const auto views = m.ReflectionViews();
+    ASSERT_EQ(views.size(), 1u);
+    std::set<std::string> drawn;
+    for (const auto& draw : views[0]->opaque) {
+        drawn.insert(draw.material);
+    }
+    for (const char* car : {"Car 0", "Car 15", "Car 40", "Car 80"}) {
+        EXPECT_TRUE(drawn.contains(car)) << car << " is culled from the reflection";
+    }
 }
 
 TEST(ReflectiveSurfaceTest, QualityChangeRebuildsTheTextureAtTheNextDraw) {
