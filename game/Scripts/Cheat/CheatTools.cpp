@@ -64,6 +64,10 @@ void SaveProfile() {
 
 }  // namespace
 
+bool CheatTools::IsDevelopmentBuild() {
+    return kDevelopmentBuild;
+}
+
 bool CheatTools::IsAllowed() {
     if (engine::PlayerPrefs::HasKey(kEnabledKey)) {
         return engine::PlayerPrefs::GetInt(kEnabledKey, 0) == 1;

@@ -24,6 +24,8 @@ public:
     // A development build allows them unless the preference says 0; a release build only
     // with the preference at 1.
     static bool IsAllowed();
+    // Every build but the release one.
+    static bool IsDevelopmentBuild();
     // The panel, made on first use (a persistent object), or none (with kRefusal logged) when
     // the cheats are not allowed.
     static CheatTools* Show();

@@ -69,7 +69,8 @@ TEST_F(CheatToolsTest, RefusedWhenTheSettingIsOff) {
 
 TEST_F(CheatToolsTest, DevelopmentBuildAllowsThemUnlessTheSettingSaysNo) {
     engine::PlayerPrefs::DeleteKey(CheatTools::kEnabledKey);
-    EXPECT_TRUE(CheatTools::IsAllowed());  // the test build is a development build
+    EXPECT_TRUE(CheatTools::IsDevelopmentBuild());  // the tests build for development
+    EXPECT_EQ(CheatTools::IsAllowed(), CheatTools::IsDevelopmentBuild());
     Allow(true);
     EXPECT_TRUE(CheatTools::IsAllowed());
     engine::PlayerPrefs::SetInt(CheatTools::kEnabledKey, 7);  // only 1 switches them on
