@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Metres beyond the asphalt's edge a route node may stand and still count as on the road.
+constexpr float kOffRoadSlack = 10.0f;
+
 // Regular files directly in the folder whose names pass `wanted`, in name order. Links are
 // left alone: writing through one could change a file outside the folder.
 std::vector<fs::path> FilesIn(const fs::path& folder, bool (*wanted)(const std::string&)) {
@@ -39,6 +42,32 @@ std::vector<fs::path> FilesIn(const fs::path& folder, bool (*wanted)(const std::
 
 bool IsLevelFile(const std::string& name) {
     return name.starts_with("Level_") && name.ends_with(".json");
+}
+
+// How many of the main AI route's nodes lie off every road: a kept route that no longer
+// follows the swapped road would send the riders across the scenery.
+int NodesOffTheRoads(const LevelTemplate& level) {
+    if (level.aiRoutes.empty()) {
+        return 0;
+    }
+    int off = 0;
+    for (const TemplateAINode& node : level.aiRoutes.front().nodes) {
+        bool onRoad = false;
+        for (const LevelRoad& road : level.roads) {
+            for (const RoadSection& section : road.sections) {
+                const float reach = section.width * 0.5f + kOffRoadSlack;
+                if (engine::Vec3::SqrMagnitude(section.position - node.position) <= reach * reach) {
+                    onRoad = true;
+                    break;
+                }
+            }
+            if (onRoad) {
+                break;
+            }
+        }
+        off += onRoad ? 0 : 1;
+    }
+    return off;
 }
 
 }  // namespace
@@ -122,6 +151,11 @@ bool MapScene::UpdateAsset() {
     _built->lapLength = fresh.lapLength;
     _built->billboards = std::move(fresh.billboards);
     _built->rotators = std::move(fresh.rotators);
+    if (const int off = NodesOffTheRoads(*_built); off > 0) {
+        engine::Log::Warning("Level " + std::to_string(_built->level) + ": " + std::to_string(off) +
+                             " nodes of the kept AI route lie off the new roads; build the level "
+                             "from the new map to lay its routes again");
+    }
     ShowLevelInHand();
     return true;
 }

@@ -118,6 +118,17 @@ TEST_F(MapSceneTest, SwappingTheMapKeepsTheRoutesAndTakesTheNewRoads) {
     ASSERT_FALSE(after.roads.empty());
     EXPECT_NE(after.roads.front().sections.size(), before.roads.front().sections.size());
     EXPECT_EQ(builder.transform().childCount(), 1);  // the swapped level laid out again
+    // Another circuit's road: the kept routes no longer follow it, which is said.
+    EXPECT_TRUE(world.Logged("nodes of the kept AI route lie off the new roads"));
+
+    // The same map again: the routes still follow its road, and nothing is said.
+    builder.mapAsset = Harbour();
+    builder.CreateLevel();
+    const std::size_t warningsBefore = world.logLines().size();
+    ASSERT_TRUE(builder.UpdateAsset());
+    for (std::size_t i = warningsBefore; i < world.logLines().size(); ++i) {
+        EXPECT_EQ(world.logLines()[i].find("lie off the new roads"), std::string::npos);
+    }
 }
 
 TEST_F(MapSceneTest, CreateGoCopiesUnderTheParentAtTheClonesPose) {
