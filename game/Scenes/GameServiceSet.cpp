@@ -7,8 +7,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/Data/Model/UpgradeBikeType.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIInput.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/QuenloSDK/Scripts/QN_Data.h"
 #include "game/QuenloSDK/Scripts/SDKManager.h"
@@ -17,6 +17,7 @@
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 #include "game/Scenes/TutorialPopup/TutorialPopupData.h"
+#include "game/Scripts/Cheat/CheatToolsCommands.h"
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/NotificationData.h"
@@ -208,4 +209,5 @@ void GameServiceSet::Install() {
     VOXA::TorvelBikes::SetDressing([](engine::GameObject& bike) { RagdollEnabler::AddTo(bike); });
     // The AI riders' throttle follows the remote bot-speed multiple (100 until one is fetched).
     VOXA::AIInput::SetBotSpeedMultipleSource([] { return QuenloSDK::QN_Data::BotSpeedMultiple(); });
+    CheatToolsCommands::Register();
 }

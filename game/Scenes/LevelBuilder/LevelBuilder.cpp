@@ -503,33 +503,35 @@ std::vector<TemplateRecommendZone> RecommendZones(const SampledRoad& road,
     return zones;
 }
 
-TemplateCheckpoint MakeCheckpoint(const TemplateAINode& node, const RoadStyle& style, int number) {
+TemplateCheckpoint MakeCheckpoint(const TemplateAINode& node, const RoadStyle& style, int number,
+                                  float leastWidth) {
     TemplateCheckpoint checkpoint;
     checkpoint.name = "CP_node_" + std::to_string(number);
     checkpoint.position = node.position;
     checkpoint.rotation = node.rotation;
     const float reach = node.combinedWidth + 2.0f * (style.kerbWidth + style.vergeWidth);
-    checkpoint.combinedWidth = std::max(kCheckpointWidth, reach);
+    checkpoint.combinedWidth = std::max(leastWidth, reach);
     checkpoint.leftWidth = checkpoint.combinedWidth * 0.5f;
     checkpoint.rightWidth = checkpoint.combinedWidth * 0.5f;
     checkpoint.type = number == 1 ? kSectorFlag : 0;
     return checkpoint;
 }
 
-TemplateGrid MakeGrid(const SampledRoad& road, std::string name, int gridType, float setBack) {
+TemplateGrid MakeGrid(const SampledRoad& road, const VOXA::VOXAEditorSettings::GridTemplate& from,
+                      int gridType) {
     TemplateGrid grid;
-    grid.name = std::move(name);
+    grid.name = from.name;
     grid.gridType = gridType;
-    for (int h = 1; h <= kGridSlots; ++h) {
+    for (int h = 1; h <= from.slots; ++h) {
         // Two staggered columns behind the line, following the road back from it.
-        const float back = setBack + kGridRowSpacing * static_cast<float>(h) + kGridFirstRow;
-        const float lane = (h % 2 == 1) ? kGridLane : -kGridLane;
+        const float back = from.setBack + from.rowSpacing * static_cast<float>(h) + from.firstRow;
+        const float lane = (h % 2 == 1) ? from.lane : -from.lane;
         const RoadSection section = SectionAt(road, road.path.length - back);
         TemplateGridSlot slot;
         slot.name = "GridPos_" + std::to_string(h);
         slot.position = section.Point(lane, 0.1f);
         slot.rotation = section.Rotation();
-        slot.scale = {2.0f, 0.5f, 4.0f};
+        slot.scale = from.slotScale;
         grid.slots.push_back(slot);
     }
     return grid;
@@ -579,7 +581,8 @@ std::vector<TemplatePose> IntroShots(const SampledRoad& road) {
     };
 }
 
-TemplateBox RespawnPlane(const std::vector<SampledRoad>& roads) {
+TemplateBox RespawnPlane(const std::vector<SampledRoad>& roads,
+                         const VOXA::VOXAEditorSettings::RespawnTemplate& from) {
     Vector3 low{engine::Mathf::Infinity};
     Vector3 high{-engine::Mathf::Infinity};
     for (const SampledRoad& road : roads) {
@@ -592,15 +595,15 @@ TemplateBox RespawnPlane(const std::vector<SampledRoad>& roads) {
         }
     }
     TemplateBox box;
-    box.name = "RespawnTrigger";
+    box.name = from.name;
     // Far enough under the lowest point of the road, and thick enough that a falling bike is
     // inside it for at least one physics step.
-    const float y = std::min(0.0f, low.y) - kRespawnDepth;
+    const float y = std::min(0.0f, low.y) - from.depth;
     box.position = {(low.x + high.x) * 0.5f, y, (low.z + high.z) * 0.5f};
     box.rotation = engine::Quat::Euler(0.0f, 0.0f, 90.0f);
-    const float sizeX = std::max(kRespawnMinSize, high.x - low.x + 1000.0f);
-    const float sizeZ = std::max(kRespawnMinSize, high.z - low.z + 1000.0f);
-    box.scale = {kRespawnThickness, sizeX, sizeZ};
+    const float sizeX = std::max(from.minSize, high.x - low.x + 1000.0f);
+    const float sizeZ = std::max(from.minSize, high.z - low.z + 1000.0f);
+    box.scale = {from.thickness, sizeX, sizeZ};
     return box;
 }
 
@@ -688,7 +691,8 @@ std::vector<int> CheckpointWaypoints(int count) {
     return indices;
 }
 
-LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
+LevelTemplate BuildLevelTemplate(const Circuit& circuit,
+                                 const VOXA::VOXAEditorSettings& templates) {
     LevelTemplate level;
     level.level = circuit.level;
     level.name = circuit.name;
@@ -727,8 +731,8 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
     const std::vector<float> mainSpeed = SpeedProfile(main, std::nullopt, std::nullopt);
 
     TemplateAIRoute mainRoute;
-    mainRoute.name = "Route [AI]";
-    mainRoute.loop = true;
+    mainRoute.name = templates.aiRoute.name;
+    mainRoute.loop = templates.aiRoute.loop;
     mainRoute.priority = kMainRoutePriority;
     mainRoute.branchProbability = kMainBranchWeight;
     mainRoute.speedZones = SpeedZones(main, mainSpeed, mainRun);
@@ -754,7 +758,7 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
         const std::vector<float> speed = SpeedProfile(road, entrySpeed, exitSpeed);
 
         TemplateAIRoute route;
-        route.name = "Route [AI] " + branch.name;
+        route.name = templates.aiRoute.name + " " + branch.name;
         route.loop = false;
         route.priority = kBranchRoutePriority;
         // Against the main route's weight, the branch is taken with the authored chance.
@@ -799,8 +803,9 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
     std::vector<Vector3> checkpointPositions;
     for (const int index : checkpointNodes) {
         const TemplateAINode& node = mainRun.nodes[static_cast<std::size_t>(index)];
-        level.checkpoints.push_back(
-            MakeCheckpoint(node, circuit.road, static_cast<int>(level.checkpoints.size()) + 1));
+        level.checkpoints.push_back(MakeCheckpoint(node, circuit.road,
+                                                   static_cast<int>(level.checkpoints.size()) + 1,
+                                                   templates.checkpointRoute.combinedWidth));
         checkpointCentre.push_back(mainRun.centre[static_cast<std::size_t>(index)]);
         checkpointPositions.push_back(node.position);
     }
@@ -811,12 +816,12 @@ LevelTemplate BuildLevelTemplate(const Circuit& circuit) {
 
     level.startGrid =
         TemplatePose{"StartGrid", mainRun.nodes.front().position, mainRun.nodes.front().rotation};
-    level.grids.push_back(MakeGrid(main, "Grid [Standing Start]", 0, 0.0f));
-    level.grids.push_back(MakeGrid(main, "Grid [Rolling Start]", 1, kRollingGridSetBack));
+    level.grids.push_back(MakeGrid(main, templates.standingStartGridTemplate, 0));
+    level.grids.push_back(MakeGrid(main, templates.rollingStartGridTemplate, 1));
     level.cameraRoute = 0;
     level.cameras = TracksideCameras(main, mainRun);
     level.introShots = IntroShots(main);
-    level.respawnTrigger = RespawnPlane(roads);
+    level.respawnTrigger = RespawnPlane(roads, templates.respawnTrigger);
     level.collectibles = Collectibles(main, circuit.collectibles);
     AddTracksideProps(main, checkpointCentre, circuit, level);
 
