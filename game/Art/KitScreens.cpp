@@ -27,13 +27,16 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/FPSText.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/GameSettingsGamplayEntryUI.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/GameSettingsVolumeEntryUI.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindow.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/PauseScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/PlayerStatsUI.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceRewardsScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceSettingsScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RecorderControlPanel.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ReplayScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/SelectionItemEntry.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/SettingsScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/SharedButton.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/TabController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/TrackSelectScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIBackButton.h"
@@ -100,7 +103,10 @@ engine::ScrollRect& List(GameObject& parent, const std::string& name, const Vect
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     engine::RectTransform& content =
         HudParts::Rect(view, "Content", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {size.x, size.y});
+    // As wide as the view, its height the entries'.
     content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content.SetSizeDelta({0.0f, size.y});
+    content.SetAnchoredPosition({0.0f, 0.0f});
     auto& layout = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 6.0f;
     layout.padding.top = 6;
@@ -250,6 +256,21 @@ void Replay(GameObject& root) {
         x += 100.0f;
     }
     screen.startSelectable = screen.playAndPauseButton.get();
+    // The recorder's status beside the badge, and the race's restart behind a yes/no window.
+    GameObject& status =
+        Panel(controls.gameObject(), "Recorder", {0, 1}, {0, 1}, {24, -76}, {260, 44});
+    auto& panel = status.AddComponent<VOXA::RecorderControlPanel>();
+    engine::RectTransform& lamp =
+        HudParts::Rect(status, "Lamp", {0, 0.5f}, {0, 0.5f}, {12, 0}, {18, 18});
+    panel.statusImage = lamp.gameObject().AddComponent<engine::Image>();
+    panel.statusText = Label(status, "Status", {0, 0.5f}, {0, 0.5f}, {40, 0}, {130, 36}, 20,
+                             TextAnchor::MiddleLeft, true);
+    panel.recordTimeText = Label(status, "Time", {1, 0.5f}, {1, 0.5f}, {-12, 0}, {90, 36}, 20,
+                                 TextAnchor::MiddleRight);
+    auto& restart = root.AddComponent<VOXA::SharedButton>();
+    restart.type = VOXA::SharedButton::ButtonType::Restart;
+    restart.button = MakeButton(controls.gameObject(), "RestartRace", "RESTART RACE", {1, 1},
+                                {-120, -40}, {200, 52}, 20);
 }
 
 void DemoHub(GameObject& root) {
@@ -484,6 +505,14 @@ void Pause(GameObject& root) {
     Label(root, "Paused", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {600, 80}, 64,
           TextAnchor::MiddleCenter, true)
         .SetText("PAUSED");
+    auto& replay = root.AddComponent<VOXA::SharedButton>();
+    replay.type = VOXA::SharedButton::ButtonType::WatchReplay;
+    replay.button =
+        MakeButton(root, "WatchReplay", "WATCH REPLAY", {0.5f, 0.5f}, {0, -50}, {280, 56});
+    GameObject& quitHolder = GameObject::CreateChild(root, "Quit");
+    auto& quit = quitHolder.AddComponent<VOXA::SharedButton>();
+    quit.type = VOXA::SharedButton::ButtonType::QuitApplication;
+    quit.button = MakeButton(root, "QuitButton", "QUIT", {0.5f, 0.5f}, {0, -120}, {280, 56});
     BackButton(root);
 }
 
@@ -518,6 +547,25 @@ void Profile(GameObject& root) {
     BackButton(root);
 }
 
+// The yes/no window, over every kit screen.
+void Modal(GameObject& root) {
+    ScreenCanvas(root);
+    root.GetComponent<engine::Canvas>()->SetSortingOrder(RaceScreens::kSortingOrder + 5);
+    Panel(root, "Shade", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720},
+          Color{0.0f, 0.0f, 0.0f, 0.55f})
+        .GetComponent<engine::Image>()
+        ->SetRaycastTarget(true);
+    GameObject& box = Panel(root, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 260},
+                            Color{0.08f, 0.09f, 0.13f, 0.97f});
+    auto& window = root.AddComponent<VOXA::ModalWindow>();
+    window.headerText = Label(box, "Header", {0.5f, 1}, {0.5f, 1}, {0, -16}, {520, 50}, 34,
+                              TextAnchor::MiddleCenter, true);
+    window.contentText = Label(box, "Message", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {520, 80}, 24,
+                               TextAnchor::MiddleCenter);
+    window.confirmButton = MakeButton(box, "Confirm", "Yes", {0.5f, 0}, {-120, 50}, {200, 56});
+    window.declineButton = MakeButton(box, "Decline", "No", {0.5f, 0}, {120, 50}, {200, 56});
+}
+
 }  // namespace
 
 std::shared_ptr<VOXA::UIScreenID> MakeID(const char* templatePath) {
@@ -530,6 +578,7 @@ std::shared_ptr<VOXA::UIScreenID> MakeID(const char* templatePath) {
 }
 
 void RegisterTemplates() {
+    engine::Resources::RegisterTemplate(kModalWindow, Modal);
     engine::Resources::RegisterTemplate(kReplayScreen, Replay);
     engine::Resources::RegisterTemplate(kDemoHubScreen, DemoHub);
     engine::Resources::RegisterTemplate(kTrackSelectScreen, TrackSelect);

@@ -1,9 +1,9 @@
 #pragma once
 // The racing kit's own front-end and replay screens as this game draws them, registered as
-// the templates their id assets name: the replay screen ("VOXA/UI/ReplayScreen"), the demo hub,
-// track and vehicle selection with the showroom, quick-race settings, the kit's settings,
-// rewards and pause screens, and the player's profile card. Each is a screen-space canvas over
-// the world, laid out on the 1280x720 reference like the race screens.
+// the templates their id assets name: the yes/no window, the replay screen
+// ("VOXA/UI/ReplayScreen"), the demo hub, track and vehicle selection with the showroom, quick-race
+// settings, the kit's settings, rewards and pause screens, and the player's profile card. Each is a
+// screen-space canvas over the world, laid out on the 1280x720 reference like the race screens.
 #include <memory>
 
 namespace VOXA {
@@ -12,6 +12,8 @@ struct UIScreenID;
 
 namespace game::KitScreens {
 
+// The yes/no window of the UI settings' window templates.
+inline constexpr const char* kModalWindow = "VOXA/UI/ModalWindow";
 inline constexpr const char* kReplayScreen = "VOXA/UI/ReplayScreen";
 inline constexpr const char* kDemoHubScreen = "VOXA/UI/DemoHubScreen";
 inline constexpr const char* kTrackSelectScreen = "VOXA/UI/TrackSelectScreen";

@@ -30,8 +30,10 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/RecorderManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindow.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceSettingsScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ReplayScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/SharedButton.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/TrackSelectScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenID.h"
@@ -372,6 +374,38 @@ TEST_F(KitScreens, TheReplayScreenDrivesARecordedRaceThroughEveryControl) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(VOXA::VOXACore::Instance()->UISettings().showNameplates,
               VOXA::SaveData::Instance().gameSettingsData.showNameplates);
+
+    // The race's restart, behind a yes/no window with "No" first: confirmed, the race is on the
+    // grid again and the replay over.
+    recorder.StartPlayback();
+    world().Step();
+    ASSERT_TRUE(screen->IsOpen());
+    const auto* restart = screen->gameObject().GetComponent<VOXA::SharedButton>();
+    ASSERT_NE(restart, nullptr);
+    Press(restart->button);
+    world().Step();
+    auto* window = engine::FindObjectOfType<VOXA::ModalWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->headerText->text(), "Restart");
+    window->confirmButton->onClick.Invoke();
+    world().Step(2);
+    EXPECT_FALSE(recorder.IsPlayback());
+    EXPECT_NE(show.race().Manager()->CurrentState(), VOXA::RaceState::PostRace);
+}
+
+TEST_F(KitScreens, WatchingTheReplayDoesNothingWhileTheRaceRuns) {
+    game::ShowcaseOptions options;
+    options.level = 0;
+    options.opponents = 1;
+    game::ShowcaseRace& show = game::ShowcaseRace::Build(options);
+    const VOXA::RaceManager* manager = show.race().Manager();
+    ASSERT_TRUE(world().StepUntil(
+        [&] { return manager->CurrentState() == VOXA::RaceState::Racing; }, 60 * 20));
+    world().Step(60);
+    auto& button = engine::GameObject::Create("Watch").AddComponent<VOXA::SharedButton>();
+    button.type = VOXA::SharedButton::ButtonType::WatchReplay;
+    button.Confirmed();
+    EXPECT_FALSE(VOXA::RecorderManager::Instance()->ReplayRecorder().IsPlayback());
 }
 
 }  // namespace

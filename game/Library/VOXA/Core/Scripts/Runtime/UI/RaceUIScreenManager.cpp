@@ -103,10 +103,6 @@ void RaceUIScreenManager::OnRaceDeInitialized() {
         manager->DestroyScreen(ui->preRaceScreen);
         manager->DestroyScreen(ui->raceScreen);
         manager->DestroyScreen(ui->postRaceScreen);
-        // Made with the race, so it goes with it too.
-        if (ui->replayScreeen) {
-            manager->DestroyScreen(ui->replayScreeen);
-        }
     }
     if (engine::GameObject* arrow = _arrowInstance.get()) {
         engine::Destroy(*arrow);
