@@ -34,6 +34,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/VehicleSelectScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Vehicle/VehicleDefinition.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,7 @@ void BuildShowroom(GameObject& root) {
 }  // namespace
 
 std::vector<std::string> KitDemo::DemoIds() {
-    return {kQuickRace, kSettings, kProfile, kRewards, kPause, kShowroom};
+    return {kQuickRace, kRaceEvents, kSettings, kProfile, kRewards, kPause, kShowroom};
 }
 
 KitDemo& KitDemo::Build(const ShowcaseOptions& race) {
@@ -97,6 +98,7 @@ KitDemo& KitDemo::Build(const ShowcaseOptions& race) {
     demo.tracks_ = KitScreens::MakeID(KitScreens::kTrackSelectScreen);
     demo.vehicles_ = KitScreens::MakeID(KitScreens::kVehicleSelectScreen);
     demo.raceSettings_ = KitScreens::MakeID(KitScreens::kRaceSettingsScreen);
+    demo.events_ = KitScreens::MakeID(KitScreens::kRaceEventScreen);
     demo.settings_ = KitScreens::MakeID(KitScreens::kSettingsScreen);
     demo.profile_ = KitScreens::MakeID(KitScreens::kProfileScreen);
     demo.rewards_ = KitScreens::MakeID(KitScreens::kRewardsScreen);
@@ -110,9 +112,10 @@ KitDemo& KitDemo::Build(const ShowcaseOptions& race) {
         const char* id;
         const char* name;
         bool showcase;
-    } entries[] = {{kQuickRace, "Quick race", false}, {kSettings, "Settings", false},
-                   {kProfile, "Profile", false},      {kRewards, "Race rewards", false},
-                   {kPause, "Pause screen", false},   {kShowroom, "Bike showroom", true}};
+    } entries[] = {{kQuickRace, "Quick race", false}, {kRaceEvents, "Race events", false},
+                   {kSettings, "Settings", false},    {kProfile, "Profile", false},
+                   {kRewards, "Race rewards", false}, {kPause, "Pause screen", false},
+                   {kShowroom, "Bike showroom", true}};
     for (const auto& entry : entries) {
         VOXA::DemoManager::DemoDefinition definition;
         definition.id = entry.id;
@@ -121,8 +124,8 @@ KitDemo& KitDemo::Build(const ShowcaseOptions& race) {
         definition.screen = demo.ScreenOf(entry.id);
         manager.demos.push_back(definition);
     }
-    for (const auto& id : {demo.tracks_, demo.vehicles_, demo.raceSettings_, demo.settings_,
-                           demo.profile_, demo.rewards_, demo.pause_, demo.hub_}) {
+    for (const auto& id : {demo.tracks_, demo.vehicles_, demo.raceSettings_, demo.events_,
+                           demo.settings_, demo.profile_, demo.rewards_, demo.pause_, demo.hub_}) {
         ui.CreateScreen(id, false);
     }
     demo.Wire();
@@ -152,6 +155,9 @@ KitDemo& KitDemo::Build(const ShowcaseOptions& race) {
 std::shared_ptr<VOXA::UIScreenID> KitDemo::ScreenOf(const std::string& id) const {
     if (id == kQuickRace) {
         return tracks_;
+    }
+    if (id == kRaceEvents) {
+        return events_;
     }
     if (id == kSettings) {
         return settings_;
@@ -255,6 +261,25 @@ void KitDemo::Keys() {
 void KitDemo::BeginRace() {
     ShowcaseOptions options = raceOptions_;
     options.session = started_;
+    const bool hasPlayer = std::any_of(started_->entrants.begin(), started_->entrants.end(),
+                                       [](const VOXA::RaceEntrant& e) { return e.isPlayer; });
+    if (!hasPlayer) {
+        // A race event names no riders: a copy of it (the event stays as it is) gets the
+        // player on the bike chosen last, or the catalogue's first.
+        auto copy = std::make_shared<VOXA::RaceSession>(*started_);
+        VOXA::RaceEntrant player;
+        player.isPlayer = true;
+        std::shared_ptr<VOXA::VehicleDefinition> vehicle =
+            VOXA::VOXACore::runtimeData.SelectedVehicle;
+        if (!vehicle && !VOXA::VOXACore::Instance()->ContentSettings().vehicles.empty()) {
+            vehicle = VOXA::VOXACore::Instance()->ContentSettings().vehicles.front();
+        }
+        if (vehicle) {
+            player.prefab = vehicle->prefab;
+        }
+        copy->entrants.push_back(player);
+        options.session = copy;
+    }
     options.laps = std::max(1, started_->lapCount);
     options.opponents = std::max(0, started_->opponentCount);
     race_ = ShowcaseRace::Build(options);

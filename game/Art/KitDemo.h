@@ -1,9 +1,10 @@
 #pragma once
 // The racing kit's demo hub as this game shows it (bikerace --kit-demo): the hub lists the
-// kit's front-end screens (quick race, settings, profile, rewards, pause, the showroom) and
-// opens each over itself, Escape going back. A quick race goes track, bike (on the showroom's
-// turntable, with its colour or livery) and race settings, then the session those screens
-// prepared is raced as every race is, on physical bikes (see ShowcaseRace). Up and Down move
+// kit's front-end screens (quick race, race events, settings, profile, rewards, pause, the
+// showroom) and opens each over itself, Escape going back. A quick race goes track, bike (on the
+// showroom's turntable, with its colour or livery) and race settings, then the session those
+// screens prepared is raced as every race is, on physical bikes (see ShowcaseRace); a race event is
+// raced the same way, on a copy of its session with the player's bike. Up and Down move
 // the selection, Enter presses it, Q and E change the hub's tab; the mouse clicks.
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ class KitDemo final : public engine::Behaviour {
 public:
     // The demo ids of the hub's entries.
     static constexpr const char* kQuickRace = "quick-race";
+    static constexpr const char* kRaceEvents = "race-events";
     static constexpr const char* kSettings = "settings";
     static constexpr const char* kProfile = "profile";
     static constexpr const char* kRewards = "rewards";
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<VOXA::UIScreenID> tracks_;
     std::shared_ptr<VOXA::UIScreenID> vehicles_;
     std::shared_ptr<VOXA::UIScreenID> raceSettings_;
+    std::shared_ptr<VOXA::UIScreenID> events_;
     std::shared_ptr<VOXA::UIScreenID> settings_;
     std::shared_ptr<VOXA::UIScreenID> profile_;
     std::shared_ptr<VOXA::UIScreenID> rewards_;

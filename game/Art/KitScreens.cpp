@@ -22,6 +22,7 @@
 #include "game/Art/RaceScreens.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Demo/DemoHubScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Extensions/UIExtensions.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/DigitalGauge.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/FPSReaderToggler.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/FPSText.h"
@@ -30,6 +31,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindow.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/PauseScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/PlayerStatsUI.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceEventScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceRewardsScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceSettingsScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RecorderControlPanel.h"
@@ -43,6 +45,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIScreenID.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UISelectionHandler.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/VehicleSelectScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/KitAssets.h"
 
 namespace game::KitScreens {
 namespace {
@@ -415,6 +418,42 @@ void RaceSettings(GameObject& root) {
     BackButton(root);
 }
 
+void RaceEvents(GameObject& root) {
+    ScreenCanvas(root);
+    auto& screen = root.AddComponent<VOXA::RaceEventScreen>();
+    Panel(root, "Backdrop", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720},
+          Color{0.03f, 0.04f, 0.07f, 0.85f});
+    Title(root, "RACE EVENTS");
+    for (const char* path : {"VOXA/Sessions/Campaign.json", "VOXA/Sessions/KnockOut.json"}) {
+        if (auto event = VOXA::KitAssets::Load<VOXA::RaceSession>(path)) {
+            screen.eventDefinitions.push_back(event);
+        }
+    }
+    screen.scrollView = List(root, "Events", {0.5f, 0.5f}, {0, -10}, {760, 500});
+    GameObject& entry = Panel(root, "EntryTemplate", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {740, 110},
+                              Color{0.12f, 0.14f, 0.2f, 0.95f});
+    auto* background = entry.GetComponent<engine::Image>();
+    background->SetRaycastTarget(true);
+    entry.AddComponent<engine::Button>().SetTargetGraphic(background);
+    auto& item = entry.AddComponent<VOXA::RaceEventEntry>();
+    item.nameText = Label(entry, "Name", {0, 1}, {0, 1}, {20, -10}, {520, 44}, 30,
+                          TextAnchor::MiddleLeft, true);
+    item.descriptionText =
+        Label(entry, "Description", {0, 0}, {0, 0}, {20, 10}, {560, 50}, 18, TextAnchor::UpperLeft);
+    item.bestPositionText = Label(entry, "Best", {1, 0.5f}, {1, 0.5f}, {-20, 0}, {140, 50}, 34,
+                                  TextAnchor::MiddleRight, true);
+    engine::RectTransform& trophy =
+        HudParts::Rect(entry, "Trophy", {1, 0.5f}, {1, 0.5f}, {-170, 0}, {40, 40});
+    item.trophy = trophy.gameObject().AddComponent<engine::Image>();
+    engine::Text& lock = Label(entry, "Locked", {1, 1}, {1, 1}, {-20, -8}, {120, 28}, 18,
+                               TextAnchor::MiddleRight, true);
+    lock.SetText("LOCKED");
+    item.locked = lock.gameObject();
+    entry.SetActive(false);
+    screen.entryPrefab = entry;
+    BackButton(root);
+}
+
 void Settings(GameObject& root) {
     ScreenCanvas(root);
     auto& screen = root.AddComponent<VOXA::SettingsScreen>();
@@ -585,6 +624,7 @@ void RegisterTemplates() {
     engine::Resources::RegisterTemplate(kVehicleSelectScreen, VehicleSelect);
     engine::Resources::RegisterTemplate(kRaceSettingsScreen, RaceSettings);
     engine::Resources::RegisterTemplate(kSettingsScreen, Settings);
+    engine::Resources::RegisterTemplate(kRaceEventScreen, RaceEvents);
     engine::Resources::RegisterTemplate(kRewardsScreen, Rewards);
     engine::Resources::RegisterTemplate(kPauseScreen, Pause);
     engine::Resources::RegisterTemplate(kProfileScreen, Profile);

@@ -19,6 +19,7 @@ inline constexpr const char* kDemoHubScreen = "VOXA/UI/DemoHubScreen";
 inline constexpr const char* kTrackSelectScreen = "VOXA/UI/TrackSelectScreen";
 inline constexpr const char* kVehicleSelectScreen = "VOXA/UI/VehicleSelectScreen";
 inline constexpr const char* kRaceSettingsScreen = "VOXA/UI/RaceSettingsScreen";
+inline constexpr const char* kRaceEventScreen = "VOXA/UI/RaceEventScreen";
 inline constexpr const char* kSettingsScreen = "VOXA/UI/SettingsScreen";
 inline constexpr const char* kRewardsScreen = "VOXA/UI/RaceRewardsScreen";
 inline constexpr const char* kPauseScreen = "VOXA/UI/PauseScreen";

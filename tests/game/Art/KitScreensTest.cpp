@@ -31,6 +31,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Replay/ReplayRecorder.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Save/SaveData.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindow.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceEventScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceSettingsScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ReplayScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/SharedButton.h"
@@ -256,6 +257,28 @@ TEST_F(KitScreens, TheQuickRaceRacesThePreparedSessionOnPhysicalBikes) {
             << "racer " << i;
     }
     EXPECT_EQ(Open(), "RaceScreen") << "the race's own screen, no menu screen over it";
+}
+
+TEST_F(KitScreens, ARaceEventIsRacedOnACopyWithThePlayersBikeAndTheEventStaysAsItWas) {
+    demo_ = &game::KitDemo::Build();
+    demo_->Open(game::KitDemo::kRaceEvents);
+    world().Step(3);
+    auto* events = dynamic_cast<VOXA::RaceEventScreen*>(demo_->OpenScreen());
+    ASSERT_NE(events, nullptr) << Open();
+    ASSERT_EQ(events->Entries().size(), 2u);
+    VOXA::RaceEventEntry& first = *events->Entries().front();
+    const std::shared_ptr<VOXA::RaceSession> event = first.Event();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(first.nameText->text(), event->objectName);
+    const std::size_t entrants = event->entrants.size();
+    first.Select();
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedTrack, event->track);
+    ASSERT_TRUE(world().StepUntil([&] { return demo_->Race() != nullptr; }, 10));
+    EXPECT_EQ(event->entrants.size(), entrants) << "the shared event is not written";
+    const VOXA::Competitor* player = demo_->Race()->race().Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(player->gameObject().GetComponentInChildren<Mek::BikeController>(), nullptr);
+    EXPECT_EQ(demo_->Race()->racerCount(), event->opponentCount + 1);
 }
 
 // Presses a button of the replay screen.
