@@ -86,6 +86,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.ghost = true;
         } else if (argument == "--demo") {
             line.demo = true;
+        } else if (argument == "--kit-demo") {
+            line.kitDemo = true;
         } else if (argument == "--ride") {
             line.ride = true;
         } else if (argument == "--mode" && hasValue) {
@@ -162,6 +164,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (line.demo && line.race) {
         line.error = "--demo shows the vehicle package's demo scene: it does not go with --race";
     }
+    if (line.kitDemo && (line.race || line.demo || line.scene)) {
+        line.error =
+            "--kit-demo shows the racing kit's demo hub: it goes with none of --race, "
+            "--demo and --scene";
+    }
     if (line.headless && line.screenshot) {
         line.error = "--screenshot renders with OpenGL and cannot be headless";
     } else if (line.headless && line.gles) {
@@ -198,6 +205,9 @@ const char* UsageText() {
            "                    bike (in a window the player always rides it)\n"
            "  --demo            the vehicle package's demo scene: AI bikes on a loop and a\n"
            "                    character who walks to a bike (F gets on and off)\n"
+           "  --kit-demo        the racing kit's demo hub: its screens, the bike showroom and a\n"
+           "                    quick race (with --screenshot, FILE and FILE-<screen>.png for\n"
+           "                    the hub's screens)\n"
            "  --screenshot FILE render the frames in a hidden window and write the last as a PNG\n"
            "                    (works under xvfb-run without a display)\n"
            "  --scene NAME      headless or in a screenshot, a vehicle package scene instead of\n"

@@ -39,6 +39,8 @@ struct CommandLine {
     // --demo: the vehicle package's demo scene instead of the race (window, headless or
     // screenshot).
     bool demo = false;
+    // --kit-demo: the racing kit's demo hub with its front-end screens and quick race.
+    bool kitDemo = false;
     // --scene NAME: one of the vehicle package's own scenes ("crash", "tow", "dashboard")
     // instead of the race, headless or in a screenshot.
     std::optional<std::string> scene;

@@ -68,6 +68,9 @@ int RunHeadless(const CommandLine& options) {
     if (options.demo) {
         return RunHeadlessDemo(options);
     }
+    if (options.kitDemo) {
+        return RunHeadlessKitDemo(options);
+    }
     if (options.scene) {
         return RunPackageSceneHeadless(options);
     }

@@ -17,6 +17,12 @@ void BuildDemo();
 // The demo scene on the virtual clock with the null renderer, its state printed at the end.
 int RunHeadlessDemo(const CommandLine& options);
 
+// The racing kit's demo hub, built in the active scene; in a window, headless (every screen of
+// the hub opened and left, then a quick race, its state printed) or as screenshots.
+void BuildKitDemo(const CommandLine& options);
+int RunHeadlessKitDemo(const CommandLine& options);
+int RunKitDemoScreenshot(const CommandLine& options);
+
 int RunHeadless(const CommandLine& options);
 int RunWindowed(const CommandLine& options);
 int RunScreenshot(const CommandLine& options);

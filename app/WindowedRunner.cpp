@@ -52,6 +52,8 @@ int RunWindowed(const CommandLine& options) {
     // In a window the player rides.
     if (options.demo) {
         BuildDemo();
+    } else if (options.kitDemo) {
+        BuildKitDemo(options);
     } else {
         BuildShowcase(options, true);
         // The SDK and the game's services for the run; the player answers consent and closes ads.

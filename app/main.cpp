@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     }
     // The level templates built from content/circuits, as "Level/Level_{n}".
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    if (options.kitDemo && (options.screenshot || options.headless)) {
+        return options.screenshot ? app::RunKitDemoScreenshot(options)
+                                  : app::RunHeadlessKitDemo(options);
+    }
     if (options.screenshot) {
         return app::RunScreenshot(options);
     }

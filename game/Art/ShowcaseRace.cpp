@@ -21,6 +21,7 @@
 #include "game/Art/BikeLivery.h"
 #include "game/Art/BikeModel.h"
 #include "game/Art/GameSounds.h"
+#include "game/Art/KitScreens.h"
 #include "game/Art/LevelDressing.h"
 #include "game/Art/LooksMaterials.h"
 #include "game/Art/RaceCameras.h"
@@ -35,8 +36,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/KitCar/KitCars.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -122,6 +123,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     VOXA::VOXAEvents::OnEntityAdded.AddListener(show, &ShowcaseRace::OnEntityAdded);
     // The kit's race screens, there before the race is set up so that its start makes them.
     RaceScreens::RegisterTemplates();
+    KitScreens::RegisterTemplates();
     GameObject& screens = engine::GameObject::Create("Race Screens");
     screens.transform().SetParent(&root.transform());
     screens.AddComponent<engine::EventSystem>();
@@ -138,6 +140,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     race.playerRides = options.playerRides;
     race.ghost = options.ghost;
     race.vehicle = options.vehicle;
+    race.session = options.session;
     if (options.playerRides) {
         if (VOXA::VOXACore* core = VOXA::VOXACore::Instance()) {
             // The player's transmission is the kit's vehicle setting (the pause menu's choice).

@@ -3,8 +3,8 @@
 // core (see VOXA::HeadlessRace) on a level's track, the level dressed for the renderer (the
 // round test circuit, level 0, gets a generated road round its route), a generated bike and
 // rider on every racer the race manager spawned (painted by the spawner, dressed from the sheet
-// data, which the showcase loads when the game has not), the kit's race cameras on the player's racer
-// (see RaceCameras) and the kit's pre-race and race screens (see RaceScreens) with their
+// data, which the showcase loads when the game has not), the kit's race cameras on the player's
+// racer (see RaceCameras) and the kit's pre-race and race screens (see RaceScreens) with their
 // screen manager and the game's race-finish hook. When every racer is across the line the
 // results stand a few seconds and the race starts again from the grid. In a window: Tab or the
 // gamepad's South button follows the next racer, 1-8 picks one, Escape quits; the camera keys are
@@ -58,6 +58,8 @@ struct ShowcaseOptions {
     bool ghost = false;
     // The vehicle every racer drives (see VOXA::HeadlessRaceOptions::vehicle).
     std::string vehicle;
+    // A session the kit's quick-race settings prepared (see VOXA::HeadlessRaceOptions::session).
+    std::shared_ptr<const VOXA::RaceSession> session;
 };
 
 class ShowcaseRace final : public engine::Behaviour {

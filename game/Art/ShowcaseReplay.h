@@ -1,11 +1,12 @@
 #pragma once
-// The showcase's way into the race replay until the race interface's replay screen exists, and
-// through the same calls: once the player is across the line, V (a key the input definition leaves
-// free) plays the race back from its start with the trackside cameras (C cycles the views, as in
-// the race), ] and [ fast forward and rewind, M slow motion, Backspace pauses, . steps a frame, and
-// V again leaves it as the replay screen does (normal speed, slow motion off, the trackside cameras
-// kept while the race is set up). While it plays the showcase does not restart its race. The hint
-// says what to press.
+// The showcase's keys for the race replay, which the kit's replay screen shows and controls:
+// once the player is across the line, V (a key the input definition leaves free) plays the race
+// back from its start (the recorder opens the replay screen), and the keys press the screen's
+// buttons: ] and [ fast forward and rewind, M slow motion, Backspace pauses, . steps a frame,
+// Home restarts it, PageUp and PageDown the racer followed, H hides the
+// controls (C changes the view, as in the race), and V again leaves it through the screen's exit
+// (normal speed, slow motion off, the trackside cameras kept while the race is set up). While it
+// plays the showcase does not restart its race. The hint says what to press.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -13,7 +14,8 @@
 
 namespace VOXA {
 class ReplayRecorder;
-}
+class ReplayScreen;
+}  // namespace VOXA
 
 namespace game {
 
@@ -35,6 +37,8 @@ public:
 
 private:
     VOXA::ReplayRecorder* Recorder() const;
+    // The replay screen while it is open.
+    static VOXA::ReplayScreen* Screen();
 
     engine::Ref<ShowcaseRace> race_;
 };

@@ -27,6 +27,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceUIScreenManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -253,7 +254,14 @@ TEST_F(RaceScreensTest, TheRaceScreensGoWithTheRaceAndAnUnpauseThenOpensNothing)
     VOXA::PauseManager::Instance()->Pause();
     VOXA::PauseManager::Instance()->Unpause();
     world().Step();
-    EXPECT_EQ(Screens().ScreenCount(), 0);
+    // Only the replay screen stays registered (the next race reuses it), closed; the unpause
+    // made nothing.
+    const auto& replayId = VOXA::VOXACore::Instance()->UISettings().replayScreeen;
+    ASSERT_NE(replayId, nullptr);
+    EXPECT_EQ(Screens().ScreenCount(), 1);
+    ASSERT_NE(Screens().FindScreen(*replayId), nullptr);
+    EXPECT_FALSE(Screens().FindScreen(*replayId)->IsOpen());
+    EXPECT_EQ(OpenScreens(), 0);
 }
 
 }  // namespace

@@ -162,22 +162,43 @@ Track* MakeTrack(const HeadlessRaceOptions& options, engine::GameObject& host, s
     return made.track;
 }
 
+// The prepared session's player entrant, on its physical bike (ridden when the player rides).
+void PreparedPlayer(const RaceSession& session, bool playerRides, RaceEntrant& player) {
+    for (const RaceEntrant& entrant : session.entrants) {
+        if (entrant.isPlayer) {
+            player = entrant;
+            break;
+        }
+    }
+    player.isPlayer = true;
+    if (playerRides && !player.prefab.path.empty()) {
+        player.prefab = PrefabReference(HeadlessRace::kRiddenPrefix + player.prefab.path);
+    }
+}
+
 // What the game-flow service writes into the shared session from the level: laps, the
 // player's entrant on the selected bike, the opponent count with automatic filling.
 std::shared_ptr<RaceSession> FillSession(const HeadlessRaceOptions& options, const VOXACore& core) {
     const auto stored = KitAssets::Load<RaceSession>(
         options.drift ? kDriftSession
                       : (options.mode == ModeType::KnockOut ? kKnockOutSession : kCampaignSession));
-    auto session =
-        stored ? std::make_shared<RaceSession>(*stored) : std::make_shared<RaceSession>();
-    session->modeType = options.mode;
+    auto session = options.session ? std::make_shared<RaceSession>(*options.session)
+                   : stored        ? std::make_shared<RaceSession>(*stored)
+                                   : std::make_shared<RaceSession>();
     session->lapCount = options.laps;
     session->opponentCount = options.opponents;
+    RaceEntrant player;
+    player.isPlayer = true;
+    if (options.session) {
+        PreparedPlayer(*session, options.playerRides, player);
+        session->entrants.clear();
+        session->entrants.push_back(player);
+        return session;
+    }
+    session->modeType = options.mode;
     session->autoPopulateOpponents = true;
     session->opponentClass = OpponentClassOptions::All;
     session->entrants.clear();
-    RaceEntrant player;
-    player.isPlayer = true;
     for (const auto& vehicle : core.ContentSettings().vehicles) {
         if (vehicle && vehicle->prefab) {
             player.prefab = vehicle->prefab;

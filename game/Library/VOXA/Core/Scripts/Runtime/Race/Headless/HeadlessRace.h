@@ -60,6 +60,10 @@ struct HeadlessRaceOptions {
     // The vehicle every racer drives: empty for the catalogue's bikes, kVehicleKitCar for the
     // racing kit's own car (the AI drives it through the same vehicle interface).
     std::string vehicle;
+    // A session prepared by the kit's quick-race settings: raced (as a copy) in place of the
+    // mode's session, with its rules, opponents' class and rewards (laps and opponents are the
+    // options' own); its player entrant's vehicle is the player's (ridden when playerRides).
+    std::shared_ptr<const RaceSession> session;
 };
 
 inline constexpr const char* kVehicleKitCar = "kitcar";
