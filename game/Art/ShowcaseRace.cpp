@@ -23,6 +23,7 @@
 #include "game/Art/GameSounds.h"
 #include "game/Art/LevelDressing.h"
 #include "game/Art/LooksMaterials.h"
+#include "game/Art/MinimapView.h"
 #include "game/Art/RaceCameras.h"
 #include "game/Art/RaceScreens.h"
 #include "game/Art/RacerBike.h"
@@ -35,8 +36,8 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/RaceHelper.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/KitCar/KitCars.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Interfaces/GameServices.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
@@ -129,6 +130,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     screens.AddComponent<VOXA::UIManager>();
     screens.AddComponent<VOXA::ModalWindowManager>();
     screens.AddComponent<VOXA::RaceUIScreenManager>();
+    // Before the racers spawn, so each gets its blip.
+    MinimapView::Build(root);
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
