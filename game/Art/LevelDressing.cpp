@@ -77,6 +77,7 @@ struct SurfaceMaterials {
     std::shared_ptr<Material> asphalt = std::make_shared<Material>("Lit", "Level Asphalt");
     std::shared_ptr<Material> painted = std::make_shared<Material>("Lit", "Level Kerbs and Walls");
     std::shared_ptr<Material> verge = std::make_shared<Material>("Lit", "Level Verges");
+    std::shared_ptr<Material> minimap = std::make_shared<Material>("Emissive", "Minimap Road");
 
     SurfaceMaterials() {
         // The level's meshes carry their colours; the materials add grain and shine.
@@ -84,6 +85,8 @@ struct SurfaceMaterials {
         asphalt->SetFloat(engine::ShaderID::Glossiness(), 0.15f);
         painted->SetFloat(engine::ShaderID::Glossiness(), 0.2f);
         verge->SetFloat(engine::ShaderID::Glossiness(), 0.05f);
+        minimap->SetColor(engine::Color{0.8f, 0.8f, 0.78f, 1.0f});
+        minimap->SetColor("_EmissionColor", engine::Color{0.8f, 0.8f, 0.78f, 1.0f});
     }
     const std::shared_ptr<Material>& For(const std::string& surface) const {
         if (surface == "Road") {
@@ -121,17 +124,18 @@ std::shared_ptr<const CentreLine> DressLevel(GameObject& level, const LevelTempl
             continue;
         }
         GameObject& object = surface->gameObject();
-        if (object.layer() == LevelLayers::kMiniMap) {
-            continue;  // the minimap's camera will draw that one
-        }
-        const bool castsShadows = surface->mesh->name == "Barriers";
+        // The minimap's copy is seen only by the minimap's camera, flat and bright.
+        const bool minimap = object.layer() == LevelLayers::kMiniMap;
+        const bool castsShadows = !minimap && surface->mesh->name == "Barriers";
         int index = 0;
         for (auto& mesh : CutIntoAreas(*surface->mesh)) {
             GameObject& area =
                 GameObject::Create(surface->mesh->name + " " + std::to_string(++index));
             area.transform().SetParent(&object.transform(), false);
+            area.SetLayer(object.layer());
             area.AddComponent<engine::MeshFilter>(std::move(mesh));
-            area.AddComponent<engine::MeshRenderer>(materials.For(surface->mesh->name))
+            area.AddComponent<engine::MeshRenderer>(minimap ? materials.minimap
+                                                            : materials.For(surface->mesh->name))
                 .SetShadowCastingMode(castsShadows ? engine::ShadowCastingMode::On
                                                    : engine::ShadowCastingMode::Off);
         }

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Texture.h"
+#include "game/Art/RearView.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraPerspectiveTarget.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Camera/CameraSpeedEffects.h"
@@ -134,7 +135,7 @@ VOXA::CameraManager& RaceCameras::Build(GameObject& root, engine::Camera& mainCa
     rearCamera.SetFarClipPlane(600.0f);
     rearCamera.SetCullingMask(mainCamera.cullingMask());
     auto& reverse = rear.AddComponent<VOXA::ReverseCamera>();
-    reverse.texture = std::make_shared<engine::RenderTexture>(256, 128);
+    reverse.texture = RearView::Texture();
     rearCamera.SetTargetTexture(reverse.texture);
 
     auto& manager = managerObject.AddComponent<VOXA::CameraManager>();

@@ -22,6 +22,9 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceFinishText.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceNotification.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/SessionTimerUI.h"
+#include "game/Scripts/Recommend/IdleSceneRecommendUI.h"
+#include "game/Scripts/UI/HintedRaceScreen.h"
 
 namespace game::RaceScreens {
 namespace {
@@ -107,9 +110,18 @@ void PreRace(GameObject& root) {
 
 void Race(GameObject& root) {
     ScreenCanvas(root);
-    auto& screen = root.AddComponent<VOXA::RaceScreen>();
+    // Before the screen, so that it is there when the screen's enable hands it the throttle.
+    root.AddComponent<IdleSceneRecommendUI>();
+    auto& screen = root.AddComponent<HintedRaceScreen>();
     screen.fadeDuration = 0.25f;
-    RaceHud::Build(root);
+    if (GameObject* throttle = RaceHud::Build(root)) {
+        screen.accelerationButtons.emplace_back(*throttle);
+    }
+    // Sessions with target scores show their board where the standings stand.
+    engine::RectTransform& targets =
+        HudParts::Rect(root, "TargetBoard", {1, 1}, {1, 1}, {-18, -112}, {300, 150});
+    screen.boardParent = targets.transform();
+    screen.targetScoreBoard = VOXA::PrefabReference(std::string(RaceHud::kTargetBoard));
     ShowcaseHud::Build(root);
     screen.pauseButton = MakeButton(root, "Pause", "II", {1, 1}, {1, 1}, {-18, -18}, {76, 76}, 34);
     GameObject& wrongway = Panel(root, "WrongWay", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {420, 90},
@@ -119,8 +131,10 @@ void Race(GameObject& root) {
         .SetText("WRONG WAY");
     screen.wrongwayContainer = wrongway;
     GameObject& clock = Panel(root, "SessionTime", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -18}, {220, 52});
-    Label(clock, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 44}, 30,
-          TextAnchor::MiddleCenter, true);
+    auto& timer = clock.AddComponent<VOXA::SessionTimerUI>();
+    timer.type = VOXA::SessionTimerType::SessionTime;
+    timer.text = Label(clock, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 44}, 30,
+                       TextAnchor::MiddleCenter, true);
     screen.sessionTimeContainer = clock;
 
     auto& race = root.AddComponent<VOXA::RaceNotification>();

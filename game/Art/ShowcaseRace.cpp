@@ -24,6 +24,7 @@
 #include "game/Art/KitScreens.h"
 #include "game/Art/LevelDressing.h"
 #include "game/Art/LooksMaterials.h"
+#include "game/Art/MinimapView.h"
 #include "game/Art/RaceCameras.h"
 #include "game/Art/RaceScreens.h"
 #include "game/Art/RacerBike.h"
@@ -131,6 +132,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
     screens.AddComponent<VOXA::UIManager>();
     screens.AddComponent<VOXA::ModalWindowManager>();
     screens.AddComponent<VOXA::RaceUIScreenManager>();
+    // Before the racers spawn, so each gets its blip.
+    MinimapView::Build(root);
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);

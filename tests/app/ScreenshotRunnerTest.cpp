@@ -119,8 +119,9 @@ TEST(ScreenshotRunner, MidRaceTheRaceScreenShowsThePauseButtonAndAToast) {
 }
 
 // Mid-race, the whole HUD on the followed racer: its card, the mini race board of four rows (the
-// followed racer's own row light, the three others dark) and the touch controls over the
-// world: the throttle button darkens what lies under it.
+// followed racer's own row light, the three others dark), the touch controls over the world
+// (the throttle button darkens what lies under it), the minimap with the road, the lap history
+// and the rear-view mirror.
 TEST(ScreenshotRunner, MidRaceTheHudShowsTheCardTheBoardAndTheTouchControls) {
     for (const Size& size : kSizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
@@ -151,6 +152,21 @@ TEST(ScreenshotRunner, MidRaceTheHudShowsTheCardTheBoardAndTheTouchControls) {
         EXPECT_LT(under.r + under.g + under.b + 60, beside.r + beside.g + beside.b);
         // The dashboard (230x112 in the bottom-right corner).
         EXPECT_TRUE(OnPanel(At(*image, size, 1.0, 0.0, -240, 24)));
+        // The minimap's frame (180x180 under the card) and in it the road seen from above,
+        // light on the map's dark ground.
+        EXPECT_TRUE(OnPanel(At(*image, size, 0.0, 1.0, 21, -150)));
+        int road = 0;
+        for (int y = -284; y <= -124; y += 2) {
+            for (int x = 26; x <= 190; x += 2) {
+                const engine::Color32 p = At(*image, size, 0.0, 1.0, x, y);
+                road += (p.r > 160 && p.g > 160 && p.b > 150) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(road, 0) << "the road on the minimap";
+        // The lap history (300x112 under the board) and, in the chase view, the rear-view
+        // mirror's frame (150x78, left of the reposition button).
+        EXPECT_TRUE(OnPanel(At(*image, size, 1.0, 1.0, -314, -258)));
+        EXPECT_TRUE(OnPanel(At(*image, size, 1.0, 1.0, -354, -57)));
     }
 }
 

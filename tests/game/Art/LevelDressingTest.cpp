@@ -38,13 +38,18 @@ TEST_F(LevelDressing, EverySurfaceIsDrawnInAreasThatTogetherHoldAllItsTriangles)
     int surfaces = 0;
     for (RoadSurface* surface : level.GetComponentsInChildren<RoadSurface>(true)) {
         int triangles = 0;
+        const bool minimap = surface->gameObject().layer() == LevelLayers::kMiniMap;
         for (auto* renderer :
              surface->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
             triangles +=
                 renderer->GetComponent<engine::MeshFilter>()->sharedMesh()->triangleCount();
+            // The minimap's copy is for the minimap's camera only, never the main cameras.
+            EXPECT_EQ(renderer->gameObject().layer() == LevelLayers::kMiniMap, minimap)
+                << surface->mesh->name;
         }
-        if (surface->gameObject().layer() == LevelLayers::kMiniMap) {
-            EXPECT_EQ(triangles, 0) << "the minimap's copy is not for the main cameras";
+        if (minimap) {
+            EXPECT_EQ(static_cast<std::size_t>(triangles) * 3, surface->mesh->triangles.size())
+                << "the minimap's copy";
             continue;
         }
         ++surfaces;

@@ -4,7 +4,9 @@
 // the player's finish closing every kit screen and, half a second later, paying the place's
 // reward into the profile and opening "ResultPopup" with the standings. The hook acts on the
 // player's racer while the camera follows another, lifts a pause the finish found, and an
-// unpause after the finish leaves the kit screens closed.
+// unpause after the finish leaves the kit screens closed. The race screen's HUD carries the
+// riding hints, the clocks, the lap history, the rear-view mirror and the minimap, the hints
+// bound to the followed racer and the idle hint on the throttle.
 #include "game/Art/RaceScreens.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +20,25 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RawImage.h"
+#include "game/Art/MinimapView.h"
 #include "game/Art/ShowcaseRace.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/DnfTimerUI.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/LapHistoryBoard.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapCamera.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/PreRaceScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceScreen.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceUIScreenManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/ReverseCameraUI.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/SessionTimerUI.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/UIManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
@@ -33,6 +46,12 @@
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 #include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scenes/ResultPopup/ResultPopup.h"
+#include "game/Scripts/Recommend/EntityBrakeUI.h"
+#include "game/Scripts/Recommend/EntityNitroUI.h"
+#include "game/Scripts/Recommend/EntityRecommendUI.h"
+#include "game/Scripts/Recommend/IdleSceneRecommendUI.h"
+#include "game/Scripts/UI/HintedRaceScreen.h"
+#include "game/Scripts/UI/NitrousButton.h"
 #include "game/Scripts/User/UserInfo.h"
 #include "support/KitWorld.h"
 
@@ -262,6 +281,63 @@ TEST_F(RaceScreensTest, TheRaceScreensGoWithTheRaceAndAnUnpauseThenOpensNothing)
     ASSERT_NE(Screens().FindScreen(*replayId), nullptr);
     EXPECT_FALSE(Screens().FindScreen(*replayId)->IsOpen());
     EXPECT_EQ(OpenScreens(), 0);
+}
+
+TEST_F(RaceScreensTest, TheRaceHudCarriesTheHintsClocksLapsMirrorAndMinimap) {
+    game::ShowcaseRace& show = Race();
+    const VOXA::RaceManager* manager = show.race().Manager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(world().StepUntil([&] { return manager->CurrentState() == RaceState::Racing; }));
+    world().Step(30);
+    auto* screen = dynamic_cast<HintedRaceScreen*>(RaceScreen());
+    ASSERT_NE(screen, nullptr);
+    const VOXA::Competitor* followed = show.followedRacer();
+    ASSERT_NE(followed, nullptr);
+    const VOXA::VOXAEntity* entity = followed->Entity();
+
+    // The hints, on the followed racer.
+    const auto* brake = engine::FindObjectOfType<EntityBrakeUI>();
+    const auto* nitro = engine::FindObjectOfType<EntityNitroUI>();
+    const auto* turn = engine::FindObjectOfType<EntityRecommendUI>();
+    ASSERT_TRUE(brake && nitro && turn);
+    EXPECT_EQ(brake->Entity(), entity);
+    EXPECT_EQ(nitro->Entity(), entity);
+    EXPECT_EQ(turn->Entity(), entity);
+    EXPECT_EQ(brake->brakeButton->gameObject().name(), "Brake");
+    EXPECT_EQ(nitro->nitroButton->transform().parent()->gameObject().name(), "NitroHolder");
+    EXPECT_NE(engine::FindObjectOfType<NitrousButton>(), nullptr);
+    // The idle hint points at the race screen's accelerate button.
+    const IdleSceneRecommendUI* idle = IdleSceneRecommendUI::Instance();
+    ASSERT_NE(idle, nullptr);
+    ASSERT_EQ(screen->accelerationButtons.size(), 1u);
+    EXPECT_EQ(idle->targetObject.get(), screen->accelerationButtons[0].get());
+    EXPECT_EQ(idle->targetObject->name(), "Throttle");
+
+    // The clocks, the laps and the mirror.
+    const auto timers = engine::FindObjectsOfType<VOXA::SessionTimerUI>(true);
+    ASSERT_EQ(timers.size(), 2u);
+    EXPECT_NE(engine::FindObjectOfType<VOXA::LapHistoryBoard>(), nullptr);
+    const auto* dnf = engine::FindObjectOfType<VOXA::DnfTimerUI>();
+    ASSERT_NE(dnf, nullptr);
+    EXPECT_FALSE(dnf->container->activeSelf());
+    EXPECT_NE(engine::FindObjectOfType<VOXA::ReverseCameraUI>(), nullptr);
+
+    // The minimap: a blip per racer, the camera over the followed one drawing the HUD's picture.
+    const VOXA::MinimapManager* minimap = VOXA::MinimapManager::Instance();
+    ASSERT_NE(minimap, nullptr);
+    for (const Competitor* racer : show.race().Racers()) {
+        EXPECT_NE(minimap->BlipOf(racer->transform()), nullptr) << racer->gameObject().name();
+    }
+    const auto* camera = engine::FindObjectOfType<VOXA::MinimapCamera>();
+    ASSERT_NE(camera, nullptr);
+    const auto view = engine::Resources::Load<engine::Sprite>(game::MinimapView::kViewSprite);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(camera->GetComponent<engine::Camera>()->targetTexture(), view->texture());
+    bool framed = false;
+    for (const engine::RawImage* image : engine::FindObjectsOfType<engine::RawImage>()) {
+        framed = framed || image->texture() == game::MinimapView::kViewSprite;
+    }
+    EXPECT_TRUE(framed);
 }
 
 }  // namespace

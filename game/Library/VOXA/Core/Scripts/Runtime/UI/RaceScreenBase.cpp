@@ -5,6 +5,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceBoard.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/TargetScoreBoard.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXAUISettings.h"
 
@@ -39,7 +40,13 @@ void RaceScreenBase::SetUpBoard() {
     const RaceSession* session = race->Session();
     if (session != nullptr && session->UseTargetScores()) {
         if (const engine::GameObject* board = targetScoreBoard.Get()) {
-            _raceBoard = engine::Instantiate(*board, boardParent.get());
+            engine::InstantiateOptions options;
+            options.parent = boardParent.get();
+            options.worldPositionStays = false;
+            _raceBoard = engine::Instantiate(*board, options);
+            if (TargetScoreBoard* made = _raceBoard->GetComponent<TargetScoreBoard>()) {
+                made->Initialize();
+            }
         }
         return;
     }

@@ -301,7 +301,7 @@ void ReadFrom(const engine::Json& json, VOXAUISettings& settings) {
     ReadInto(json, "opponentMinimapBlip", settings.opponentMinimapBlip);
     ReadInto(json, "dnfString", settings.dnfString);
     ReadInto(json, "currencyFormat", settings.currencyFormat);
-    ReadPrefabList(json, "targetScoreIcons", settings.targetScoreIcons);
+    ReadInto(json, "targetScoreIcons", settings.targetScoreIcons);
 }
 
 void ReadFrom(const engine::Json& json, VOXAAudioSettings& settings) {

@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/DisplayFormats.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Helper/Units.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/TargetScoreIcon.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/DataAsset.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/PrefabReference.h"
 
@@ -48,7 +49,7 @@ struct VOXAUISettings : DataAsset {
     std::string opponentMinimapBlip = "opponent";
     std::string dnfString = "DNF";
     std::string currencyFormat = "Cr {0}";
-    std::vector<PrefabReference> targetScoreIcons;
+    std::vector<TargetScoreIcon> targetScoreIcons;
 };
 
 void ReadFrom(const engine::Json& json, VOXAUISettings& settings);

@@ -1,7 +1,8 @@
 // Minimap blips: what CreateBlip makes for each blip name (none without settings or for an
 // unknown name, else the named blip's looks, case ignored), blips made from the blip template
 // and put on the minimap layer, and how a blip keeps to its racer: position and heading after
-// each frame, flat whatever the racer's lean, gone with the racer.
+// each frame, flat whatever the racer's lean, gone with the racer. One blip per target: a second
+// request is refused, and a racer leaving the race (or a marked object going) takes its blip.
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapManager.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapBlipFollower.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/MinimapMarker.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/MinimapSettings.h"
 #include "support/KitWorld.h"
 
@@ -76,7 +84,10 @@ TEST_F(MinimapManagerTest, ABlipIsMadeOnlyForANamedBlipOfTheSettings) {
         SCOPED_TRACE(c.label);
         hub.generalSettings->minimapSettings = c.withSettings ? settings : nullptr;
         const int before = BlipCount();
-        engine::GameObject* blip = Blip(c.name);
+        // A racer of its own per case: a target keeps its first blip.
+        engine::GameObject& rider = engine::GameObject::Create(c.label);
+        rider.transform().SetPosition(target.transform().position());
+        engine::GameObject* blip = manager.CreateBlip(c.name, rider.transform());
         if (!c.look) {
             EXPECT_EQ(blip, nullptr);
             EXPECT_EQ(BlipCount(), before);
@@ -97,7 +108,7 @@ TEST_F(MinimapManagerTest, ABlipIsMadeOnlyForANamedBlipOfTheSettings) {
         EXPECT_EQ(canvas->renderSortingOrder(), c.look->sortOrder);
         EXPECT_EQ(blip->layer(), 0);
         // On its racer from the start, not a frame late.
-        ExpectNear(blip->transform().position(), target.transform().position());
+        ExpectNear(blip->transform().position(), rider.transform().position());
     }
     EXPECT_TRUE(kit.world.Logged("The blip \"ghost\" was not found!"));
 }
@@ -169,6 +180,73 @@ TEST_F(MinimapManagerTest, ABlipTemplateIsCopiedAndEveryPartGoesOnTheMinimapLaye
     // The template itself is left as it was.
     EXPECT_EQ(icon.GetComponent<engine::Image>()->sprite(), "ui/blips/template");
     EXPECT_EQ(prefab.layer(), 0);
+}
+
+TEST_F(MinimapManagerTest, ATargetKeepsItsFirstBlipAndLosesItWhenItLeaves) {
+    const engine::Ref<engine::GameObject> first(Blip("player"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Blip("opponent"), nullptr) << "a second request for the same target";
+    EXPECT_EQ(manager.BlipOf(target.transform()), first.get());
+    EXPECT_EQ(BlipCount(), 1);
+
+    // A racer that leaves the race takes its blip; the others keep theirs.
+    engine::GameObject& racer = engine::GameObject::Create("Racer");
+    auto& entity = racer.AddComponent<VOXA::VOXAEntity>();
+    const engine::Ref<engine::GameObject> racerBlip(
+        manager.CreateBlip("opponent", racer.transform()));
+    ASSERT_TRUE(racerBlip);
+    VOXA::VOXAEvents::OnEntityRemoved.Invoke(entity);
+    EXPECT_EQ(manager.BlipOf(racer.transform()), nullptr);
+    Step();
+    EXPECT_FALSE(racerBlip);
+    EXPECT_TRUE(first);
+    // Its place is free again.
+    EXPECT_NE(manager.CreateBlip("opponent", racer.transform()), nullptr);
+
+    manager.RemoveBlip(target.transform());
+    manager.RemoveBlip(target.transform());  // nothing left to remove
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(BlipCount(), 1);
+}
+
+TEST_F(MinimapManagerTest, AMarkedObjectShowsFromItsStartUntilItIsDestroyed) {
+    engine::GameObject& pickup = engine::GameObject::Create("Pickup");
+    pickup.AddComponent<VOXA::MinimapMarker>().blipName = "opponent";
+    EXPECT_EQ(BlipCount(), 0);
+    Step();
+    ASSERT_NE(manager.BlipOf(pickup.transform()), nullptr);
+    EXPECT_EQ(manager.BlipOf(pickup.transform())->name(), "Blip [opponent]");
+    engine::Destroy(pickup);
+    Step(2);
+    EXPECT_EQ(BlipCount(), 0);
+}
+
+TEST_F(MinimapManagerTest, ATemplateWithASpriteRendererDrawsTheBlipAsAFlatSprite) {
+    engine::Resources::Register<engine::Sprite>("ui/blips/arrow", [] {
+        return engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8, false));
+    });
+    engine::GameObject& prefab = engine::GameObject::CreateTemplate("SpriteBlip");
+    engine::GameObject& picture = engine::GameObject::CreateTemplate("Picture");
+    picture.transform().SetParent(&prefab.transform(), false);
+    picture.AddComponent<engine::SpriteRenderer>();
+    settings->blipPrefab = VOXA::PrefabReference(prefab);
+    hub.generalSettings->minimapLayerIndex.layerIndex = 9;
+
+    engine::GameObject* blip = Blip("player");
+    ASSERT_NE(blip, nullptr);
+    const auto* renderer = blip->GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_NE(renderer->sprite(), nullptr);
+    EXPECT_EQ(renderer->sprite(), engine::Resources::Load<engine::Sprite>("ui/blips/arrow"));
+    EXPECT_EQ(renderer->color(), kPlayer.color);
+    EXPECT_EQ(renderer->sortingOrder(), kPlayer.sortOrder);
+    EXPECT_EQ(renderer->transform().localScale(), engine::Vector3(24.0f, 24.0f, 0.0f));
+    EXPECT_EQ(renderer->gameObject().layer(), 9);
+    // No canvas picture besides it.
+    EXPECT_EQ(blip->GetComponentInChildren<engine::Image>(true), nullptr);
+    EXPECT_EQ(blip->GetComponent<engine::Canvas>(), nullptr);
+    engine::Resources::Clear();
 }
 
 }  // namespace
