@@ -10,6 +10,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/TrackDefinition.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/ModalWindowManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceSettingsScreen.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/UI/TargetScoreIcon.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 
 namespace VOXA {
@@ -61,17 +62,12 @@ void RaceEventEntry::Refresh() {
                                : std::string());
     }
     if (engine::Image* image = trophy.get()) {
-        const VOXACore* core = VOXACore::Instance();
-        const auto* icons = core ? &core->UISettings().targetScoreIcons : nullptr;
-        const engine::GameObject* marker =
-            icons && best > 0 && best <= static_cast<int>(icons->size())
-                ? (*icons)[static_cast<std::size_t>(best - 1)].Get()
-                : nullptr;
-        const engine::Image* picture = marker ? marker->GetComponent<engine::Image>() : nullptr;
-        image->SetEnabled(picture != nullptr);
-        if (picture != nullptr) {
-            image->SetSprite(picture->sprite());
-            image->SetColor(picture->color());
+        // The trophy of the best place: the target-score icon of that place.
+        const TargetScoreIcon* icon = best > 0 ? TargetScoreIcon::GetIcon(best - 1) : nullptr;
+        image->SetEnabled(icon != nullptr && !icon->icon.empty());
+        if (icon != nullptr && !icon->icon.empty()) {
+            image->SetSprite(icon->icon);
+            image->SetColor(icon->color);
         }
     }
 }
