@@ -5,8 +5,8 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
-#include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Art/GarageArt.h"
+#include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
 
