@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     // The level templates built from content/circuits, as "Level/Level_{n}".
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
-    // The garage stage with its display bikes, and the home and garage screens.
+    // The garage stage's display bikes and the menu music.
     game::RegisterGarage();
     if (options.screenshot) {
         return app::RunScreenshot(options);
