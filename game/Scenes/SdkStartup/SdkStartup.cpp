@@ -18,7 +18,6 @@
 #include "game/QuenloSDK/Scripts/SDKManager.h"
 #include "game/QuenloSDK/Scripts/SdkServices.h"
 #include "game/Scenes/AdsBreakPopup/AdsBreakPopup.h"
-#include "game/Scenes/HomeScene/MenuScreens.h"
 #include "game/Scenes/SdkStartup/ServiceOverlay.h"
 #include "game/Scripts/Analytics/AnalyticManager.h"
 #include "game/Scripts/Common/NT.h"
@@ -94,7 +93,6 @@ void Start(const Options& options) {
     if (!engine::SceneManager::HasScene(ScenePath::AdsBreakPopup)) {
         RegisterAdsBreakPopupScene();
     }
-    MenuScreens::Register();
     // A manager something already made (an event sent before start-up) is kept.
     if (CloudServicesManager::TryGetInstance() == nullptr) {
         Persistent("CloudServicesManager").AddComponent<CloudServicesManager>();

@@ -13,7 +13,7 @@
 #include "game/Scenes/GarageManager/GarageManager.h"
 #include "game/Scenes/GarageScene/BikeInfoPanel.h"
 #include "game/Scenes/GarageScene/RarityContainer.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/DataPersistence/UserData.h"
@@ -116,7 +116,7 @@ TEST_F(GarageSceneTest, TheButtonsFollowHowTheViewedBikeIsGot) {
             EXPECT_EQ(garage.idleTarget(), menu.Widget(ScenePath::GarageScene, c.idle)) << c.bike;
         }
         if (!c.price.empty()) {
-            EXPECT_EQ(MenuLayout::CaptionOf(*menu.Widget(ScenePath::GarageScene, "BtnBuy"))->text(),
+            EXPECT_EQ(ScreenLayout::CaptionOf(*menu.Widget(ScenePath::GarageScene, "BtnBuy"))->text(),
                       c.price);
         }
     }

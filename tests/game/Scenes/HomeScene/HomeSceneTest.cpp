@@ -81,7 +81,7 @@ TEST_F(HomeSceneTest, ButtonsOpenTheirScreensAndPopups) {
         {"BtnRace", ScenePath::ModeSelectionScene, nullptr},
         {"BtnShop", ScenePath::ShopScene, nullptr},
         {"BtnDailyReward", ScenePath::DailyRewardScene, nullptr},
-        {"BtnSettings", nullptr, ScenePath::SettingsPopup},
+        {"Setting", nullptr, ScenePath::SettingsPopup},  // the top bar's, on home
         {"BtnNoAds", nullptr, ScenePath::NoAdsBundlePopup},
     };
     for (const Case& c : cases) {
