@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "game/QuenloSDK/Scripts/QN_Data.h"
 #include "game/Scenes/GarageManager/GarageAnimController.h"
 #include "game/Scenes/GarageManager/GarageCamController.h"
@@ -264,6 +265,17 @@ TEST_F(HomeSceneTest, ComingBackHomeViewsTheCurrentBikeAgain) {
     EXPECT_EQ(GarageCamController::Instance().CurrentCameraMode(), CameraMode::Main);
     EXPECT_EQ(GarageAnimController::Instance()->garageState, GarageState::Both);
     EXPECT_EQ(UserInfo::Instance().garageOpenCount, 2);
+}
+
+TEST_F(HomeSceneTest, TheFreeCashButtonShowsItsAmountAndAFailedAdGivesNothing) {
+    CompleteTutorial(TutorialStepEnum::RaceButton);
+    menu.Open();
+    const engine::GameObject* label = menu.Widget(ScenePath::HomeScene, "CashLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "+300");
+    UserInfo::Instance().SetCash(100);
+    ASSERT_TRUE(menu.Press(ScenePath::HomeScene, "BtnAdRewardCash"));  // no ad can be had here
+    EXPECT_EQ(UserInfo::Instance().Cash(), 100);
 }
 
 }  // namespace
