@@ -1,0 +1,28 @@
+#pragma once
+// What the upgrade, customise and rider screens ask of the garage stage and the top overlay:
+// the stage's camera mode and visibility state, making the stage when none exists, the top
+// bar's title and the idle hint. Each call does nothing while its target is not there.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/Data/Model/UpgradeBikeType.h"
+
+namespace GarageStageLink {
+
+// The stage's camera for a stat of the upgrade screen.
+void SetupCameraMode(UpgradeBikeType stat);
+// The stage's camera of the skin screen and of the rider screen.
+void SetupSkinCamera();
+void SetupRacerCamera();
+// "UpdateGarageAnimState": the bike alone, or the rider alone.
+void PostOnlyBike();
+void PostOnlyRider();
+
+bool StageExists();
+// The stage from its resource "prefab/GarageManager", when registered.
+void MakeStage();
+
+void InitTopBar(const std::string& title);
+void PointIdleHint(engine::GameObject* target);
+
+}  // namespace GarageStageLink
