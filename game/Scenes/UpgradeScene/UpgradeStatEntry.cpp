@@ -124,10 +124,13 @@ void UpgradeStatEntry::UpdateUpgradeStatus() {
     const int next =
         data ? data->GetNextBikeSequenceBikeId(UserInfo::Instance().currentBikeID) : -1;
     const bool sequence = full && QuenloSDK::QN_Data::BikeUnlockSequence();
-    Show(upgradeMaxStatus, level >= kMaxUpgradeLevel && (!full || next == -1));
+    const bool offerNextBike = sequence && next != -1;
+    // The badge stands wherever the next-bike button does not: a full bike with the sequence
+    // switched off still shows its maximum, never an empty panel.
+    Show(upgradeMaxStatus, level >= kMaxUpgradeLevel && !offerNextBike);
     Show(powerRateGO, level < kMaxUpgradeLevel);
     ShowButton(upgradeButton, level < kMaxUpgradeLevel);
-    ShowButton(buyNewBikeButton, sequence && next != -1);
+    ShowButton(buyNewBikeButton, offerNextBike);
 }
 
 void UpgradeStatEntry::OnChangeUpgradeType(const NotificationData& data) {

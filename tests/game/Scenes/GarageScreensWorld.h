@@ -14,6 +14,7 @@
 #include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Common/UISounds.h"
+#include "game/Scripts/DataPersistence/DataPersistenceManager.h"
 #include "game/Scripts/User/UserInfo.h"
 #include "game/support/DataWorld.h"
 
@@ -49,6 +50,10 @@ public:
         data.LoadSheets(GarageSheets());
         // The data manager lives for the whole run, as in the game: screen loads keep it.
         engine::DontDestroyOnLoad(data.data().gameObject());
+        auto& store = engine::GameObject::Create("Persistence");
+        persistence = &store.AddComponent<DataPersistenceManager>();
+        persistence->useEncryption = false;
+        engine::DontDestroyOnLoad(store);
         RegisterPlaceholderScenes();  // the garage screens first, then stand-ins for the rest
         UISounds::Play = [this](const std::string& key) { sounds.push_back(key); };
         UISounds::ButtonClickSound = [] { return std::string("click"); };
@@ -95,6 +100,7 @@ public:
 
     game_test::DataWorld data;
     ZebSceneManager* nav = nullptr;
+    DataPersistenceManager* persistence = nullptr;  // not initialised: nothing read or saved yet
     std::vector<std::string> sounds;
 };
 

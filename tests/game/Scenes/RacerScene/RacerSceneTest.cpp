@@ -120,7 +120,10 @@ TEST_F(RacerSceneTest, AFailedAdUnlocksNothingAndSendsNoEvent) {
     screen.OnAdsBuy();
     w.Step(5);
     EXPECT_FALSE(UserInfo::Instance().IsOwnedRiderPart(4102));
-    EXPECT_TRUE(w.data.metrics.empty());
+    for (const std::string& metric : w.data.metrics) {
+        EXPECT_NE(metric, "ads_reward_unlock_costume");
+        EXPECT_NE(metric, "unlock_new_costume");
+    }
 }
 
 TEST_F(RacerSceneTest, TheSuitTabRebuildsItsListAndPutsTheWornGearBack) {

@@ -157,9 +157,10 @@ TEST_F(UpgradeSceneTest, AFullBikeOffersTheNextBikeOfTheSequenceOnlyWhenThereIsO
         bool sequenceOn;
         bool buyNew;
     };
-    const Case cases[] = {{1001, true, true}, {1001, false, false}, {1002, true, false}};
+    // 1003 is the last bike of the sequence.
+    const Case cases[] = {{1001, true, true}, {1001, false, false}, {1003, true, false}};
     UserInfo& profile = UserInfo::Instance();
-    profile.UnlockBike(*w.data.data().GetItemById<Data::Model::Bike>(1002), false);
+    profile.UnlockBike(*w.data.data().GetItemById<Data::Model::Bike>(1003), false);
     Screen();
     UpgradeStatEntry& panel = Panel();
     for (const Case& c : cases) {
