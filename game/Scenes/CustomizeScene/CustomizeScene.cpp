@@ -259,7 +259,6 @@ void CustomizeScene::OnUnlockSkin(const NotificationData& data) {
 
 void CustomizeScene::PointHint(engine::GameObject* target) {
     recommendTarget_ = target;
-    GarageStageLink::PointIdleHint(target);
 }
 
 void CustomizeScene::CheckRecommendUI(int skinId) {

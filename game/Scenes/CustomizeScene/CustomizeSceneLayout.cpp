@@ -2,13 +2,13 @@
 // with its price and the watch-ad button. The bike stands on the garage stage above.
 #include "engine/core/SceneManager.h"
 #include "game/Scenes/CustomizeScene/CustomizeScene.h"
-#include "game/Scenes/CustomizeScene/MenuLayout.h"
+#include "game/Scenes/CustomizeScene/GearLayout.h"
 #include "game/Scripts/Common/ScenePath.h"
 
 namespace {
 
 using engine::GameObject;
-using namespace MenuLayout;
+using namespace GearLayout;
 
 void BuildScene() {
     const SceneRoot scene = MakeSceneRoot(ScenePath::CustomizeScene);

@@ -1,11 +1,11 @@
 #include "game/Scenes/CustomizeScene/TileMarks.h"
 
 #include "engine/ui/LayoutElement.h"
-#include "game/Scenes/CustomizeScene/MenuLayout.h"
+#include "game/Scenes/CustomizeScene/GearLayout.h"
 #include "game/Scripts/Common/UIButton.h"
 
 TileMarks BuildTileTemplate(engine::GameObject& root, float size) {
-    using namespace MenuLayout;
+    using namespace GearLayout;
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta({size, size});
     auto& face = root.AddComponent<engine::Image>();

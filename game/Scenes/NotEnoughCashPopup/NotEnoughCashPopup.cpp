@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/Data/Model/RewardItem.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/CustomizeScene/MenuLayout.h"
+#include "game/Scenes/CustomizeScene/GearLayout.h"
 #include "game/Scripts/Common/Constants.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Common/UISounds.h"
@@ -68,7 +68,7 @@ void NotEnoughCashPopup::OnClose() {
 
 void NotEnoughCashPopup::RegisterScene() {
     engine::SceneManager::RegisterScene(ScenePath::NotEnoughCashPopup, [](engine::Scene&) {
-        using namespace MenuLayout;
+        using namespace GearLayout;
         const SceneRoot scene = MakeSceneRoot(ScenePath::NotEnoughCashPopup);
         engine::GameObject& panel =
             Box(*scene.canvas, "Panel", {0.3f, 0.25f}, {0.7f, 0.75f}, kPanel).gameObject();

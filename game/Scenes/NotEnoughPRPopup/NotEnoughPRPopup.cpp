@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/CustomizeScene/MenuLayout.h"
+#include "game/Scenes/CustomizeScene/GearLayout.h"
 #include "game/Scripts/Common/Constants.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Common/UISounds.h"
@@ -63,7 +63,7 @@ void NotEnoughPRPopup::OnPlayAnyway() {
 
 void NotEnoughPRPopup::RegisterScene() {
     engine::SceneManager::RegisterScene(ScenePath::NotEnoughPRPopup, [](engine::Scene&) {
-        using namespace MenuLayout;
+        using namespace GearLayout;
         const SceneRoot scene = MakeSceneRoot(ScenePath::NotEnoughPRPopup);
         engine::GameObject& panel =
             Box(*scene.canvas, "Panel", {0.28f, 0.22f}, {0.72f, 0.78f}, kPanel).gameObject();

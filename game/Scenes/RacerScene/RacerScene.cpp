@@ -107,7 +107,6 @@ void RacerScene::ReloadUI() {
         Show(watchAdBtn, false);
     } else {
         Show(watchAdBtn, QuenloSDK::QN_Data::AdsUnlockCostume());
-        GarageStageLink::PointIdleHint(watchAdBtn.get());
     }
     // Plain digits on this screen, without group separators.
     if (engine::Text* label = priceLabel.get()) {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "game/Scenes/CustomizeScene/MenuLayout.h"
+#include "game/Scenes/CustomizeScene/GearLayout.h"
 #include "game/Scenes/RacerScene/RacerScene.h"
 #include "game/Scenes/RacerScene/RiderPartEntry.h"
 #include "game/Scripts/Common/ScenePath.h"
@@ -14,7 +14,7 @@
 namespace {
 
 using engine::GameObject;
-using namespace MenuLayout;
+using namespace GearLayout;
 
 void MakeTabButton(GameObject& bar, const std::string& name, const std::string& caption,
                    const std::string& viewName, float left) {

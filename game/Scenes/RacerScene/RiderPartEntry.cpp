@@ -115,7 +115,6 @@ void RiderPartEntry::OnUnlockRiderPart(const NotificationData& data) {
 
 void RiderPartEntry::PointHint(engine::GameObject* target) {
     recommendTarget_ = target;
-    GarageStageLink::PointIdleHint(target);
 }
 
 void RiderPartEntry::CheckRecommendUI(const Data::Model::RiderPart* part) {

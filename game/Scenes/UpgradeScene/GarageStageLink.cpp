@@ -1,31 +1,70 @@
 #include "game/Scenes/UpgradeScene/GarageStageLink.h"
 
-#include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
+#include "game/Scenes/GarageManager/GarageAnimController.h"
+#include "game/Scenes/GarageManager/GarageCamController.h"
+#include "game/Scenes/GarageManager/GarageManager.h"
+#include "game/Scripts/Common/NT.h"
+#include "game/Scripts/Common/NotificationCenter.h"
 
 namespace GarageStageLink {
 
 namespace {
-constexpr const char* kStagePath = "prefab/GarageManager";
-}  // namespace
 
-void SetupCameraMode(UpgradeBikeType /*stat*/) {}
-void SetupSkinCamera() {}
-void SetupRacerCamera() {}
-void PostOnlyBike() {}
-void PostOnlyRider() {}
+using Mode = GarageCamController::CameraMode;
+using State = GarageAnimController::GarageState;
 
-bool StageExists() {
-    return false;
+void Camera(Mode mode) {
+    // A stage whose bike has not arrived yet keeps the mode and applies it when it does.
+    GarageCamController::Instance().SetupCameraMode(mode);
 }
 
-void MakeStage() {
-    if (const engine::GameObject* stage = engine::Resources::LoadTemplate(kStagePath)) {
-        engine::Instantiate(*stage, static_cast<engine::Transform*>(nullptr));
+void PostState(State state) {
+    NotificationCenter::Instance().Post(NT::UpdateGarageAnimState, {{"state", state}});
+}
+
+}  // namespace
+
+void SetupCameraMode(UpgradeBikeType stat) {
+    switch (stat) {
+        case UpgradeBikeType::MaxSpeed:
+            Camera(Mode::UpgradeSpeed);
+            return;
+        case UpgradeBikeType::Acceleration:
+            Camera(Mode::UpgradeAcceleration);
+            return;
+        case UpgradeBikeType::Handling:
+            Camera(Mode::UpgradeHandling);
+            return;
+        case UpgradeBikeType::Brake:
+            Camera(Mode::UpgradeBrake);
+            return;
     }
 }
 
+void SetupSkinCamera() {
+    Camera(Mode::Skin);
+}
+
+void SetupRacerCamera() {
+    Camera(Mode::Racer);
+}
+
+void PostOnlyBike() {
+    PostState(State::OnlyBike);
+}
+
+void PostOnlyRider() {
+    PostState(State::OnlyRider);
+}
+
+bool StageExists() {
+    return GarageManager::HasInstance();
+}
+
+void MakeStage() {
+    GarageManager::Init();
+}
+
 void InitTopBar(const std::string& /*title*/) {}
-void PointIdleHint(engine::GameObject* /*target*/) {}
 
 }  // namespace GarageStageLink

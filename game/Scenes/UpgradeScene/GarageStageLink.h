@@ -1,7 +1,7 @@
 #pragma once
 // What the upgrade, customise and rider screens ask of the garage stage and the top overlay:
-// the stage's camera mode and visibility state, making the stage when none exists, the top
-// bar's title and the idle hint. Each call does nothing while its target is not there.
+// the stage's camera mode and visibility state, making the stage when none exists, and the top
+// bar's title.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +23,5 @@ bool StageExists();
 void MakeStage();
 
 void InitTopBar(const std::string& title);
-void PointIdleHint(engine::GameObject* target);
 
 }  // namespace GarageStageLink

@@ -101,7 +101,6 @@ void UpgradeScene::OnModeSelection() {
 void UpgradeScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
     GarageStageLink::InitTopBar("Upgrade");
-    GarageStageLink::PointIdleHint(recomendObject.get());
     GarageStageLink::SetupCameraMode(UpgradeBikeType::MaxSpeed);
     GarageStageLink::PostOnlyBike();
     GameService::Instance().ShowPopUps();

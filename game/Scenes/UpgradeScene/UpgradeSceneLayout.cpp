@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/Scenes/CustomizeScene/MenuLayout.h"
+#include "game/Scenes/CustomizeScene/GearLayout.h"
 #include "game/Scenes/UpgradeScene/UpgradeScene.h"
 #include "game/Scenes/UpgradeScene/UpgradeStatEntry.h"
 #include "game/Scenes/UpgradeScene/UpgradeStatLevel.h"
@@ -21,7 +21,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using namespace MenuLayout;
+using namespace GearLayout;
 
 const std::array<const char*, 4> kCaptions = {"TOP SPEED", "ACCELERATION", "HANDLING", "BRAKE"};
 

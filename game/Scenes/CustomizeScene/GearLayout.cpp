@@ -1,4 +1,4 @@
-#include "game/Scenes/CustomizeScene/MenuLayout.h"
+#include "game/Scenes/CustomizeScene/GearLayout.h"
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebRoot.h"
 
-namespace MenuLayout {
+namespace GearLayout {
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -96,4 +96,4 @@ engine::ScrollRect& HorizontalList(GameObject& parent, const std::string& name,
     return scroll;
 }
 
-}  // namespace MenuLayout
+}  // namespace GearLayout

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Common/UIButton.h"
 
-namespace MenuLayout {
+namespace GearLayout {
 
 struct SceneRoot {
     engine::GameObject* root = nullptr;    // named as the scene, with its ZebRoot
@@ -51,4 +51,4 @@ inline const engine::Color kBlue{0.18f, 0.42f, 0.78f, 1.0f};
 inline const engine::Color kGrey{0.28f, 0.30f, 0.35f, 1.0f};
 inline const engine::Color kGold{1.0f, 0.78f, 0.25f, 1.0f};
 
-}  // namespace MenuLayout
+}  // namespace GearLayout
