@@ -8,7 +8,6 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
-#include "game/Art/GarageArt.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -57,8 +56,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // The garage stage with its display bikes, and the home and garage screens.
-    game::RegisterGarage();
     if (options.screenshot) {
         return app::RunScreenshot(options);
     }

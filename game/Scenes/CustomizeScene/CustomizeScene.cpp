@@ -99,11 +99,14 @@ void CustomizeScene::OnDisable() {
 
 void CustomizeScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
-    GarageStageLink::InitTopBar("Skin");
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Skin");
+    }
 }
 
 void CustomizeScene::RemapReferences(const engine::ObjectRemap& remap) {
     ZebController::RemapReferences(remap);
+    upbarParent = remap.Remap(upbarParent);
     skinScrollRect = remap.Remap(skinScrollRect);
     buyButton = remap.Remap(buyButton);
     watchAdBtn = remap.Remap(watchAdBtn);

@@ -14,6 +14,7 @@
 #include "game/Data/Model/BikeSkin.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
 #include "game/Scenes/CustomizeScene/SkinItem.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scripts/Common/IUITabContentDelegate.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/Common/UITabController.h"
@@ -21,6 +22,7 @@
 
 class CustomizeScene : public ZebController {
 public:
+    engine::Ref<UpBarParent> upbarParent;
     engine::Ref<engine::ScrollRect> skinScrollRect;
     engine::Ref<engine::GameObject> buyButton;
     engine::Ref<engine::GameObject> watchAdBtn;

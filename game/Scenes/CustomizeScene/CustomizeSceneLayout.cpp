@@ -12,9 +12,6 @@ using namespace GearLayout;
 
 void BuildScene() {
     const SceneRoot scene = MakeSceneRoot(ScenePath::CustomizeScene);
-    Label(*scene.canvas, "Title", {0.03f, 0.86f}, {0.4f, 0.96f}, 40, engine::TextAnchor::MiddleLeft,
-          "BIKE SKINS")
-        .SetFontStyle(engine::FontStyle::Bold);
     engine::ScrollRect& list =
         HorizontalList(*scene.canvas, "SkinList", {0.03f, 0.03f}, {0.72f, 0.25f});
     UIButton& buy =
@@ -30,6 +27,7 @@ void BuildScene() {
     controllerObject.SetActive(false);
     controllerObject.transform().SetParent(&scene.root->transform(), false);
     auto& screen = controllerObject.AddComponent<CustomizeScene>();
+    screen.upbarParent = UpBarParent::Build(*scene.canvas, "Skin");
     screen.skinScrollRect = list;
     screen.buyButton = buy.gameObject();
     screen.watchAdBtn = ads.gameObject();

@@ -85,11 +85,14 @@ void RacerScene::OnDisable() {
 
 void RacerScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
-    GarageStageLink::InitTopBar("Racer");
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Racer");
+    }
 }
 
 void RacerScene::RemapReferences(const engine::ObjectRemap& remap) {
     ZebController::RemapReferences(remap);
+    upbarParent = remap.Remap(upbarParent);
     buyButton = remap.Remap(buyButton);
     watchAdBtn = remap.Remap(watchAdBtn);
     priceLabel = remap.Remap(priceLabel);

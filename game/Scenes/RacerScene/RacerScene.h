@@ -9,12 +9,14 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Model/RiderPart.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scripts/Common/IUITabContentDelegate.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/Common/UITabController.h"
 
 class RacerScene : public ZebController {
 public:
+    engine::Ref<UpBarParent> upbarParent;
     engine::Ref<engine::GameObject> buyButton;
     engine::Ref<engine::GameObject> watchAdBtn;
     engine::Ref<engine::Text> priceLabel;

@@ -43,9 +43,6 @@ void MakeView(GameObject& container, const std::string& name, Data::Model::Rider
 
 void BuildScene() {
     const SceneRoot scene = MakeSceneRoot(ScenePath::RacerScene);
-    Label(*scene.canvas, "Title", {0.03f, 0.86f}, {0.4f, 0.96f}, 40, engine::TextAnchor::MiddleLeft,
-          "RIDER GEAR")
-        .SetFontStyle(engine::FontStyle::Bold);
     UIButton& buy =
         Button(*scene.canvas, "BuyButton", "BUY", {0.75f, 0.14f}, {0.97f, 0.25f}, kGreen);
     engine::Text& price = Label(buy.gameObject(), "Price", {0.0f, 0.0f}, {1.0f, 0.4f}, 20,
@@ -71,6 +68,7 @@ void BuildScene() {
     controllerObject.SetActive(false);
     controllerObject.transform().SetParent(&scene.root->transform(), false);
     auto& screen = controllerObject.AddComponent<RacerScene>();
+    screen.upbarParent = UpBarParent::Build(*scene.canvas, "Racer");
     screen.buyButton = buy.gameObject();
     screen.watchAdBtn = ads.gameObject();
     screen.priceLabel = price;

@@ -65,6 +65,4 @@ void MakeStage() {
     GarageManager::Init();
 }
 
-void InitTopBar(const std::string& /*title*/) {}
-
 }  // namespace GarageStageLink

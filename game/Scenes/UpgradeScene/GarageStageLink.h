@@ -1,7 +1,6 @@
 #pragma once
-// What the upgrade, customise and rider screens ask of the garage stage and the top overlay:
-// the stage's camera mode and visibility state, making the stage when none exists, and the top
-// bar's title.
+// What the upgrade, customise and rider screens ask of the garage stage: its camera mode and
+// visibility state, and making the stage when none exists.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -21,7 +20,5 @@ void PostOnlyRider();
 bool StageExists();
 // The stage from its resource "prefab/GarageManager", when registered.
 void MakeStage();
-
-void InitTopBar(const std::string& title);
 
 }  // namespace GarageStageLink

@@ -55,6 +55,7 @@ void UpgradeScene::OnFocus(bool isFocus) {
 
 void UpgradeScene::RemapReferences(const engine::ObjectRemap& remap) {
     ZebController::RemapReferences(remap);
+    upbarParent = remap.Remap(upbarParent);
     recomendObject = remap.Remap(recomendObject);
     for (auto& toggle : tabToggles) {
         toggle = remap.Remap(toggle);
@@ -100,7 +101,9 @@ void UpgradeScene::OnModeSelection() {
 
 void UpgradeScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
-    GarageStageLink::InitTopBar("Upgrade");
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Upgrade");
+    }
     GarageStageLink::SetupCameraMode(UpgradeBikeType::MaxSpeed);
     GarageStageLink::PostOnlyBike();
     GameService::Instance().ShowPopUps();

@@ -10,11 +10,13 @@
 #include "engine/ui/Toggle.h"
 #include "game/Data/Model/UpgradeBikeType.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/User/TutorialData.h"
 
 class UpgradeScene : public ZebController {
 public:
+    engine::Ref<UpBarParent> upbarParent;
     engine::Ref<engine::GameObject> recomendObject;
     // The four tab toggles in stat order, for the lesson's choose steps.
     std::array<engine::Ref<engine::Toggle>, 4> tabToggles;

@@ -125,6 +125,7 @@ void BuildScene() {
     GameObject& controllerObject = GameObject::Create("UpgradeScene");
     controllerObject.transform().SetParent(&scene.root->transform(), false);
     auto& screen = controllerObject.AddComponent<UpgradeScene>();
+    screen.upbarParent = UpBarParent::Build(*scene.canvas, "Upgrade");
     screen.recomendObject = next.gameObject();
     const engine::Ref<UpgradeScene> self(screen);
     for (std::size_t i = 0; i < made.size(); ++i) {
