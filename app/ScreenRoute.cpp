@@ -7,7 +7,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Core/GameService.h"
 #include "game/Scripts/Manager/DataManager.h"
@@ -115,16 +114,6 @@ void ScreenRoute::Take(Step& step) {
 void ScreenRoute::Update() {
     const ZebSceneManager* navigation = ZebSceneManager::Instance();
     if (navigation == nullptr || navigation->IsBusy()) {
-        return;
-    }
-    // A first launch shows the survey before home; the survey closes itself into home, but
-    // its stand-in (until the survey screen is built) would not: the route leaves it as the
-    // survey's own button does.
-    if (target_ != ScenePath::SurveyScene && Stands(ScenePath::SurveyScene) &&
-        dynamic_cast<PlaceholderSceneController*>(
-            navigation->GetController(ScenePath::SurveyScene)) != nullptr) {
-        engine::Time::SetTimeScale(1.0f);
-        ZebSceneManager::Instance()->Screen(ScenePath::HomeScene);
         return;
     }
     if (next_ >= steps_.size()) {

@@ -8,6 +8,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
 #include "game/Scenes/EntryScene/EntryScene.h"
 #include "game/Scenes/EntryScene/StandInHome.h"
+#include "game/Scenes/EntryScene/StandInSurvey.h"
 #include "game/Scenes/LoadDataScene/LoadDataScene.h"
 #include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scenes/ResultPopup/ResultPopup.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
         ResultPopup::RegisterScene();
     }
     StandInHome::RegisterScene();
+    StandInSurvey::RegisterScene();
     RegisterPlaceholderScenes();
 }
 
