@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/Scenes/GameScene/GameScene.h"
+#include "game/Scenes/ModeSelectionScene/IntroChallengePopup.h"
 #include "game/Scenes/ModeSelectionScene/ModeSelectionScene.h"
 #include "game/Scenes/RewardPopup/RewardPopupData.h"
 #include "game/Scenes/TopScene/TopScene.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     ModeSelectionScene::RegisterScene();
     TrackSelectionScene::RegisterScene();
     GameScene::RegisterScene();
+    IntroChallengePopup::RegisterScene();
 }
 
 void Install() {

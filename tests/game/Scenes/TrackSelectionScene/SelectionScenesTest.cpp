@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scenes/ModeSelectionScene/IntroChallengePopup.h"
 #include "game/Scenes/ModeSelectionScene/ModeSelectionScene.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Core/GameService.h"
@@ -55,6 +56,27 @@ TEST_F(SelectionScenesTest, TheChallengeOpensAtItsUnlockLevel) {
     EXPECT_EQ(f.toasts.size(), 1u);
     ASSERT_TRUE(GameService::Instance().levelSelected.has_value());
     EXPECT_GE(GameService::Instance().levelSelected->LevelIndex, 15);
+    EXPECT_TRUE(f.nav().IsCurrentScreen(ScenePath::GameScene));
+}
+
+TEST_F(SelectionScenesTest, TheChallengeIntroPopupClosesOrStartsTheChallenge) {
+    f.nav().PopUp(ScenePath::IntroChallengePopup);
+    f.StepSeconds(1.0);
+    auto* intro =
+        dynamic_cast<IntroChallengePopup*>(f.nav().GetController(ScenePath::IntroChallengePopup));
+    ASSERT_NE(intro, nullptr);
+    intro->closeButton->onClick.Invoke();
+    f.StepSeconds(1.0);
+    EXPECT_FALSE(f.nav().IsCurrentPopup(ScenePath::IntroChallengePopup));
+    EXPECT_FALSE(GameService::Instance().levelSelected.has_value());
+    // Its race button does not ask for the unlock level: the popup only shows once it is open.
+    UserInfo::Instance().level = 1;
+    f.nav().PopUp(ScenePath::IntroChallengePopup);
+    f.StepSeconds(1.0);
+    intro->challengeButton->onClick.Invoke();
+    f.StepSeconds(1.0);
+    EXPECT_FALSE(f.nav().IsCurrentPopup(ScenePath::IntroChallengePopup));
+    ASSERT_TRUE(GameService::Instance().levelSelected.has_value());
     EXPECT_TRUE(f.nav().IsCurrentScreen(ScenePath::GameScene));
 }
 
