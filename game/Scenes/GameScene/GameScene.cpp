@@ -238,6 +238,12 @@ void GameScene::ActiveSpeedLine(bool isShow) {
 }
 
 void GameScene::LoadMap() {
+    VOXA::RaceManager* race = VOXA::RaceManager::Instance();
+    if (race != nullptr && race->Initialized() && _currentLevelGO) {
+        // A race still set up on the level about to go would run on a track that is gone.
+        engine::Log::Warning("GameScene: the race on the previous level is torn down first");
+        race->DeInitializeRace();
+    }
     if (GameObject* previous = _currentLevelGO.get()) {
         engine::DestroyImmediate(*previous);
         _currentLevelGO.Reset();
@@ -275,7 +281,7 @@ void GameScene::LoadMap() {
     if (made.track != nullptr && session) {
         made.track->definition = session->track;
     }
-    if (VOXA::RaceManager* race = VOXA::RaceManager::Instance()) {
+    if (race != nullptr) {
         race->InitializeRace(session, made.track);
     }
     if (_curLevel->LevelIndex == kBrakeLessonLevelIndex &&

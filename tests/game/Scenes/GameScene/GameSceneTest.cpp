@@ -129,13 +129,17 @@ TEST_F(GameSceneTest, ARestartOnTheOpenScreenReplacesTheLevel) {
     GameScene& screen = Launch();
     f.StepUntil([&] { return !screen.IsLoading(); }, 6.0);
     const engine::Ref<engine::GameObject> first = *screen.CurrentLevelObject();
-    VOXA::RaceManager::Instance()->DeInitializeRace();
+    // The race on it still set up: it goes with its level.
     GameService::Instance().StartCampaign(*f.sheets().GetLevel(0), false);
     EXPECT_TRUE(screen.IsLoading());
     f.StepUntil([&] { return !screen.IsLoading(); }, 6.0);
     EXPECT_EQ(first.get(), nullptr);
     ASSERT_NE(screen.CurrentLevelObject(), nullptr);
+    EXPECT_TRUE(f.Logged("the race on the previous level is torn down first"));
     EXPECT_TRUE(VOXA::RaceManager::Instance()->Initialized());
+    EXPECT_TRUE(f.StepUntil(
+        [] { return VOXA::RaceManager::Instance()->CurrentState() == VOXA::RaceState::Racing; },
+        15.0));
 }
 
 TEST_F(GameSceneTest, TheSpeedLinesFollowThePlayersBike) {
