@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/ModeSelectionScene/SelectionWidgets.h"
+#include "game/Scenes/TrackSelectionScene/ActiveBorderTween.h"
 #include "game/Scenes/TutorialPopup/TutorialPopupData.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
@@ -204,6 +205,7 @@ void TrackSelectionScene::BuildScene() {
             tile.activeBorder = Panel(tileObject, "ActiveBorder", {0.0f, 0.0f}, {1.0f, 1.0f},
                                       engine::Color{1.0f, 0.8f, 0.25f, 0.35f})
                                     .gameObject();
+            tile.activeBorder->AddComponent<ActiveBorderTween>();
             tile.levelText = Label(tileObject, "Level", {0.0f, 0.7f}, {1.0f, 0.95f}, 30);
             tile.levelText->SetFontStyle(engine::FontStyle::Bold);
             tile.rewardText = Label(tileObject, "Reward", {0.0f, 0.45f}, {1.0f, 0.65f}, 26);

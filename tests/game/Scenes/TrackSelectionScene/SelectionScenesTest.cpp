@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Tween.h"
 #include "game/Scenes/ModeSelectionScene/IntroChallengePopup.h"
 #include "game/Scenes/ModeSelectionScene/ModeSelectionScene.h"
 #include "game/Scripts/Common/ScenePath.h"
@@ -106,6 +108,11 @@ TEST_F(SelectionScenesTest, TheFirstLevelIsOpenAndEveryOtherLocked) {
     EXPECT_EQ(Statuses(tracks), (std::vector<S>{S::Unlocked, S::Locked, S::Locked, S::Locked,
                                                 S::Locked, S::Locked, S::Locked, S::Locked}));
     EXPECT_FALSE(tracks.btnPrevious->interactable());
+    // The open tile's border pulses; the others' are hidden.
+    EXPECT_TRUE(tracks.list[0]->activeBorder->activeSelf());
+    EXPECT_TRUE(
+        engine::Tween::IsTweening(*tracks.list[0]->activeBorder->GetComponent<engine::Image>()));
+    EXPECT_FALSE(tracks.list[1]->activeBorder->activeSelf());
     // A locked tile answers with a toast and nothing starts.
     tracks.list[3]->OnClick();
     EXPECT_EQ(f.toasts, (std::vector<std::string>{TrackSelectionScene::kLevelLocked}));
