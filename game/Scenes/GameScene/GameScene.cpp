@@ -16,9 +16,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RaceStage.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
@@ -312,6 +315,16 @@ void GameScene::BuildScene() {
     GameObject& managers = GameObject::Create("RaceManager");
     managers.transform().SetParent(&root.transform(), false);
     VOXA::RaceStage::AddManagers(managers);
+    // The player's input and the race's pause, there before the racers are spawned: the spawner
+    // binds the player's bike to them. The start-up's persistent input manager serves when
+    // there is one.
+    GameObject& input = GameObject::Create("PlayerInput");
+    input.transform().SetParent(&root.transform(), false);
+    if (VOXA::InputManager::Instance() == nullptr) {
+        input.AddComponent<VOXA::InputManager>();
+    }
+    input.AddComponent<VOXA::PlayerVehicleInput>();
+    input.AddComponent<VOXA::PauseManager>();
     // The kit's race screens and the race-finish hook that opens the result popup.
     GameObject& screens = GameObject::Create("Race Screens");
     screens.transform().SetParent(&root.transform(), false);
