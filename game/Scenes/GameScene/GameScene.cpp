@@ -47,6 +47,9 @@ using engine::Vector2;
 
 constexpr int kBrakeLessonLevelIndex = 1;
 constexpr const char* kTutorialCollider = "prefab/TutorialCollider";
+// Background loading priorities: the level's load takes the frame, then the game has it back.
+constexpr int kLoadingPriorityHigh = 4;
+constexpr int kLoadingPriorityLow = 0;
 
 engine::Ref<GameScene>& Current() {
     static engine::Ref<GameScene> current;
@@ -257,13 +260,13 @@ void GameScene::LoadMap() {
     }
     engine::AudioListener::SetVolume(0.0f);
     StartCoroutine(RestoreSound());
-    engine::Application::SetBackgroundLoadingPriority(2);
+    engine::Application::SetBackgroundLoadingPriority(kLoadingPriorityHigh);
     // The racing bikes the spawner makes the racers from.
     VOXA::HeadlessRace::RegisterHeadlessVehicles();
     std::string error;
     GameObject* root = transform().parent() ? &transform().parent()->gameObject() : &gameObject();
     const MadeLevel made = MakeLevelObject(_curLevel->Prefab, {}, *root, true, error);
-    engine::Application::SetBackgroundLoadingPriority(0);
+    engine::Application::SetBackgroundLoadingPriority(kLoadingPriorityLow);
     if (made.level == nullptr) {
         engine::Log::Error("GameScene: the level \"" + _curLevel->Prefab +
                            "\" could not be loaded: " + error);
