@@ -9,6 +9,7 @@
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
 #include "game/Art/GarageArt.h"
+#include "game/Art/RaceLooks.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     Mek::B::RegisterSettings();
     // Every game service the racing kit and the vehicle package call, once for the run.
     GameServiceSet::Install();
+    // Races started from the menus are drawn as the showcase's.
+    game::RaceLooks::Install();
     if (options.race) {
         // Only the level raced is read, from its file: the others are only named.
         std::vector<int> available;
