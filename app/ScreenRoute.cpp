@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
+#include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Core/GameService.h"
 #include "game/Scripts/Manager/DataManager.h"
