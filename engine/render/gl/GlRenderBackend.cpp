@@ -813,7 +813,15 @@ void GlRenderBackend::DrawSky(const RenderView& view, RenderStats& stats) {
     SetBlend(BlendMode::Opaque);
     SetCull(CullMode::Off, false);
     SetDepthWrite(false);
-    const Matrix4x4 inverse = glm::inverse(view.projection * view.worldToCamera);
+    // Only the rays matter here. A mirror's oblique near plane tilts the depth row, and then
+    // the points at depths -1 and 1 of a pixel need not both lie ahead of the eye: a plain
+    // depth row keeps every ray pointing the way it looks.
+    Matrix4x4 projection = view.projection;
+    projection[0][2] = 0.0f;
+    projection[1][2] = 0.0f;
+    projection[2][2] = -3.0f;
+    projection[3][2] = -4.0f;
+    const Matrix4x4 inverse = glm::inverse(projection * view.worldToCamera);
     glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
     SetColor3(sky_.topColor, sky.GetColor(ShaderID::TopColor()));
     SetColor3(sky_.horizonColor, sky.GetColor(ShaderID::HorizonColor()));

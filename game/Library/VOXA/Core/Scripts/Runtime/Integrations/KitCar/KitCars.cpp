@@ -351,11 +351,21 @@ engine::GameObject& KitCars::AddMirrorPad(engine::GameObject& parent, const engi
     constexpr float kAhead = 10.0f;
     const engine::Vector3 forward = spot.forward();
     engine::Vector3 centre = spot.position() + forward * kAhead;
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(spot.position() + engine::Vector3(0.0f, 2.0f, 0.0f),
-                                 engine::Vec3::Down, hit, 10.0f)) {
+    // The ground under the spot, not the car standing on it: a mirror at roof or body height
+    // would reflect the cars into themselves.
+    float ground = 0.0f;
+    bool found = false;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+             spot.position() + engine::Vector3(0.0f, 2.0f, 0.0f), engine::Vec3::Down, 10.0f,
+             engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+        if (hit.rigidbody() == nullptr && (!found || hit.point.y > ground)) {
+            ground = hit.point.y;
+            found = true;
+        }
+    }
+    if (found) {
         // Just above the road and below the tyre marks' lift.
-        centre.y = hit.point.y + 0.01f;
+        centre.y = ground + 0.01f;
     }
     engine::GameObject& pad = engine::GameObject::CreateChild(parent, "Mirror Pad");
     // The layer a reflection never draws: the mirror must not hide what it mirrors.
