@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
+#include "game/Art/GarageArt.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     }
     // The level templates built from content/circuits, as "Level/Level_{n}".
     LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
+    // The garage stage with its display bikes, and the home and garage screens.
+    game::RegisterGarage();
     if (options.screenshot) {
         return app::RunScreenshot(options);
     }
