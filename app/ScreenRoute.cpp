@@ -127,6 +127,14 @@ void ScreenRoute::Update() {
         ZebSceneManager::Instance()->Screen(ScenePath::HomeScene);
         return;
     }
+    // A fresh profile's home opens the tutorial's first step by itself; its stand-in (until the
+    // tutorial is built) would wait for a tap forever: the route closes it.
+    if (target_ != ScenePath::TutorialPopup && Stands(ScenePath::TutorialPopup) &&
+        dynamic_cast<PlaceholderSceneController*>(
+            navigation->GetController(ScenePath::TutorialPopup)) != nullptr) {
+        ZebSceneManager::Instance()->ClosePopUp(ScenePath::TutorialPopup);
+        return;
+    }
     if (next_ >= steps_.size()) {
         return;
     }

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // The garage stage with its display bikes, and the home and garage screens.
+    // The garage stage's display bikes and the menu music.
     game::RegisterGarage();
     if (options.screenshot) {
         return app::RunScreenshot(options);

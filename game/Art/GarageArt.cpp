@@ -7,7 +7,6 @@
 #include "game/Art/GarageBikes.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Audio/SoundList.h"
 #include "game/Scenes/HomeScene/HomeScene.h"
-#include "game/Scenes/HomeScene/MenuScreens.h"
 
 namespace game {
 
@@ -21,7 +20,6 @@ void RegisterGarage() {
         }
         return list;
     });
-    MenuScreens::Register();
 }
 
 }  // namespace game

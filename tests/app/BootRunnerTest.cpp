@@ -154,7 +154,11 @@ TEST(BootRunner, TheLoadingScreenPictureShowsItsBackgroundAndBar) {
         Near(image->At(static_cast<int>(1280 * 0.1), static_cast<int>(720 * 0.145)), 18, 26, 41));
 }
 
-TEST(BootRunner, TheHomeScreenPictureShowsItsTopBarAndRaceButton) {
+std::string Rgb(const engine::Color32& p) {
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+}
+
+TEST(BootRunner, TheHomeScreenPictureShowsItsTopBarButtonsAndTheShowroom) {
     test::TempFolder folder;
     std::string skip;
     const auto image = Picture(folder / "home.png", "HomeScene", 60, skip);
@@ -162,11 +166,27 @@ TEST(BootRunner, TheHomeScreenPictureShowsItsTopBarAndRaceButton) {
         GTEST_SKIP() << skip;
     }
     ASSERT_TRUE(image);
-    // The race button in the middle and the settings button at the bar's right end (rows from
-    // the bottom).
-    EXPECT_TRUE(Near(image->At(640, 230), 41, 115, 217));
-    EXPECT_TRUE(Near(image->At(1132, 655), 41, 115, 217));
-    EXPECT_TRUE(Near(image->At(40, 400), 26, 36, 56));
+    // Rows from the bottom: the race button at the bottom right, the bar's settings button at
+    // its right end, the garage button on the left, and the showroom's lit floor under the bike.
+    EXPECT_TRUE(Near(image->At(1081, 86), 255, 158, 41)) << Rgb(image->At(1081, 86));
+    EXPECT_TRUE(Near(image->At(1132, 655), 41, 115, 217)) << Rgb(image->At(1132, 655));
+    EXPECT_TRUE(Near(image->At(60, 560), 33, 38, 51)) << Rgb(image->At(60, 560));
+    const engine::Color32 floor = image->At(640, 120);
+    EXPECT_GT(floor.b, 90) << "the floor, not the clear colour: " << Rgb(floor);
+}
+
+TEST(BootRunner, TheGaragePictureShowsTheBikeListTheInfoPanelAndTheRaceButton) {
+    test::TempFolder folder;
+    std::string skip;
+    const auto image = Picture(folder / "garage.png", "GarageScene", 60, skip);
+    if (!skip.empty()) {
+        GTEST_SKIP() << skip;
+    }
+    ASSERT_TRUE(image);
+    // The owned first bike is on view: its tile's border, the race button, the bar's back button.
+    EXPECT_TRUE(Near(image->At(1104, 72), 255, 158, 41)) << Rgb(image->At(1104, 72));
+    EXPECT_TRUE(Near(image->At(30, 560), 230, 142, 37)) << Rgb(image->At(30, 560));
+    EXPECT_TRUE(Near(image->At(70, 655), 41, 115, 217)) << Rgb(image->At(70, 655));
 }
 
 }  // namespace

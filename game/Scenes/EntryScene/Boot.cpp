@@ -7,7 +7,7 @@
 #include "engine/ui/PointerInputModule.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
 #include "game/Scenes/EntryScene/EntryScene.h"
-#include "game/Scenes/EntryScene/StandInHome.h"
+#include "game/Scenes/HomeScene/MenuScreens.h"
 #include "game/Scenes/LoadDataScene/LoadDataScene.h"
 #include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scenes/ResultPopup/ResultPopup.h"
@@ -24,7 +24,7 @@ void RegisterScenes() {
     if (!engine::SceneManager::HasScene(ScenePath::ResultPopup)) {
         ResultPopup::RegisterScene();
     }
-    StandInHome::RegisterScene();
+    MenuScreens::Register();
     RegisterPlaceholderScenes();
 }
 

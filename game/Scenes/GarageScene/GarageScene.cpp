@@ -11,6 +11,7 @@
 #include "game/QuenloSDK/Scripts/QN_Data.h"
 #include "game/Scenes/GarageManager/GarageAnimController.h"
 #include "game/Scenes/GarageManager/GarageCamController.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
@@ -87,7 +88,7 @@ void GarageScene::OnEnable() {
             NotificationCenter::UpdateDelegator::Of(*this, &GarageScene::OnBuyShopProduct));
     bus.Add(NT::UpdateSelectedBike,
             NotificationCenter::UpdateDelegator::Of(*this, &GarageScene::OnUpdateSelectedBike));
-    GarageCamController::Instance().SetupCameraMode(GarageCamController::CameraMode::Garage);
+    GarageCamController::Request(GarageCamController::CameraMode::Garage);
     UserInfo& profile = UserInfo::Instance();
     if (profile.isBuyNewBike) {
         const DataManager* data = DataManager::Instance();
@@ -116,6 +117,9 @@ void GarageScene::OnDisable() {
 
 void GarageScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Garage");
+    }
 }
 
 void GarageScene::InitList() {
@@ -365,6 +369,7 @@ void GarageScene::OnRacer() {
 
 void GarageScene::RemapReferences(const engine::ObjectRemap& remap) {
     ZebController::RemapReferences(remap);
+    upbarParent = remap.Remap(upbarParent);
     shopBikeScrollRect = remap.Remap(shopBikeScrollRect);
     raceButtonGO = remap.Remap(raceButtonGO);
     buyButtonGO = remap.Remap(buyButtonGO);

@@ -18,8 +18,11 @@
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
 #include "game/Scenes/GarageScene/BikeItemEntry.h"
 
+class UpBarParent;
+
 class GarageScene final : public ZebController {
 public:
+    engine::Ref<UpBarParent> upbarParent;
     engine::Ref<engine::ScrollRect> shopBikeScrollRect;
     engine::Ref<engine::GameObject> raceButtonGO;
     engine::Ref<engine::GameObject> buyButtonGO;

@@ -17,6 +17,7 @@
 #include "game/Scenes/GarageManager/GarageManager.h"
 #include "game/Scenes/HomeScene/DailyRewardDay.h"
 #include "game/Scenes/TopScene/TopScene.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scenes/TutorialPopup/TutorialPopupData.h"
 #include "game/Scripts/Common/Constants.h"
 #include "game/Scripts/Common/GlobalFunction.h"
@@ -80,11 +81,6 @@ void HomeScene::OnGarage() {
     AddScreen(ScenePath::GarageScene, "switch_scene2");
 }
 
-void HomeScene::OnSettings() {
-    UISounds::PlaySound("show_popup");
-    PopUp(ScenePath::SettingsPopup);
-}
-
 void HomeScene::OnNoAdsBundlePopup() {
     if (UserInfo::Instance().RemoveAds) {
         if (TopScene* top = TopScene::Instance()) {
@@ -132,6 +128,9 @@ void HomeScene::StartPlaylist() {
 
 void HomeScene::Start() {
     ZebController::Start();
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Home");
+    }
     CheckDailyReward({{"show", true}});
 }
 
@@ -152,7 +151,7 @@ void HomeScene::OnEnable() {
     if (VOXA::InputManager* input = VOXA::InputManager::Instance()) {
         input->SetInputMode(VOXA::InputMode::Replay);
     }
-    GarageCamController::Instance().SetupCameraMode(GarageCamController::CameraMode::Main);
+    GarageCamController::Request(GarageCamController::CameraMode::Main);
     if (!VOXA::VOXACore::runtimeData.SelectedVehicle) {
         profile.SetCurrentBike(profile.currentBikeID);
     }
@@ -209,6 +208,9 @@ void HomeScene::OnFocus(bool isFocus) {
 
 void HomeScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Home");
+    }
     ShowGarageState(GarageAnimController::GarageState::Both);
     CheckBeginnerBundle(false);
     CheckRatingPopup();
@@ -314,5 +316,6 @@ void HomeScene::OnBuyShopProduct() {
 void HomeScene::RemapReferences(const engine::ObjectRemap& remap) {
     ZebController::RemapReferences(remap);
     btnDailyReward = remap.Remap(btnDailyReward);
+    upbarParent = remap.Remap(upbarParent);
     recommendObject = remap.Remap(recommendObject);
 }

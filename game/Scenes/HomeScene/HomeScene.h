@@ -1,10 +1,10 @@
 #pragma once
 // "HomeScene", the bottom of the menus' screen stack: its buttons lead to the mode selection,
-// the garage, the shop, the daily rewards and the settings; it starts the menu music, keeps the
-// garage stage behind it (made when the home screen gains the focus and none exists), starts
-// the banner two seconds after it first wakes, re-checks connectivity and opens its automatic
-// popups when they are due (first tutorial step, rating, beginner bundle, daily rewards) through
-// the game-flow service's popup queue.
+// the garage, the shop and the daily rewards (its top bar to the settings); it starts the menu
+// music, keeps the garage stage behind it (made when the home screen gains the focus and none
+// exists), starts the banner two seconds after it first wakes, re-checks connectivity and opens its
+// automatic popups when they are due (first tutorial step, rating, beginner bundle, daily rewards)
+// through the game-flow service's popup queue.
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +14,7 @@
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
 
 class NotificationData;
+class UpBarParent;
 
 class HomeScene final : public ZebController {
 public:
@@ -25,6 +26,7 @@ public:
 
     std::shared_ptr<const VOXA::SoundList> playlist;
     engine::Ref<engine::GameObject> btnDailyReward;
+    engine::Ref<UpBarParent> upbarParent;
     engine::Ref<engine::GameObject> recommendObject;
     float elapsedTime = 0.0f;
 
@@ -33,7 +35,6 @@ public:
     void OnModeSelection();
     void OnShop();
     void OnGarage();
-    void OnSettings();
     void OnNoAdsBundlePopup();
     void OnBeginnerPopup();
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/QuenloSDK/Scripts/QN_Data.h"
 #include "game/Scenes/GarageManager/GarageAnimController.h"
 #include "game/Scenes/GarageManager/GarageCamController.h"
 #include "game/Scenes/GarageManager/GarageManager.h"
 #include "game/Scenes/GarageScene/BikeInfoPanel.h"
 #include "game/Scenes/GarageScene/RarityContainer.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/DataPersistence/UserData.h"
@@ -115,7 +116,7 @@ TEST_F(GarageSceneTest, TheButtonsFollowHowTheViewedBikeIsGot) {
             EXPECT_EQ(garage.idleTarget(), menu.Widget(ScenePath::GarageScene, c.idle)) << c.bike;
         }
         if (!c.price.empty()) {
-            EXPECT_EQ(MenuLayout::CaptionOf(*menu.Widget(ScenePath::GarageScene, "BtnBuy"))->text(),
+            EXPECT_EQ(ScreenLayout::CaptionOf(*menu.Widget(ScenePath::GarageScene, "BtnBuy"))->text(),
                       c.price);
         }
     }
@@ -148,6 +149,9 @@ TEST_F(GarageSceneTest, BuyingTakesTheCashAndMakesTheBikeCurrent) {
     EXPECT_EQ(profile.Cash(), 500);
     EXPECT_TRUE(profile.IsOwnedBike(1002));
     EXPECT_EQ(profile.currentBikeID, 1002);
+    // The next race rides it: the kit's selected vehicle is the bike's definition.
+    ASSERT_TRUE(VOXA::VOXACore::runtimeData.SelectedVehicle);
+    EXPECT_EQ(VOXA::VOXACore::runtimeData.SelectedVehicle->ID(), "bike_b");
     EXPECT_TRUE(menu.data.Posted("OnUnlockBike{bikeID=1002}"));
     EXPECT_FALSE(garage.itemsCache().at(1002)->lockedObject->activeSelf());
     EXPECT_EQ(Shown(), "BtnRace");

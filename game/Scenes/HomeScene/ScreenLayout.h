@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Common/UIButton.h"
 
-namespace MenuLayout {
+namespace ScreenLayout {
 
 inline const engine::Color kPanelColor{0.05f, 0.06f, 0.09f, 0.78f};
 inline const engine::Color kButtonColor{0.13f, 0.15f, 0.2f, 0.92f};
@@ -43,4 +43,4 @@ UIButton& Button(engine::GameObject& parent, const std::string& name, const std:
 // The caption of a button made by Button.
 engine::Text* CaptionOf(const engine::GameObject& button);
 
-}  // namespace MenuLayout
+}  // namespace ScreenLayout

@@ -1,4 +1,4 @@
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebRoot.h"
 
-namespace MenuLayout {
+namespace ScreenLayout {
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -72,4 +72,4 @@ engine::Text* CaptionOf(const GameObject& button) {
     return label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
 }
 
-}  // namespace MenuLayout
+}  // namespace ScreenLayout
