@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scripts/Common/Constants.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Common/TimeUtils.h"
@@ -17,7 +17,7 @@ void BeginnerBundlePopup::OnEnable() {
 }
 
 void BeginnerBundlePopup::BuildScene() {
-    const MenuLayout::Screen screen = MenuLayout::MakeScreen(ScenePath::BeginnerBundlePopup);
+    const ScreenLayout::Screen screen = ScreenLayout::MakeScreen(ScenePath::BeginnerBundlePopup);
     screen.root->SetActive(false);
     auto& popup = engine::GameObject::CreateChild(*screen.root, "Controller")
                       .AddComponent<BeginnerBundlePopup>();

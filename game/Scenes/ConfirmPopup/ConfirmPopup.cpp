@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 
 bool ConfirmPopup::Ask(const std::string& question, std::function<void(bool)> answer) {
     ZebSceneManager* navigation = ZebSceneManager::Instance();
@@ -78,24 +78,24 @@ void ConfirmPopup::RemapReferences(const engine::ObjectRemap& remap) {
 }
 
 void ConfirmPopup::BuildScene() {
-    const MenuLayout::Screen screen = MenuLayout::MakeScreen(kSceneName);
+    const ScreenLayout::Screen screen = ScreenLayout::MakeScreen(kSceneName);
     screen.root->SetActive(false);
     engine::GameObject& controllerObject =
         engine::GameObject::CreateChild(*screen.root, "Controller");
     auto& popup = controllerObject.AddComponent<ConfirmPopup>();
     const engine::Ref<ConfirmPopup> self(popup);
     engine::GameObject& panel =
-        MenuLayout::Panel(*screen.canvas, "Panel", {0.3f, 0.32f}, {0.7f, 0.68f}).gameObject();
+        ScreenLayout::Panel(*screen.canvas, "Panel", {0.3f, 0.32f}, {0.7f, 0.68f}).gameObject();
     popup.questionLabel =
-        MenuLayout::Label(panel, "Question", "", {0.05f, 0.42f}, {0.95f, 0.92f}, 28);
-    MenuLayout::Button(panel, "BtnYes", "YES", {0.55f, 0.08f}, {0.92f, 0.34f},
-                       MenuLayout::kAccentColor)
+        ScreenLayout::Label(panel, "Question", "", {0.05f, 0.42f}, {0.95f, 0.92f}, 28);
+    ScreenLayout::Button(panel, "BtnYes", "YES", {0.55f, 0.08f}, {0.92f, 0.34f},
+                         ScreenLayout::kAccentColor)
         .onClick.AddListener([self] {
             if (ConfirmPopup* target = self.get()) {
                 target->OnYes();
             }
         });
-    MenuLayout::Button(panel, "BtnNo", "NO", {0.08f, 0.08f}, {0.45f, 0.34f})
+    ScreenLayout::Button(panel, "BtnNo", "NO", {0.08f, 0.08f}, {0.45f, 0.34f})
         .onClick.AddListener([self] {
             if (ConfirmPopup* target = self.get()) {
                 target->OnNo();

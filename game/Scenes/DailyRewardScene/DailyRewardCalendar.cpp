@@ -67,7 +67,12 @@ DailyRewardInfo& ProfileInfo() {
 }
 
 int TodayIndex() {
-    return DailyRewardDay::DayIndexNow(ProfileInfo().startEventTime);
+    const double start = ProfileInfo().startEventTime;
+    // Not started by home yet: today is its first day, not day 20000 since 1970.
+    if (!(start > 0.0)) {
+        return 0;
+    }
+    return DailyRewardDay::DayIndexNow(start);
 }
 
 }  // namespace DailyRewardCalendar

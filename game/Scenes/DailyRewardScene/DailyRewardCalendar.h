@@ -21,7 +21,8 @@ int JumpIndex(const std::vector<const Data::Model::DailyReward*>& rows, const Da
 // otherwise); the profile's calendar records the day.
 std::vector<Data::Model::RewardItem> Claim(const Data::Model::DailyReward& row, bool isDouble,
                                            DailyRewardInfo& info, int dayIndex);
-// The profile's calendar (made when it has none) and today's day index on the game's clock.
+// The profile's calendar (made when it has none) and today's day index on the game's clock (0
+// while home has not started the calendar).
 DailyRewardInfo& ProfileInfo();
 int TodayIndex();
 

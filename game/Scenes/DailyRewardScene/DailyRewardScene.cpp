@@ -11,7 +11,7 @@
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/DailyRewardScene/DailyItem.h"
 #include "game/Scenes/DailyRewardScene/DailyRewardCalendar.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Manager/DataManager.h"
 
@@ -89,50 +89,50 @@ engine::GameObject& BuildCellTemplate() {
     cellRect.SetPivot({0.0f, 0.5f});
     cellRect.SetSizeDelta({DailyRewardScene::kCellSize - 20.0f, 0.0f});
     auto& item = cell.AddComponent<DailyItem>();
-    engine::RectTransform& body = MenuLayout::Panel(cell, "Body", {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::RectTransform& body = ScreenLayout::Panel(cell, "Body", {0.0f, 0.0f}, {1.0f, 1.0f});
     GameObject& plate = body.gameObject();
     item.animObj = &plate.transform();
     item.bg = *plate.GetComponent<engine::Image>();
-    item.titleLb = MenuLayout::Label(plate, "Title", "", {0.0f, 0.84f}, {1.0f, 0.98f}, 30);
-    item.descLb = MenuLayout::Label(plate, "Desc", "", {0.05f, 0.42f}, {0.95f, 0.72f}, 26);
+    item.titleLb = ScreenLayout::Label(plate, "Title", "", {0.0f, 0.84f}, {1.0f, 0.98f}, 30);
+    item.descLb = ScreenLayout::Label(plate, "Desc", "", {0.05f, 0.42f}, {0.95f, 0.72f}, 26);
     GameObject& rarity =
-        MenuLayout::Panel(plate, "Rarity", {0.2f, 0.74f}, {0.8f, 0.83f}).gameObject();
-    item.rarityLb = MenuLayout::Label(rarity, "RarityLb", "", {0.0f, 0.0f}, {1.0f, 1.0f}, 18);
+        ScreenLayout::Panel(plate, "Rarity", {0.2f, 0.74f}, {0.8f, 0.83f}).gameObject();
+    item.rarityLb = ScreenLayout::Label(rarity, "RarityLb", "", {0.0f, 0.0f}, {1.0f, 1.0f}, 18);
     item.iconCash =
-        MenuLayout::Label(plate, "IconCash", "$", {0.02f, 0.42f}, {0.14f, 0.6f}, 26).gameObject();
+        ScreenLayout::Label(plate, "IconCash", "$", {0.02f, 0.42f}, {0.14f, 0.6f}, 26).gameObject();
     item.lockObj =
-        MenuLayout::Label(plate, "Lock", "LOCKED", {0.0f, 0.06f}, {1.0f, 0.3f}, 24).gameObject();
+        ScreenLayout::Label(plate, "Lock", "LOCKED", {0.0f, 0.06f}, {1.0f, 0.3f}, 24).gameObject();
     item.receivedObj =
-        MenuLayout::Label(plate, "Received", "RECEIVED", {0.0f, 0.3f}, {1.0f, 0.42f}, 22)
+        ScreenLayout::Label(plate, "Received", "RECEIVED", {0.0f, 0.3f}, {1.0f, 0.42f}, 22)
             .gameObject();
-    GameObject& claim = MenuLayout::Area(plate, "Claim", {0.0f, 0.0f}, {1.0f, 0.4f}).gameObject();
+    GameObject& claim = ScreenLayout::Area(plate, "Claim", {0.0f, 0.0f}, {1.0f, 0.4f}).gameObject();
     item.claimObj = claim;
-    item.claimButton = MenuLayout::Button(claim, "BtnClaim", "CLAIM", {0.06f, 0.55f},
-                                          {0.94f, 0.95f}, MenuLayout::kAccentColor, 24);
+    item.claimButton = ScreenLayout::Button(claim, "BtnClaim", "CLAIM", {0.06f, 0.55f},
+                                            {0.94f, 0.95f}, ScreenLayout::kAccentColor, 24);
     item.x2Button =
-        MenuLayout::Button(claim, "BtnX2Claim", "AD x2", {0.06f, 0.06f}, {0.94f, 0.46f});
+        ScreenLayout::Button(claim, "BtnX2Claim", "AD x2", {0.06f, 0.06f}, {0.94f, 0.46f});
     item.completedObj =
-        MenuLayout::Area(plate, "Completed", {0.0f, 0.0f}, {1.0f, 0.05f}).gameObject();
+        ScreenLayout::Area(plate, "Completed", {0.0f, 0.0f}, {1.0f, 0.05f}).gameObject();
     return cell;
 }
 
 }  // namespace
 
 void DailyRewardScene::BuildScene() {
-    const MenuLayout::Screen screen = MenuLayout::MakeScreen(ScenePath::DailyRewardScene);
+    const ScreenLayout::Screen screen = ScreenLayout::MakeScreen(ScenePath::DailyRewardScene);
     engine::GameObject& canvas = *screen.canvas;
     screen.root->SetActive(false);
     engine::GameObject& controllerObject =
         engine::GameObject::CreateChild(*screen.root, "Controller");
     auto& controller = controllerObject.AddComponent<DailyRewardScene>();
 
-    MenuLayout::Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f});
-    MenuLayout::Label(canvas, "Title", "DAILY REWARDS", {0.0f, 0.84f}, {1.0f, 0.96f}, 44)
+    ScreenLayout::Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f});
+    ScreenLayout::Label(canvas, "Title", "DAILY REWARDS", {0.0f, 0.84f}, {1.0f, 0.96f}, 44)
         .SetFontStyle(engine::FontStyle::Bold);
-    engine::RectTransform& view = MenuLayout::Area(canvas, "List", {0.04f, 0.16f}, {0.96f, 0.8f});
+    engine::RectTransform& view = ScreenLayout::Area(canvas, "List", {0.04f, 0.16f}, {0.96f, 0.8f});
     view.gameObject().AddComponent<engine::RectMask2D>();
     engine::RectTransform& content =
-        MenuLayout::Area(view.gameObject(), "Content", {0.0f, 0.0f}, {0.0f, 1.0f});
+        ScreenLayout::Area(view.gameObject(), "Content", {0.0f, 0.0f}, {0.0f, 1.0f});
     content.SetPivot({0.0f, 0.5f});
     auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
     scroll.SetContent(&content);
@@ -145,7 +145,7 @@ void DailyRewardScene::BuildScene() {
     list.SetCellTemplate(&BuildCellTemplate());
     controller.listView = list;
 
-    MenuLayout::Button(canvas, "BtnBack", "BACK", {0.03f, 0.03f}, {0.17f, 0.12f})
+    ScreenLayout::Button(canvas, "BtnBack", "BACK", {0.03f, 0.03f}, {0.17f, 0.12f})
         .onClick.AddListener([] {
             if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
                 navigation->Close();

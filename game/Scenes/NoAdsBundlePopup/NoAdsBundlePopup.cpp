@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scripts/Common/ScenePath.h"
 
 NoAdsBundlePopup::NoAdsBundlePopup() : BundleOfferPopup(ScenePath::NoAdsBundlePopup) {}
 
 void NoAdsBundlePopup::BuildScene() {
-    const MenuLayout::Screen screen = MenuLayout::MakeScreen(ScenePath::NoAdsBundlePopup);
+    const ScreenLayout::Screen screen = ScreenLayout::MakeScreen(ScenePath::NoAdsBundlePopup);
     screen.root->SetActive(false);
     auto& popup = engine::GameObject::CreateChild(*screen.root, "Controller")
                       .AddComponent<NoAdsBundlePopup>();

@@ -12,7 +12,7 @@
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/QuenloSDK/Scripts/MediationManager.h"
 #include "game/Scenes/GarageManager/FreelookCamController.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scenes/SettingsPopup/SettingsVolumes.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Common/UISounds.h"
@@ -123,15 +123,15 @@ namespace {
 
 engine::Slider& VolumeSlider(engine::GameObject& parent, const std::string& name,
                              const std::string& caption, float top) {
-    MenuLayout::Label(parent, name + "Label", caption, {0.05f, top - 0.12f}, {0.35f, top}, 26,
-                      engine::TextAnchor::MiddleLeft);
+    ScreenLayout::Label(parent, name + "Label", caption, {0.05f, top - 0.12f}, {0.35f, top}, 26,
+                        engine::TextAnchor::MiddleLeft);
     engine::RectTransform& track =
-        MenuLayout::Panel(parent, name, {0.38f, top - 0.1f}, {0.95f, top - 0.02f},
-                          engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
+        ScreenLayout::Panel(parent, name, {0.38f, top - 0.1f}, {0.95f, top - 0.02f},
+                            engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
     engine::RectTransform& area =
-        MenuLayout::Area(track.gameObject(), "Fill Area", {0.0f, 0.0f}, {1.0f, 1.0f});
-    engine::RectTransform& fill = MenuLayout::Panel(area.gameObject(), "Fill", {0.0f, 0.0f},
-                                                    {1.0f, 1.0f}, MenuLayout::kAccentColor);
+        ScreenLayout::Area(track.gameObject(), "Fill Area", {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::RectTransform& fill = ScreenLayout::Panel(area.gameObject(), "Fill", {0.0f, 0.0f},
+                                                      {1.0f, 1.0f}, ScreenLayout::kAccentColor);
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.SetFillRect(&fill);
     slider.SetMinValue(0.0f);
@@ -142,40 +142,41 @@ engine::Slider& VolumeSlider(engine::GameObject& parent, const std::string& name
 }  // namespace
 
 void SettingsPopup::BuildScene() {
-    const MenuLayout::Screen screen = MenuLayout::MakeScreen(ScenePath::SettingsPopup);
+    const ScreenLayout::Screen screen = ScreenLayout::MakeScreen(ScenePath::SettingsPopup);
     screen.root->SetActive(false);
     auto& popup =
         engine::GameObject::CreateChild(*screen.root, "Controller").AddComponent<SettingsPopup>();
     const engine::Ref<SettingsPopup> self(popup);
     engine::GameObject& panel =
-        MenuLayout::Panel(*screen.canvas, "Panel", {0.25f, 0.15f}, {0.75f, 0.88f}).gameObject();
-    MenuLayout::Label(panel, "Title", "SETTINGS", {0.0f, 0.86f}, {1.0f, 0.98f}, 38)
+        ScreenLayout::Panel(*screen.canvas, "Panel", {0.25f, 0.15f}, {0.75f, 0.88f}).gameObject();
+    ScreenLayout::Label(panel, "Title", "SETTINGS", {0.0f, 0.86f}, {1.0f, 0.98f}, 38)
         .SetFontStyle(engine::FontStyle::Bold);
-    popup.version = MenuLayout::Label(panel, "Version", "", {0.05f, 0.02f}, {0.5f, 0.1f}, 18,
-                                      engine::TextAnchor::MiddleLeft);
+    popup.version = ScreenLayout::Label(panel, "Version", "", {0.05f, 0.02f}, {0.5f, 0.1f}, 18,
+                                        engine::TextAnchor::MiddleLeft);
     popup.music = VolumeSlider(panel, "Music", "MUSIC", 0.82f);
     popup.sound = VolumeSlider(panel, "Sound", "SOUND", 0.66f);
 
-    MenuLayout::Label(panel, "ControlsLabel", "CONTROLS", {0.05f, 0.4f}, {0.95f, 0.5f}, 26);
+    ScreenLayout::Label(panel, "ControlsLabel", "CONTROLS", {0.05f, 0.4f}, {0.95f, 0.5f}, 26);
     engine::GameObject& controls =
-        MenuLayout::Area(panel, "Controls", {0.05f, 0.22f}, {0.95f, 0.4f}).gameObject();
+        ScreenLayout::Area(panel, "Controls", {0.05f, 0.22f}, {0.95f, 0.4f}).gameObject();
     auto& group = controls.AddComponent<engine::ToggleGroup>();
     for (int type = 0; type < 3; ++type) {
         const float left = 0.34f * static_cast<float>(type);
         engine::RectTransform& rect =
-            MenuLayout::Panel(controls, kControlNames[type], {left, 0.0f}, {left + 0.31f, 1.0f},
-                              MenuLayout::kButtonColor);
-        engine::RectTransform& mark = MenuLayout::Panel(
-            rect.gameObject(), "Checkmark", {0.0f, 0.0f}, {1.0f, 0.12f}, MenuLayout::kAccentColor);
-        MenuLayout::Label(rect.gameObject(), "Label", kControlNames[type], {0.0f, 0.12f},
-                          {1.0f, 1.0f}, 24);
+            ScreenLayout::Panel(controls, kControlNames[type], {left, 0.0f}, {left + 0.31f, 1.0f},
+                                ScreenLayout::kButtonColor);
+        engine::RectTransform& mark =
+            ScreenLayout::Panel(rect.gameObject(), "Checkmark", {0.0f, 0.0f}, {1.0f, 0.12f},
+                                ScreenLayout::kAccentColor);
+        ScreenLayout::Label(rect.gameObject(), "Label", kControlNames[type], {0.0f, 0.12f},
+                            {1.0f, 1.0f}, 24);
         auto& toggle = rect.gameObject().AddComponent<engine::Toggle>();
         toggle.SetTargetGraphic(rect.gameObject().GetComponent<engine::Image>());
         toggle.SetGraphic(mark.gameObject().GetComponent<engine::Image>());
         toggle.SetGroup(&group);
         popup.controlToggles.push_back(toggle);
     }
-    MenuLayout::Button(panel, "BtnClose", "CLOSE", {0.6f, 0.02f}, {0.95f, 0.14f})
+    ScreenLayout::Button(panel, "BtnClose", "CLOSE", {0.6f, 0.02f}, {0.95f, 0.14f})
         .onClick.AddListener([self] {
             if (SettingsPopup* target = self.get()) {
                 target->OnClose();

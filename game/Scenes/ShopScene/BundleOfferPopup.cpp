@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scenes/ShopScene/ShopPurchase.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
@@ -72,14 +72,14 @@ void BundleOfferPopup::RemapReferences(const engine::ObjectRemap& remap) {
 void BundleOfferPopup::Layout(BundleOfferPopup& popup, engine::GameObject& canvas,
                               const std::string& title, int bundleId) {
     engine::GameObject& panel =
-        MenuLayout::Panel(canvas, "Panel", {0.3f, 0.15f}, {0.7f, 0.88f}).gameObject();
-    MenuLayout::Label(panel, "Title", title, {0.0f, 0.86f}, {1.0f, 0.98f}, 36)
+        ScreenLayout::Panel(canvas, "Panel", {0.3f, 0.15f}, {0.7f, 0.88f}).gameObject();
+    ScreenLayout::Label(panel, "Title", title, {0.0f, 0.86f}, {1.0f, 0.98f}, 36)
         .SetFontStyle(engine::FontStyle::Bold);
     engine::GameObject& slot =
-        MenuLayout::Area(panel, "Slot", {0.08f, 0.05f}, {0.92f, 0.84f}).gameObject();
+        ScreenLayout::Area(panel, "Slot", {0.08f, 0.05f}, {0.92f, 0.84f}).gameObject();
     popup.shopProductItem = ShopProductItem::Build(slot, "Tile", bundleId);
     const engine::Ref<BundleOfferPopup> self(popup);
-    MenuLayout::Button(panel, "BtnClose", "X", {0.88f, 0.9f}, {0.99f, 0.99f})
+    ScreenLayout::Button(panel, "BtnClose", "X", {0.88f, 0.9f}, {0.99f, 0.99f})
         .onClick.AddListener([self] {
             if (BundleOfferPopup* target = self.get()) {
                 target->OnClose();

@@ -4,7 +4,7 @@
 #include <utility>
 #include "engine/core/Instantiate.h"
 
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scenes/ShopScene/ShopPurchase.h"
 
 namespace {
@@ -94,23 +94,24 @@ void ShopProductItem::RemapReferences(const engine::ObjectRemap& remap) {
 ShopProductItem& ShopProductItem::Build(engine::GameObject& parent, const std::string& name,
                                         int itemId) {
     engine::GameObject& plate =
-        MenuLayout::Panel(parent, name, {0.0f, 0.0f}, {1.0f, 1.0f}).gameObject();
+        ScreenLayout::Panel(parent, name, {0.0f, 0.0f}, {1.0f, 1.0f}).gameObject();
     auto& tile = plate.AddComponent<ShopProductItem>();
     tile.itemId = itemId;
-    tile.nameLabel = MenuLayout::Label(plate, "Name", "", {0.0f, 0.8f}, {1.0f, 0.97f}, 24);
-    tile.cashRewardLabel = MenuLayout::Label(plate, "Cash", "", {0.0f, 0.55f}, {1.0f, 0.78f}, 34);
-    tile.cashRewardLabel->SetColor(MenuLayout::kAccentColor);
-    tile.discountLabel = MenuLayout::Label(plate, "Discount", "", {0.0f, 0.44f}, {0.5f, 0.55f}, 18);
+    tile.nameLabel = ScreenLayout::Label(plate, "Name", "", {0.0f, 0.8f}, {1.0f, 0.97f}, 24);
+    tile.cashRewardLabel = ScreenLayout::Label(plate, "Cash", "", {0.0f, 0.55f}, {1.0f, 0.78f}, 34);
+    tile.cashRewardLabel->SetColor(ScreenLayout::kAccentColor);
+    tile.discountLabel =
+        ScreenLayout::Label(plate, "Discount", "", {0.0f, 0.44f}, {0.5f, 0.55f}, 18);
     tile.fakePriceLabel =
-        MenuLayout::Label(plate, "FakePrice", "", {0.5f, 0.44f}, {1.0f, 0.55f}, 18);
-    UIButton& buy = MenuLayout::Button(plate, "BtnBuy", "", {0.1f, 0.06f}, {0.9f, 0.36f},
-                                       MenuLayout::kAccentColor, 28);
+        ScreenLayout::Label(plate, "FakePrice", "", {0.5f, 0.44f}, {1.0f, 0.55f}, 18);
+    UIButton& buy = ScreenLayout::Button(plate, "BtnBuy", "", {0.1f, 0.06f}, {0.9f, 0.36f},
+                                         ScreenLayout::kAccentColor, 28);
     tile.buyButton = buy;
-    tile.priceLabel = MenuLayout::CaptionOf(buy.gameObject());
-    engine::GameObject& mask = MenuLayout::Panel(plate, "SoldOut", {0.0f, 0.0f}, {1.0f, 1.0f},
-                                                 engine::Color{0.0f, 0.0f, 0.0f, 0.7f})
+    tile.priceLabel = ScreenLayout::CaptionOf(buy.gameObject());
+    engine::GameObject& mask = ScreenLayout::Panel(plate, "SoldOut", {0.0f, 0.0f}, {1.0f, 1.0f},
+                                                   engine::Color{0.0f, 0.0f, 0.0f, 0.7f})
                                    .gameObject();
-    MenuLayout::Label(mask, "Label", "SOLD OUT", {0.0f, 0.0f}, {1.0f, 1.0f}, 34)
+    ScreenLayout::Label(mask, "Label", "SOLD OUT", {0.0f, 0.0f}, {1.0f, 1.0f}, 34)
         .SetFontStyle(engine::FontStyle::Bold);
     mask.SetActive(false);
     tile.soldOutMask = mask;

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scenes/ShopScene/ShopPurchase.h"
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/ScenePath.h"
@@ -178,22 +178,22 @@ void ShopScene::RemapReferences(const engine::ObjectRemap& remap) {
 }
 
 void ShopScene::BuildScene() {
-    const MenuLayout::Screen screen = MenuLayout::MakeScreen(ScenePath::ShopScene);
+    const ScreenLayout::Screen screen = ScreenLayout::MakeScreen(ScenePath::ShopScene);
     engine::GameObject& canvas = *screen.canvas;
     screen.root->SetActive(false);
     engine::GameObject& controllerObject =
         engine::GameObject::CreateChild(*screen.root, "Controller");
     auto& shop = controllerObject.AddComponent<ShopScene>();
 
-    MenuLayout::Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f});
-    MenuLayout::Label(canvas, "Title", "SHOP", {0.0f, 0.86f}, {1.0f, 0.97f}, 44)
+    ScreenLayout::Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f});
+    ScreenLayout::Label(canvas, "Title", "SHOP", {0.0f, 0.86f}, {1.0f, 0.97f}, 44)
         .SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& view =
-        MenuLayout::Area(canvas, "Scroll", {0.02f, 0.15f}, {0.98f, 0.85f});
+        ScreenLayout::Area(canvas, "Scroll", {0.02f, 0.15f}, {0.98f, 0.85f});
     view.gameObject().AddComponent<engine::RectMask2D>();
     // Twice the view wide: the bundles, then the cash packs.
     engine::RectTransform& content =
-        MenuLayout::Area(view.gameObject(), "Content", {0.0f, 0.0f}, {2.0f, 1.0f});
+        ScreenLayout::Area(view.gameObject(), "Content", {0.0f, 0.0f}, {2.0f, 1.0f});
     content.SetPivot({0.0f, 0.5f});
     auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
     scroll.SetContent(&content);
@@ -203,19 +203,20 @@ void ShopScene::BuildScene() {
     shop.mainScrollRect = scroll;
 
     engine::GameObject& bundles =
-        MenuLayout::Area(content.gameObject(), "Bundles", {0.0f, 0.0f}, {0.5f, 1.0f}).gameObject();
+        ScreenLayout::Area(content.gameObject(), "Bundles", {0.0f, 0.0f}, {0.5f, 1.0f})
+            .gameObject();
     const int bundleCount = static_cast<int>(std::size(kBundleIds));
     for (int i = 0; i < bundleCount; ++i) {
         const float width = 1.0f / static_cast<float>(bundleCount);
         engine::GameObject& slot =
-            MenuLayout::Area(bundles, "Bundle " + std::to_string(i),
-                             {width * static_cast<float>(i) + 0.01f, 0.0f},
-                             {width * static_cast<float>(i + 1) - 0.01f, 1.0f})
+            ScreenLayout::Area(bundles, "Bundle " + std::to_string(i),
+                               {width * static_cast<float>(i) + 0.01f, 0.0f},
+                               {width * static_cast<float>(i + 1) - 0.01f, 1.0f})
                 .gameObject();
         shop.bundleGOs.push_back(ShopProductItem::Build(slot, "Tile", kBundleIds[i]));
     }
     shop.cashPackContainer =
-        MenuLayout::Area(content.gameObject(), "CashPacks", {0.5f, 0.1f}, {1.0f, 0.9f});
+        ScreenLayout::Area(content.gameObject(), "CashPacks", {0.5f, 0.1f}, {1.0f, 0.9f});
 
     engine::GameObject& tileTemplate = engine::GameObject::CreateTemplate("CashPack");
     tileTemplate.AddComponent<engine::RectTransform>();
@@ -223,10 +224,10 @@ void ShopScene::BuildScene() {
     shop.cashPackTemplate = tileTemplate;
 
     engine::GameObject& mask =
-        MenuLayout::Panel(canvas, "Mask", {0.0f, 0.0f}, {1.0f, 0.14f}).gameObject();
+        ScreenLayout::Panel(canvas, "Mask", {0.0f, 0.0f}, {1.0f, 0.14f}).gameObject();
     shop.maskGO = mask;
 
-    MenuLayout::Button(canvas, "BtnBack", "BACK", {0.03f, 0.03f}, {0.17f, 0.12f})
+    ScreenLayout::Button(canvas, "BtnBack", "BACK", {0.03f, 0.03f}, {0.17f, 0.12f})
         .onClick.AddListener([] {
             if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
                 navigation->Close();

@@ -15,7 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/QuenloSDK/Scripts/MediationManager.h"
-#include "game/Scenes/HomeScene/MenuLayout.h"
+#include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Common/ScrollViewFocusFunctions.h"
@@ -270,10 +270,10 @@ engine::GameObject& AnswerTemplate(const std::string& name) {
     engine::GameObject& answer = engine::GameObject::CreateTemplate(name);
     answer.AddComponent<engine::RectTransform>();
     auto& plate = answer.AddComponent<engine::Image>();
-    plate.SetColor(MenuLayout::kButtonColor);
-    engine::RectTransform& mark = MenuLayout::Panel(answer, "Checkmark", {0.0f, 0.0f},
-                                                    {0.04f, 1.0f}, MenuLayout::kAccentColor);
-    MenuLayout::Label(answer, "Label", "", {0.06f, 0.0f}, {1.0f, 1.0f}, 24);
+    plate.SetColor(ScreenLayout::kButtonColor);
+    engine::RectTransform& mark = ScreenLayout::Panel(answer, "Checkmark", {0.0f, 0.0f},
+                                                      {0.04f, 1.0f}, ScreenLayout::kAccentColor);
+    ScreenLayout::Label(answer, "Label", "", {0.06f, 0.0f}, {1.0f, 1.0f}, 24);
     auto& toggle = answer.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&plate);
     toggle.SetGraphic(mark.gameObject().GetComponent<engine::Image>());
@@ -283,27 +283,27 @@ engine::GameObject& AnswerTemplate(const std::string& name) {
 }  // namespace
 
 void SurveyScene::BuildScene() {
-    const MenuLayout::Screen screen = MenuLayout::MakeScreen(ScenePath::SurveyScene);
+    const ScreenLayout::Screen screen = ScreenLayout::MakeScreen(ScenePath::SurveyScene);
     engine::GameObject& canvas = *screen.canvas;
     screen.root->SetActive(false);
     auto& survey =
         engine::GameObject::CreateChild(*screen.root, "Controller").AddComponent<SurveyScene>();
     const engine::Ref<SurveyScene> self(survey);
-    MenuLayout::Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f});
-    survey.timerText = MenuLayout::Label(canvas, "Timer", "", {0.7f, 0.9f}, {0.98f, 0.98f}, 22,
-                                         engine::TextAnchor::MiddleRight);
+    ScreenLayout::Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f});
+    survey.timerText = ScreenLayout::Label(canvas, "Timer", "", {0.7f, 0.9f}, {0.98f, 0.98f}, 22,
+                                           engine::TextAnchor::MiddleRight);
     survey.questionText =
-        MenuLayout::Label(canvas, "Question", "", {0.05f, 0.78f}, {0.95f, 0.9f}, 40);
+        ScreenLayout::Label(canvas, "Question", "", {0.05f, 0.78f}, {0.95f, 0.9f}, 40);
     engine::GameObject& choice =
-        MenuLayout::Area(canvas, "AnswerChoicePanel", {0.3f, 0.2f}, {0.7f, 0.76f}).gameObject();
+        ScreenLayout::Area(canvas, "AnswerChoicePanel", {0.3f, 0.2f}, {0.7f, 0.76f}).gameObject();
     choice.AddComponent<engine::ToggleGroup>();
     survey.answerChoicePanel = choice;
     engine::GameObject& scrollPanel =
-        MenuLayout::Area(canvas, "AnswerScrollViewPanel", {0.35f, 0.2f}, {0.65f, 0.76f})
+        ScreenLayout::Area(canvas, "AnswerScrollViewPanel", {0.35f, 0.2f}, {0.65f, 0.76f})
             .gameObject();
     scrollPanel.AddComponent<engine::RectMask2D>();
     engine::RectTransform& content =
-        MenuLayout::Area(scrollPanel, "Content", {0.0f, 1.0f}, {1.0f, 1.0f});
+        ScreenLayout::Area(scrollPanel, "Content", {0.0f, 1.0f}, {1.0f, 1.0f});
     content.SetPivot({0.5f, 1.0f});
     content.gameObject().AddComponent<engine::ToggleGroup>();
     auto& scroll = scrollPanel.AddComponent<engine::ScrollRect>();
@@ -314,8 +314,8 @@ void SurveyScene::BuildScene() {
     survey.answerScrollViewPanel = scrollPanel;
     survey.choiceAnswerTemplate = AnswerTemplate("ChoiceAnswer");
     survey.scrollAnswerTemplate = AnswerTemplate("ScrollAnswer");
-    MenuLayout::Button(canvas, "BtnPlay", "PLAY", {0.4f, 0.04f}, {0.6f, 0.15f},
-                       MenuLayout::kAccentColor, 34)
+    ScreenLayout::Button(canvas, "BtnPlay", "PLAY", {0.4f, 0.04f}, {0.6f, 0.15f},
+                         ScreenLayout::kAccentColor, 34)
         .onClick.AddListener([self] {
             if (SurveyScene* target = self.get()) {
                 target->PlayGame();

@@ -74,6 +74,13 @@ protected:
     game_test::MenuWorld menu;
 };
 
+TEST_F(DailyRewardSceneTest, ACalendarNotStartedCountsFromToday) {
+    UserInfo::Instance().DailyRewardInfo = ::DailyRewardInfo{0.0, {}};
+    EXPECT_EQ(DailyRewardCalendar::TodayIndex(), 0);
+    StartDaysAgo(2, {});
+    EXPECT_EQ(DailyRewardCalendar::TodayIndex(), 2);
+}
+
 TEST_F(DailyRewardSceneTest, DoublingGivesTwiceTheCashAndTheBikeOnce) {
     StartDaysAgo(2, {1, 2});
     DailyRewardInfo& info = DailyRewardCalendar::ProfileInfo();

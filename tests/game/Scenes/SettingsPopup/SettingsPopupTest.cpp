@@ -24,6 +24,11 @@ protected:
     }
     ~SettingsPopupTest() override { VOXA::SaveData::ResetInstance(); }
 
+    // As the top bar's settings button does.
+    void OpenSettings() {
+        menu.navigation->PopUp(ScenePath::SettingsPopup);
+        menu.Settle();
+    }
     float Saved(VOXA::AudioGroup group) {
         return VOXA::SaveData::Instance().gameSettingsData.volumes[group];
     }
@@ -36,7 +41,7 @@ protected:
 TEST_F(SettingsPopupTest, SlidersActAtOnceAndAreStored) {
     VOXA::SaveData::Instance().gameSettingsData.volumes[VOXA::AudioGroup::Music] = 0.4f;
     menu.Open();
-    ASSERT_TRUE(menu.Press(ScenePath::HomeScene, "BtnSettings"));
+    OpenSettings();
     auto* popup = menu.Controller<SettingsPopup>(ScenePath::SettingsPopup);
     ASSERT_NE(popup, nullptr);
     EXPECT_FLOAT_EQ(popup->music->value(), 0.4f);
@@ -68,7 +73,7 @@ TEST_F(SettingsPopupTest, BadVolumesAreHeldToTheRange) {
 
 TEST_F(SettingsPopupTest, OnlyTheToggleSwitchedOnSetsTheControlType) {
     menu.Open();
-    ASSERT_TRUE(menu.Press(ScenePath::HomeScene, "BtnSettings"));
+    OpenSettings();
     auto* popup = menu.Controller<SettingsPopup>(ScenePath::SettingsPopup);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->controlToggles.size(), 3u);
