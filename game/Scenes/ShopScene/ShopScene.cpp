@@ -12,6 +12,7 @@
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/HomeScene/ScreenLayout.h"
 #include "game/Scenes/ShopScene/ShopPurchase.h"
+#include "game/Scenes/ShopScene/ShopScrollView.h"
 #include "game/Scripts/Common/GlobalFunction.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Common/ScrollViewFocusFunctions.h"
@@ -201,6 +202,7 @@ void ShopScene::BuildScene() {
     scroll.vertical = false;
     scroll.movementType = engine::ScrollRect::MovementType::Clamped;
     shop.mainScrollRect = scroll;
+    view.gameObject().AddComponent<ShopScrollView>();
 
     engine::GameObject& bundles =
         ScreenLayout::Area(content.gameObject(), "Bundles", {0.0f, 0.0f}, {0.5f, 1.0f})

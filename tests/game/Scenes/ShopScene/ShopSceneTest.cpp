@@ -121,6 +121,18 @@ TEST_F(ShopSceneTest, ABundleIsGrantedOnceAndThenShowsSoldOut) {
     EXPECT_EQ(shop->focusSection, 0) << "bundles are left to buy";
 }
 
+TEST_F(ShopSceneTest, WithEveryBundleOwnedTheShopGoesToTheCashPacks) {
+    UserInfo::Instance().ownedShopProducts = {8101, 8102, 8103};
+    menu.Open();
+    ASSERT_TRUE(menu.Press(ScenePath::HomeScene, "BtnShop"));
+    auto* shop = menu.Controller<ShopScene>(ScenePath::ShopScene);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->focusSection, 1);
+    menu.Settle(60);
+    EXPECT_GT(shop->mainScrollRect->horizontalNormalizedPosition(), 0.5f)
+        << "moved on to the cash packs";
+}
+
 TEST_F(ShopSceneTest, TheShopBuysThroughTheConfirmPopup) {
     menu.Open();
     ASSERT_TRUE(menu.Press(ScenePath::HomeScene, "BtnShop"));
