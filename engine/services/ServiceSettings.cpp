@@ -53,11 +53,13 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& folder) {
             Read(json, "consentAutoAnswer", settings.consentAutoAnswer);
             Read(json, "probeUrl", settings.probeUrl);
             Read(json, "probeTimeoutSeconds", settings.probeTimeoutSeconds);
+            Read(json, "storePageUrl", settings.storePageUrl);
         }
     }
     FromEnvironment("BIKERACE_REMOTE_CONFIG_URL", settings.remoteConfigUrl);
     FromEnvironment("BIKERACE_ANALYTICS_URL", settings.analyticsUrl);
     FromEnvironment("BIKERACE_PROBE_URL", settings.probeUrl);
+    FromEnvironment("BIKERACE_STORE_URL", settings.storePageUrl);
     if (const char* fail = std::getenv("BIKERACE_ADS_FAIL"); fail != nullptr) {
         settings.adsFailLoads = std::string_view(fail) == "1";
     }

@@ -2,8 +2,8 @@
 // The settings of the local device services, as a player or a test sets them: read from
 // "services.json" in the persistent data folder when it exists (missing members keep their
 // defaults), then from the environment (BIKERACE_REMOTE_CONFIG_URL, BIKERACE_ANALYTICS_URL,
-// BIKERACE_PROBE_URL, BIKERACE_ADS_FAIL). Nothing points at a network by default: no address, no
-// upload.
+// BIKERACE_PROBE_URL, BIKERACE_ADS_FAIL, BIKERACE_STORE_URL). Nothing points at a network by
+// default: no address, no upload.
 #include <filesystem>
 #include <string>
 
@@ -34,6 +34,9 @@ struct ServiceSettings {
     // The connectivity probe: an address answering 204, and its time-out.
     std::string probeUrl = "http://connectivitycheck.gstatic.com/generate_204";
     double probeTimeoutSeconds = 3.0;
+    // The game's page in the app store, opened by the rating popup; remote configuration can
+    // replace it. Empty: no page to open.
+    std::string storePageUrl;
 
     // Read from folder/services.json, then the environment; bad content logs and keeps defaults.
     static ServiceSettings Load(const std::filesystem::path& folder);

@@ -11,6 +11,7 @@
 #include "game/QuenloSDK/Scripts/QN_Utils.h"
 #include "game/QuenloSDK/Scripts/SDKManager.h"
 #include "game/QuenloSDK/Scripts/SdkServices.h"
+#include "game/Scripts/Manager/StoreLink.h"
 
 namespace QuenloSDK {
 namespace {
@@ -272,6 +273,9 @@ void CloudServicesManager::CopyIntoPreferences(bool fetched) {
     fixed(
         "rating_popup", [](const auto& v) { QN_Data::SetIsRating(v.AsBool()); },
         [&] { return yesNo(QN_Data::IsRating()); });
+    fixed(
+        StoreLink::kRemoteKey, [](const auto& v) { StoreLink::SetRemoteUrl(v.text); },
+        [] { return StoreLink::Url(); });
     PlayerPrefs::Save();
 }
 

@@ -3,6 +3,7 @@
 #include "game/Scenes/GarageManager/GarageStage.h"
 #include "game/Scenes/GarageScene/GarageScene.h"
 #include "game/Scenes/HomeScene/HomeScene.h"
+#include "game/Scenes/MetaScreens.h"
 
 namespace MenuScreens {
 
@@ -10,6 +11,7 @@ void Register() {
     GarageStage::RegisterTemplate();
     HomeScene::RegisterScene();
     GarageScene::RegisterScene();
+    MetaScreens::Register();
 }
 
 }  // namespace MenuScreens

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -44,9 +45,41 @@ public:
                           {"ClaimType", 2},
                           {"DisplayIndex", 4},
                           {"AdNumToUnlock", 2}});
+        // Cash each day; day 3 also gives the bike 1003.
         for (int day = 1; day <= 7; ++day) {
-            sheets.Add("DailyReward", {{"Id", std::to_string(5000 + day)}, {"Day", day}});
+            engine::Json rewards =
+                engine::Json::array({{{"ItemId", 1000}, {"Quantity", 100 * day}}});
+            if (day == 3) {
+                rewards = engine::Json::array(
+                    {{{"ItemId", 1000}, {"Quantity", 500}}, {{"ItemId", 1003}, {"Quantity", 1}}});
+            }
+            sheets.Add("DailyReward",
+                       {{"Id", std::to_string(5000 + day)}, {"Day", day}, {"Rewards", rewards}});
         }
+        // A cash pack and three bundles: a bike, no ads, and one given away (100 % off).
+        sheets
+            .Add("ShopProduct",
+                 {{"Id", "8001"}, {"Name", "Cash Pouch"}, {"CashReward", 5000}, {"Price", 1}})
+            .Add("ShopProduct", {{"Id", "8101"},
+                                 {"Name", "Beginner Bundle"},
+                                 {"Type", 1},
+                                 {"ItemReward", 1004},
+                                 {"ItemAmount", 1},
+                                 {"CashReward", 2000},
+                                 {"Price", 3},
+                                 {"DiscountPercent", 25}})
+            .Add("ShopProduct", {{"Id", "8102"},
+                                 {"Name", "No Ads Bundle"},
+                                 {"Type", 1},
+                                 {"CashReward", 5000},
+                                 {"Price", 4},
+                                 {"RemoveAds", true}})
+            .Add("ShopProduct", {{"Id", "8103"},
+                                 {"Name", "Gift Bundle"},
+                                 {"Type", 1},
+                                 {"CashReward", 100},
+                                 {"Price", 0},
+                                 {"DiscountPercent", 100}});
         data.LoadSheets(sheets);
         // As at boot: the data outlives the screens' scene loads.
         engine::DontDestroyOnLoad(data.data().gameObject());
