@@ -55,7 +55,8 @@ void Rewarded::InitializeRewardedAds() {
     callbacks.onHidden = [self](const engine::services::AdInfo&) {
         if (Rewarded* me = self.get()) {
             me->LoadRewardedAd();
-            me->_callBack = nullptr;
+            // Closed before its reward: the caller hears so, or its screen would wait for ever.
+            me->CallBack(false);
             MediationManager::ToggleIsShowingAds(false);
         }
     };
@@ -76,6 +77,10 @@ void Rewarded::LoadRewardedAd() {
 
 void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
     if (!_isInit) {
+        QN_Utils::Log("Rewarded Ad not initialised");
+        if (callBack) {
+            callBack(false);
+        }
         return;
     }
     _callBack = std::move(callBack);

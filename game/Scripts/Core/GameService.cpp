@@ -11,6 +11,7 @@
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/ScenePath.h"
+#include "game/Scripts/Core/RewardPopupData.h"
 #include "game/Scripts/Manager/InternetUtils.h"
 #include "game/Scripts/User/UserInfo.h"
 
@@ -184,12 +185,19 @@ void GameService::InitRace(const Data::Model::Level& selected, bool /*addScene*/
     isBGM = false;
 }
 
-void GameService::ShowRewards(std::vector<Data::Model::RewardItem> /*items*/,
-                              std::function<void()> cb, std::string /*title*/, std::string /*desc*/,
-                              std::string /*nameBtn*/) {
-    if (cb) {
-        cb();
+void GameService::ShowRewards(std::vector<Data::Model::RewardItem> items, std::function<void()> cb,
+                              std::string title, std::string desc, std::string nameBtn) {
+    ZebSceneManager* navigation = ZebSceneManager::Instance();
+    if (navigation == nullptr) {
+        // Nothing to show it on: the caller still goes on.
+        if (cb) {
+            cb();
+        }
+        return;
     }
+    navigation->PopUp(ScenePath::RewardPopup,
+                      std::any(RewardPopupData(std::move(items), std::move(cb), std::move(title),
+                                               std::move(desc), std::move(nameBtn))));
 }
 
 void GameService::AddPopUp(const std::string& scenePath) {
