@@ -8,24 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "game/Art/ShowcaseRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
-#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/UI/RaceScreen.h"
-#include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/GameServiceSet.h"
-#include "game/Scenes/LevelBuilder/LevelLibrary.h"
-#include "game/Scenes/PlaceholderScenes.h"
-#include "game/Scenes/ResultPopup/RaceEndPopups.h"
-#include "game/Scripts/Common/ScenePath.h"
-#include "game/Scripts/Core/GameService.h"
-#include "game/Scripts/User/UserInfo.h"
-#include "support/KitWorld.h"
+#include "game/support/ShowcaseRaceWorld.h"
 
 namespace {
 
@@ -33,37 +21,6 @@ using VOXA::RaceState;
 
 class PausePopupTest : public ::testing::Test {
 protected:
-    PausePopupTest() {
-        LevelLibrary::RegisterFolder(BIKERACE_LEVELS_DIR);
-        GameServiceSet::Install();
-        GameService::ResetForTests();
-        RegisterRaceEndPopups();
-        RegisterPlaceholderScenes();
-        engine::GameObject& entry = engine::GameObject::Create("EntryScene");
-        entry.SetActive(false);
-        navigation = &entry.AddComponent<ZebSceneManager>();
-        navigation->m_HomeSceneName = ScenePath::HomeScene;
-        navigation->m_FirstSceneName = ScenePath::HomeScene;
-        entry.SetActive(true);
-        engine::GameObject::Create("Pause").AddComponent<VOXA::PauseManager>();
-        UserInfo::ResetForTests();
-        for (int step = 0; step <= static_cast<int>(TutorialStepEnum::ChallengeIntro); ++step) {
-            UserInfo::Instance().GetTutorialData(step).isCompleted = true;
-        }
-        game::ShowcaseOptions options;
-        options.level = 0;
-        options.laps = 1;
-        options.opponents = 3;
-        race = game::ShowcaseRace::Build(options).race().Manager();
-    }
-    ~PausePopupTest() override {
-        VOXA::GameServices::Uninstall();
-        UserInfo::ResetForTests();
-        GameService::ResetForTests();
-        engine::Time::SetTimeScale(1.0f);
-        engine::Resources::Clear();
-    }
-
     // Racing for a few seconds, then the race screen's pause button.
     PausePopup& PausedMidLap() {
         EXPECT_TRUE(world().StepUntil([&] { return race->CurrentState() == RaceState::Racing; }));
@@ -87,10 +44,10 @@ protected:
         return input ? input->ActiveInputMode : VOXA::InputMode::Disabled;
     }
 
-    testing_support::TestWorld& world() { return kit.world; }
-    testing_support::KitWorld kit;
-    ZebSceneManager* navigation = nullptr;
-    VOXA::RaceManager* race = nullptr;
+    testing_support::TestWorld& world() { return w.world; }
+    game_test::ShowcaseRaceWorld w;
+    ZebSceneManager* navigation = w.nav;
+    VOXA::RaceManager* race = w.race;
 };
 
 TEST_F(PausePopupTest, ContinueResumesTheRaceWithGameplayInput) {

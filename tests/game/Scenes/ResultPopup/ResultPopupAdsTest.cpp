@@ -26,6 +26,8 @@
 #include "game/Scenes/ResultPopup/ResultPopup.h"
 #include "game/Scripts/Analytics/AnalyticManager.h"
 #include "game/Scripts/Common/ScenePath.h"
+#include "game/Scripts/Manager/InternetPopup.h"
+#include "game/Scripts/Manager/InternetWatchdog.h"
 #include "game/Scripts/User/UserInfo.h"
 #include "game/support/SdkWorld.h"
 #include "support/KitWorld.h"
@@ -176,6 +178,33 @@ TEST_F(ResultPopupAdsTest, AnAdClosedEarlyOrRefusedLeavesThePopupAsItWas) {
     popup.OnAdsReward();
     WatchToTheEnd();
     EXPECT_EQ(UserInfo::Instance().Cash(), 1000 + 300);
+}
+
+TEST_F(ResultPopupAdsTest, OfflineRightAfterTheAdTheWayBackWaitsForTheConnection) {
+    InternetWatchdog::Instance();
+    ResultPopup& popup = Open();
+    popup.prizeTracking->OnTracking(2.0f);
+    popup.OnAdsReward();
+    w.StepSeconds(1.0, 0.1);
+    w.reachable = false;
+    w.online = false;
+    WatchToTheEnd();
+    EXPECT_EQ(UserInfo::Instance().Cash(), 1300) << "credited before the check";
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(InternetPopup::IsShowing());
+    w.StepSeconds(5.0);
+    EXPECT_TRUE(nav->IsSceneActive(ResultPopup::kSceneName)) << "held while offline";
+    EXPECT_EQ(nav->CurrentStack(), (std::vector<std::string>{ScenePath::HomeScene}));
+
+    // The connection is back and the no-internet popup lets the game run again.
+    w.reachable = true;
+    w.online = true;
+    InternetPopup::Hide();
+    engine::Time::SetTimeScale(1.0f);
+    w.StepSeconds(2.0);
+    EXPECT_EQ(nav->CurrentStack(),
+              (std::vector<std::string>{ScenePath::HomeScene, ScenePath::UpgradeScene}));
+    EXPECT_EQ(UserInfo::Instance().Cash(), 1300);
 }
 
 }  // namespace
