@@ -76,6 +76,17 @@ TEST_F(ResultPopupTest, WinOrLossByModeThePlaceAndItsReward) {
     }
 }
 
+TEST_F(ResultPopupTest, WithoutThePlayersRacerItShowsALossWithoutReward) {
+    ResultPopup& popup = w.OpenResult(true);
+    EXPECT_TRUE(w.world.Logged("ResultPopup: no player's racer; shown as a loss without reward"));
+    EXPECT_EQ(popup.place(), 0);
+    EXPECT_FALSE(popup.isWin());
+    EXPECT_EQ(popup.reward(), 0);
+    EXPECT_EQ(popup.posText->text(), "0th");
+    popup.UpdateReward(5.0f);
+    EXPECT_EQ(popup.rewardAd(), 0);
+}
+
 TEST_F(ResultPopupTest, TheBonusIsTheRewardTimesTheNeedleAndNeverBelowTheReward) {
     w.Racer("Player", true, 2, 60.0f);
     ResultPopup& popup = w.OpenResult(false);
