@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Runners.h"
+#include "app/ScreenRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -15,6 +16,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Scenes/SdkStartup/SdkStartup.h"
 
 namespace app {
@@ -62,6 +64,21 @@ int RunPackageSceneHeadless(const CommandLine& options) {
     return 0;
 }
 
+// The game's boot on the virtual clock, on to the --screen asked, then the frames; prints what
+// stands at the end.
+int RunHeadlessBoot(const CommandLine& options) {
+    engine::Engine engine;
+    engine::Random::Shared().InitState(options.seed);
+    engine.AddSystem(std::make_unique<engine::RenderSystem>());
+    const bool arrived = StepToScreen(engine, BootGame(options, false));
+    const int reachedAt = engine::Time::frameCount();
+    engine.Step(1.0 / 60.0, options.FramesOr(60));
+    std::printf("headless: boot %s %s at frame %d; after %d frames (%.2f s) showing %s\n",
+                arrived ? "reached" : "did not reach", options.screen->c_str(), reachedAt,
+                engine::Time::frameCount(), engine::Time::time(), ScreenRoute::Showing().c_str());
+    return arrived ? 0 : 1;
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
@@ -70,6 +87,9 @@ int RunHeadless(const CommandLine& options) {
     }
     if (options.scene) {
         return RunPackageSceneHeadless(options);
+    }
+    if (options.screen) {
+        return RunHeadlessBoot(options);
     }
     engine::Engine engine;
     engine::Random::Shared().InitState(options.seed);
@@ -91,16 +111,20 @@ int RunHeadless(const CommandLine& options) {
               std::to_string(leader->TotalLaps);
     }
     const engine::RenderStats& stats = render.lastFrameStats();
+    const VOXA::RaceSession* session = manager->Session();
+    const char* mode = options.drift                                              ? "drift"
+                       : session && session->modeType == VOXA::ModeType::KnockOut ? "knockout"
+                                                                                  : "campaign";
     std::printf(
         "headless: %d frames (%.2f s, seed %u) on %s: %s, %d racers, leader %s on lap %s at %.0f "
         "m, "
-        "%d finished; null renderer drew %d of %d renderers, %d draws\n",
+        "%d finished; null renderer drew %d of %d renderers, %d draws; a %s race\n",
         engine::Time::frameCount(), engine::Time::time(), options.seed,
         show.race().TrackName().c_str(),
         VOXA::RaceManager::StateName(manager->CurrentState()).c_str(), show.racerCount(),
         leader ? leader->gameObject().name().c_str() : "none", lap.c_str(),
         leader ? leader->DistanceTravelled : 0.0f, show.race().FinishedCount(),
-        stats.visibleRenderers, render.rendererCount(), stats.drawCalls);
+        stats.visibleRenderers, render.rendererCount(), stats.drawCalls, mode);
     return 0;
 }
 

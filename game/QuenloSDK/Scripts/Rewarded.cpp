@@ -55,9 +55,10 @@ void Rewarded::InitializeRewardedAds() {
     callbacks.onHidden = [self](const engine::services::AdInfo&) {
         if (Rewarded* me = self.get()) {
             me->LoadRewardedAd();
-            // Closed before its reward: the caller hears so, or its screen would wait for ever.
-            me->CallBack(false);
             MediationManager::ToggleIsShowingAds(false);
+            // Closed before the reward was paid: the caller hears false rather than nothing
+            // (once paid, the callback has already run and is gone).
+            me->CallBack(false);
         }
     };
     callbacks.onRevenuePaid = [](const engine::services::AdInfo& info) {
@@ -76,14 +77,11 @@ void Rewarded::LoadRewardedAd() {
 }
 
 void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
+    _callBack = std::move(callBack);
     if (!_isInit) {
-        QN_Utils::Log("Rewarded Ad not initialised");
-        if (callBack) {
-            callBack(false);
-        }
+        CallBack(false);
         return;
     }
-    _callBack = std::move(callBack);
     SDKManager::PushAttributionEvent("af_rewarded_ad_eligible");
     auto& mediation = *SdkServices::Get().mediation;
     if (mediation.IsReady(AdFormat::Rewarded, _adUnitId)) {
