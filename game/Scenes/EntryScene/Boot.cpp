@@ -9,6 +9,7 @@
 #include "game/Scenes/EntryScene/EntryScene.h"
 #include "game/Scenes/EntryScene/StandInHome.h"
 #include "game/Scenes/EntryScene/StandInSurvey.h"
+#include "game/Scenes/GameScene/RaceFlowScenes.h"
 #include "game/Scenes/LoadDataScene/LoadDataScene.h"
 #include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scenes/ResultPopup/RaceEndPopups.h"
@@ -22,6 +23,7 @@ namespace Boot {
 void RegisterScenes() {
     TopScene::RegisterScene();
     LoadDataScene::RegisterScene();
+    RaceFlowScenes::RegisterScenes();
     RegisterRaceEndPopups();
     StandInHome::RegisterScene();
     StandInSurvey::RegisterScene();
