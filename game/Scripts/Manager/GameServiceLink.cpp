@@ -22,7 +22,7 @@ void ShowRewards(const std::vector<Data::Model::RewardItem>& rewards) {
         rewardsHook()(rewards);
         return;
     }
-    GameService::Instance().ShowRewards(rewards, nullptr, {}, {}, {});
+    GameService::Instance().ShowRewards(rewards, nullptr, "", "", "");
 }
 
 void SendMetric(std::string_view metric) {

@@ -1,7 +1,7 @@
 #pragma once
 // The calls the profile makes into the game-flow service and the analytics hub: the reward
-// popup for a grant and a named metric. Each goes to its service, or to the hook when a test
-// sets one.
+// popup for a grant and a named metric. Each goes to the game-flow service or the analytics hub,
+// or to its hook when a test sets one.
 #include <functional>
 #include <string_view>
 #include <vector>
