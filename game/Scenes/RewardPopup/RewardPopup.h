@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Model/RewardItem.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
-#include "game/Scenes/RewardPopup/RewardPopupData.h"
+#include "game/Scripts/Core/RewardPopupData.h"
 
 class RewardPopup : public ZebController {
 public:

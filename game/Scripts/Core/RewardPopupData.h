@@ -1,6 +1,7 @@
 #pragma once
 // What the reward popup "RewardPopup" shows: the items granted, its texts and the callback run
-// when it closes. Empty texts stand for the popup's defaults.
+// when it closes. Empty texts stand for the popup's defaults. It lives with the game-flow
+// service, which packs it (GameService::ShowRewards).
 #include <functional>
 #include <string>
 #include <utility>
