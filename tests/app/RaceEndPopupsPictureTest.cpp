@@ -1,11 +1,13 @@
 // The race's popups in the program's own pictures under xvfb-run: the boot, a campaign race
 // started from the menus (its connectivity probe answered 204 by a loopback server), then the
-// pause popup and the result popup over it, each as the game opens it (--screen). Skipped only
-// when xvfb-run is not installed or the X server offers no OpenGL 3.3.
+// race host, the pause popup and the result popup over it, each as the game opens it (--screen).
+// Skipped only when xvfb-run is not installed or the X server offers no OpenGL 3.3.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/render/PixelBuffer.h"
@@ -22,7 +24,8 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
 std::optional<engine::PixelBuffer> Picture(const std::filesystem::path& path,
-                                           const std::string& screen, std::string& skip) {
+                                           const std::string& screen, std::string& skip,
+                                           int frames = 30) {
     if (Shell("command -v xvfb-run").status != 0) {
         skip = "xvfb-run is not installed (scripts/deps installs it)";
         return std::nullopt;
@@ -36,7 +39,7 @@ std::optional<engine::PixelBuffer> Picture(const std::filesystem::path& path,
         std::string(test::kNoDriverLeakCheck) + "BIKERACE_PROBE_URL=" + probe.Url("/generate_204") +
         " BIKERACE_DATA_DIR=" + (path.parent_path() / "data").string() +
         " xvfb-run -a -s '-screen 0 1280x720x24' " BIKERACE_APP " --screenshot " + path.string() +
-        " --screen " + screen + " --frames 30");
+        " --screen " + screen + " --frames " + std::to_string(frames));
     if (run.status != 0 && run.output.find("needs OpenGL") != std::string::npos) {
         skip = "no OpenGL 3.3 under Xvfb: " + run.output;
         return std::nullopt;
@@ -87,6 +90,24 @@ TEST(RaceEndPopupsPicture, TheResultPopupOverTheRaceShowsItsCardAndBonusButton) 
     // The card, and the bonus button (green) across its lower part.
     EXPECT_TRUE(Dark(At(*image, 0.32, 0.5))) << "the card";
     EXPECT_TRUE(Green(At(*image, 0.34, 0.1 + 0.8 * 0.22))) << "the bonus button";
+}
+
+TEST(RaceEndPopupsPicture, TheRaceHostShowsTheRaceItLaunched) {
+    test::TempFolder folder;
+    std::string skip;
+    // Past the four-second loading bar, into the countdown.
+    const auto image = Picture(folder / "race.png", "GameScene", skip, 300);
+    if (!skip.empty()) {
+        GTEST_SKIP() << skip;
+    }
+    ASSERT_TRUE(image);
+    // The level drawn round the grid (sky, stands, road and bikes), not a bare menu.
+    std::set<std::uint32_t> colours;
+    for (const engine::Color32& p : image->pixels) {
+        colours.insert(static_cast<std::uint32_t>(p.r) << 16 |
+                       static_cast<std::uint32_t>(p.g) << 8 | p.b);
+    }
+    EXPECT_GT(colours.size(), 500u);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebRoot.h"
 #include "game/QuenloSDK/Scripts/MediationManager.h"
+#include "game/Scenes/GarageManager/GarageManager.h"
 #include "game/Scenes/LevelBuilder/LevelData.h"
 #include "game/Scenes/LevelBuilder/LevelMaker.h"
 #include "game/Scenes/TopScene/TopScene.h"
@@ -110,6 +111,10 @@ void GameScene::Awake() {
     ZebController::Awake();
     if (GameObject* countdown = gameCountdown.get()) {
         countdown->SetActive(false);
+    }
+    // The garage showroom stands behind the menus only; home and the upgrade screen make it again.
+    if (GarageManager* stage = GarageManager::TryGetInstance()) {
+        stage->Reset();
     }
     Current() = *this;
     _duration = Constants::TimeLoading;

@@ -7,6 +7,7 @@
 
 #include <any>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
@@ -14,6 +15,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
+#include "game/Scenes/GarageManager/GarageManager.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Core/GameService.h"
 #include "game/Scripts/Manager/InternetPopup.h"
@@ -104,6 +106,13 @@ TEST_F(GameSceneTest, ABarStandsStillWhileTheNoInternetPopupHoldsTheTime) {
     engine::Time::SetTimeScale(1.0f);
     f.StepSeconds(4.2);
     EXPECT_FALSE(screen.IsLoading());
+}
+
+TEST_F(GameSceneTest, TheGarageShowroomGoesWhenTheRaceScreenWakes) {
+    engine::GameObject::Create("GarageManager").AddComponent<GarageManager>();
+    ASSERT_TRUE(GarageManager::HasInstance());
+    Launch();
+    EXPECT_FALSE(GarageManager::HasInstance());
 }
 
 TEST_F(GameSceneTest, ARaceWithoutALevelIsRefused) {
