@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "game/Art/PackageScenes.h"
+#include "game/Scripts/Common/ScenePath.h"
 
 namespace app {
 namespace {
@@ -39,7 +41,38 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool EndsWithPng(const std::string& path) {
+    constexpr std::string_view kSuffix = ".png";
+    if (path.size() <= kSuffix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kSuffix.size(); ++i) {
+        const char c = path[path.size() - kSuffix.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != kSuffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsScreenName(const std::string& name) {
+    return std::find(ScenePath::All.begin(), ScenePath::All.end(), name) != ScenePath::All.end();
+}
+
 }  // namespace
+
+std::string LevelProblem(const CommandLine& line, const std::vector<int>& available) {
+    if (line.level == 0 ||
+        std::find(available.begin(), available.end(), line.level) != available.end()) {
+        return {};
+    }
+    std::string known;
+    for (const int level : available) {
+        known += (known.empty() ? "" : ", ") + std::to_string(level);
+    }
+    return "there is no level " + std::to_string(line.level) + " (the levels are " +
+           (known.empty() ? std::string("none") : known) + ", and 0, the round test circuit)";
+}
 
 float RaceTimeLimitSeconds(int laps) {
     constexpr float kMinimumSeconds = 3600.0f;
@@ -98,6 +131,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             line.knockout = mode == "knockout";
             line.drift = mode == "drift";
+            line.raceAsked = true;
         } else if (argument == "--level" && hasValue) {
             const auto level = ParseNumber<int>(arguments[++i]);
             if (!level || *level < 0) {
@@ -105,6 +139,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.level = *level;
+            line.raceAsked = true;
         } else if (argument == "--vehicle" && hasValue) {
             line.vehicle = arguments[++i];
             if (line.vehicle != "kitcar") {
@@ -117,6 +152,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.laps = *laps;
+            line.raceAsked = true;
         } else if (argument == "--opponents" && hasValue) {
             const auto opponents = ParseNumber<int>(arguments[++i]);
             if (!opponents || *opponents < 0 || *opponents > 19) {
@@ -124,6 +160,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return line;
             }
             line.opponents = *opponents;
+            line.raceAsked = true;
         } else if (argument == "--console" && hasValue) {
             line.console = arguments[++i];
         } else if (argument == "--camera" && hasValue) {
@@ -135,8 +172,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.camera = *camera;
         } else if (argument == "--screenshot" && hasValue) {
             line.screenshot = arguments[++i];
-            if (line.screenshot->empty()) {
-                line.error = "--screenshot takes the PNG file to write";
+            if (!EndsWithPng(*line.screenshot)) {
+                line.error = "--screenshot takes the PNG file to write (a name ending in .png)";
+                return line;
+            }
+        } else if (argument == "--screen" && hasValue) {
+            line.screen = arguments[++i];
+            if (!IsScreenName(*line.screen)) {
+                line.error =
+                    "--screen takes the name of one of the game's screens or popups "
+                    "(e.g. LoadDataScene, HomeScene, ModeSelectionScene, GameScene, "
+                    "ResultPopup)";
                 return line;
             }
         } else if (argument == "--scene" && hasValue) {
@@ -169,6 +215,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             "--kit-demo shows the racing kit's demo hub: it goes with none of --race, "
             "--demo and --scene";
     }
+    if (line.screen && (line.StartsRace() || line.scene || line.demo || line.kitDemo)) {
+        line.error =
+            "--screen boots the game into its menus: it does not go with a race "
+            "(--race, --level, --laps, --opponents, --mode), --scene, --demo or --kit-demo";
+    }
     if (line.headless && line.screenshot) {
         line.error = "--screenshot renders with OpenGL and cannot be headless";
     } else if (line.headless && line.gles) {
@@ -179,14 +230,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 const char* UsageText() {
     return "usage: bikerace [options]\n"
-           "  (no option)       open the game's window (the headless runner when there is no "
-           "display)\n"
+           "  (no option)       open the game's window at its boot: the loading screen, then the\n"
+           "                    menus (the headless runner when there is no display)\n"
            "  --headless        run without a window on the virtual clock (null renderer and "
            "audio)\n"
            "  --frames N        frames to run, 60 a second (headless: 600; screenshot: 60;\n"
            "                    a window runs until closed)\n"
            "  --seed S          seed of the shared random source (default 1)\n"
-           "  --level N         the level raced (default 1; 0 is the round test circuit)\n"
+           "  --level N         race the level straight away (default 1; 0 is the round test\n"
+           "                    circuit); --laps, --opponents and --mode race straight away too\n"
            "  --race            play one whole race headless and print its result as JSON\n"
            "  --mode M          the race's mode: campaign (default), knockout or drift (scored\n"
            "                    by drift points)\n"
@@ -212,6 +264,9 @@ const char* UsageText() {
            "                    (works under xvfb-run without a display)\n"
            "  --scene NAME      headless or in a screenshot, a vehicle package scene instead of\n"
            "                    the race: crash, tow or dashboard\n"
+           "  --screen NAME     boot the game and go to that screen or popup (LoadDataScene,\n"
+           "                    HomeScene, ModeSelectionScene, GameScene, ResultPopup, ...),\n"
+           "                    then run the frames (window, headless or screenshot)\n"
            "  --size WxH        window or screenshot size in pixels (default 1280x720)\n"
            "  --mouse-touch     in a window, the left mouse button is a finger on the touch\n"
            "                    screen\n"

@@ -21,6 +21,12 @@ struct CommandLine {
     bool drift = false;
     // The level raced ("Level/Level_{n}"); 0 is the built-in round test circuit.
     int level = 1;
+    // A race was shaped on the command line (--level, --laps, --opponents or --mode): the window
+    // and the screenshot go straight into it instead of booting the game.
+    bool raceAsked = false;
+    // --screen NAME: boot the game and go to that screen or popup (a ScenePath name) by the
+    // game's own way there, then run the frames (window, headless or screenshot).
+    std::optional<std::string> screen;
     int laps = 3;
     int opponents = 7;
     // The race camera's perspective shown first (0 the first); none: the one kept in the save.
@@ -58,7 +64,13 @@ struct CommandLine {
     std::string error;
 
     int FramesOr(int fallback) const { return frames.value_or(fallback); }
+    // The program races straight away rather than booting into the menus.
+    bool StartsRace() const { return race || raceAsked; }
 };
+
+// Why the asked level cannot be raced (empty when it can): level 0 is built in; any other
+// must be among `available`, the levels the program has.
+std::string LevelProblem(const CommandLine& line, const std::vector<int>& available);
 
 // Game time a whole race may take before it is left as it stands: room for the slowest
 // field on the longest circuit for every lap asked for, and never less than an hour.

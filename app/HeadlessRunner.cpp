@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Runners.h"
+#include "app/ScreenRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -62,6 +63,21 @@ int RunPackageSceneHeadless(const CommandLine& options) {
     return 0;
 }
 
+// The game's boot on the virtual clock, on to the --screen asked, then the frames; prints what
+// stands at the end.
+int RunHeadlessBoot(const CommandLine& options) {
+    engine::Engine engine;
+    engine::Random::Shared().InitState(options.seed);
+    engine.AddSystem(std::make_unique<engine::RenderSystem>());
+    const bool arrived = StepToScreen(engine, BootGame(options, false));
+    const int reachedAt = engine::Time::frameCount();
+    engine.Step(1.0 / 60.0, options.FramesOr(60));
+    std::printf("headless: boot %s %s at frame %d; after %d frames (%.2f s) showing %s\n",
+                arrived ? "reached" : "did not reach", options.screen->c_str(), reachedAt,
+                engine::Time::frameCount(), engine::Time::time(), ScreenRoute::Showing().c_str());
+    return arrived ? 0 : 1;
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
@@ -73,6 +89,9 @@ int RunHeadless(const CommandLine& options) {
     }
     if (options.scene) {
         return RunPackageSceneHeadless(options);
+    }
+    if (options.screen) {
+        return RunHeadlessBoot(options);
     }
     engine::Engine engine;
     engine::Random::Shared().InitState(options.seed);

@@ -5,7 +5,21 @@
 #include "app/CommandLine.h"
 #include "game/Art/ShowcaseRace.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
+
+class ScreenRoute;
+
+// The game's boot in the active scene (the first scene with the navigation manager, which opens
+// the top overlay and the loading screen); with --screen also the route to that screen, which it
+// returns. `interactive`: a window, whose player answers the consent dialog and closes ads.
+ScreenRoute* BootGame(const CommandLine& options, bool interactive);
+// Frames until the route's screen stands (at most a minute of game time); true at once without
+// a route. False, with the screen reached told on stderr, when it does not arrive.
+bool StepToScreen(engine::Engine& engine, const ScreenRoute* route);
 
 // The showcase's race as the options ask (level, seed, laps and opponents), built in the active
 // scene: set-up problems are logged, then the log is switched off (the race's state lines would

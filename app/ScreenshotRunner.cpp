@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Runners.h"
+#include "app/ScreenRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Random.h"
@@ -41,6 +42,7 @@ int RunScreenshot(const CommandLine& options) {
         return 1;
     }
     int written = 1;
+    bool arrived = true;
     {
         engine::Engine engine;
         engine::Random::Shared().InitState(options.seed);
@@ -50,6 +52,11 @@ int RunScreenshot(const CommandLine& options) {
             game::BuildPackageScene(*game::PackageSceneNamed(*options.scene));
         } else if (options.demo) {
             BuildDemo();
+        } else if (options.screen) {
+            game::GameSounds::Install(BIKERACE_SOUNDS_DIR);
+            // Whatever the way there reaches is drawn; what stopped it is told, and the exit
+            // status says so.
+            arrived = StepToScreen(engine, BootGame(options, false));
         } else {
             // The race's sounds run as in the window, on the silent device, so that the picture
             // shows what the window shows (the music's toast among it).
@@ -71,7 +78,7 @@ int RunScreenshot(const CommandLine& options) {
             std::fprintf(stderr, "bikerace: could not write %s\n", options.screenshot->c_str());
         }
     }
-    return written;
+    return written != 0 ? written : (arrived ? 0 : 3);
 }
 
 }  // namespace app

@@ -13,6 +13,8 @@ game::ShowcaseOptions ShowcaseOptionsOf(const CommandLine& options, bool playerR
     showcase.playerRides = playerRides;
     showcase.manualGearbox = playerRides;
     showcase.level = options.level;
+    showcase.mode = options.knockout ? VOXA::ModeType::KnockOut : VOXA::ModeType::Campaign;
+    showcase.drift = options.drift;
     showcase.seed = options.seed;
     showcase.vehicle = options.vehicle;
     showcase.laps = options.laps;

@@ -54,10 +54,14 @@ int RunWindowed(const CommandLine& options) {
         BuildDemo();
     } else if (options.kitDemo) {
         BuildKitDemo(options);
-    } else {
+    } else if (options.StartsRace()) {
+        // A race asked for on the command line, straight away (for development).
         BuildShowcase(options, true);
         // The SDK and the game's services for the run; the player answers consent and closes ads.
         SdkStartup::Start({.interactive = true});
+    } else {
+        // The game: the loading screen, then the menus (and, with --screen, on to that one).
+        BootGame(options, true);
     }
 
     engine::FramePacer pacer(engine::Application::targetFrameRate());
@@ -75,12 +79,13 @@ int RunWindowed(const CommandLine& options) {
         const double now = engine.clock().Seconds();
         if (now - secondStarted >= 1.0) {
             const engine::RenderStats& stats = render.lastFrameStats();
+            const char* keys = options.demo ? " draws (WASD: walk or ride, F: get on or off, C: "
+                                              "camera, F3: restart, -/=: time scale)"
+                               : options.StartsRace()
+                                   ? " draws (C: camera, -/=: rider, `: console, Esc: pause)"
+                                   : " draws";
             window->SetTitle("Bike Race - " + std::to_string(framesThisSecond) + " fps, " +
-                             std::to_string(stats.drawCalls) +
-                             (options.demo ? " draws (WASD: walk or ride, F: get on or off, C: "
-                                             "camera, F3: restart, -/=: time scale)"
-                                           : " draws (C: camera, -/=: rider, `: console, Esc: "
-                                             "pause)"));
+                             std::to_string(stats.drawCalls) + keys);
             framesThisSecond = 0;
             secondStarted = now;
         }

@@ -57,6 +57,7 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& folder) {
     }
     FromEnvironment("BIKERACE_REMOTE_CONFIG_URL", settings.remoteConfigUrl);
     FromEnvironment("BIKERACE_ANALYTICS_URL", settings.analyticsUrl);
+    FromEnvironment("BIKERACE_PROBE_URL", settings.probeUrl);
     if (const char* fail = std::getenv("BIKERACE_ADS_FAIL"); fail != nullptr) {
         settings.adsFailLoads = std::string_view(fail) == "1";
     }

@@ -2,7 +2,8 @@
 // The settings of the local device services, as a player or a test sets them: read from
 // "services.json" in the persistent data folder when it exists (missing members keep their
 // defaults), then from the environment (BIKERACE_REMOTE_CONFIG_URL, BIKERACE_ANALYTICS_URL,
-// BIKERACE_ADS_FAIL). Nothing points at a network by default: no address, no upload.
+// BIKERACE_PROBE_URL, BIKERACE_ADS_FAIL). Nothing points at a network by default: no address, no
+// upload.
 #include <filesystem>
 #include <string>
 

@@ -134,6 +134,8 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
 
     VOXA::HeadlessRaceOptions race;
     race.level = std::max(0, options.level);
+    race.mode = options.mode;
+    race.drift = options.drift;
     race.laps = options.laps;
     race.opponents = options.opponents;
     race.seed = options.seed;

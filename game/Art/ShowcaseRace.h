@@ -40,6 +40,9 @@ struct ShowcaseOptions {
     // The level "Level/Level_{n}" raced; 0 (or a level not registered) is the round test
     // circuit.
     int level = 1;
+    // The race's mode (the session of the mode), or the drift session.
+    VOXA::ModeType mode = VOXA::ModeType::Campaign;
+    bool drift = false;
     int opponents = 7;
     int laps = 3;
     std::uint32_t seed = 1;

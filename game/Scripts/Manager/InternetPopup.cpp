@@ -5,7 +5,7 @@
 
 namespace {
 
-IInternetPopupView*& View() {
+IInternetPopupView*& Installed() {
     static IInternetPopupView* view = nullptr;
     return view;
 }
@@ -17,7 +17,7 @@ bool& Shown() {
 }  // namespace
 
 void InternetPopup::Show() {
-    if (IInternetPopupView* view = View()) {
+    if (IInternetPopupView* view = Installed()) {
         view->Show();
         return;
     }
@@ -31,7 +31,7 @@ void InternetPopup::Show() {
 }
 
 void InternetPopup::Hide() {
-    if (IInternetPopupView* view = View()) {
+    if (IInternetPopupView* view = Installed()) {
         view->Hide();
         return;
     }
@@ -45,13 +45,17 @@ void InternetPopup::Hide() {
 }
 
 bool InternetPopup::IsShowing() {
-    if (const IInternetPopupView* view = View()) {
+    if (const IInternetPopupView* view = Installed()) {
         return view->IsShowing();
     }
     return Shown();
 }
 
 void InternetPopup::SetView(IInternetPopupView* view) {
-    View() = view;
+    Installed() = view;
     Shown() = false;
+}
+
+IInternetPopupView* InternetPopup::View() {
+    return Installed();
 }
