@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebRoot.h"
+#include "game/Scenes/CustomizeScene/GarageScreens.h"
 #include "game/Scripts/Common/ScenePath.h"
 
 void BuildPlaceholderScene(std::string_view sceneName) {
@@ -17,6 +18,7 @@ void BuildPlaceholderScene(std::string_view sceneName) {
 }
 
 void RegisterPlaceholderScenes() {
+    RegisterGarageScreens();
     const auto registerOne = [](std::string_view name) {
         if (!engine::SceneManager::HasScene(name)) {
             engine::SceneManager::RegisterScene(

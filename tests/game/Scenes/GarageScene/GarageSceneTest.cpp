@@ -244,6 +244,13 @@ TEST_F(GarageSceneTest, EveryShowingRebuildsTheListAndTheCacheHoldsOnlyLiveTiles
 }
 
 TEST_F(GarageSceneTest, TheNavigationButtonsAddTheirScreens) {
+    // The upgrade screen's lessons done, so it opens no tutorial popup over itself.
+    UserInfo::Instance()
+        .GetTutorialData(static_cast<int>(TutorialStepEnum::UpgradeSpeed))
+        .isCompleted = true;
+    UserInfo::Instance()
+        .GetTutorialData(static_cast<int>(TutorialStepEnum::NextButton))
+        .isCompleted = true;
     OpenGarage();
     for (const auto& [button, screen] : std::vector<std::pair<const char*, const char*>>{
              {"BtnUpgrade", ScenePath::UpgradeScene},
