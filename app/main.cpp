@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
+#include "game/Art/RaceLooks.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Scenes/GameServiceSet.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     Mek::B::RegisterSettings();
     // Every game service the racing kit and the vehicle package call, once for the run.
     GameServiceSet::Install();
+    // Races started from the menus are drawn as the showcase's.
+    game::RaceLooks::Install();
     if (options.race) {
         // Only the level raced is read, from its file: the others are only named.
         std::vector<int> available;

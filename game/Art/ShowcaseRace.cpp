@@ -25,6 +25,7 @@
 #include "game/Art/LevelDressing.h"
 #include "game/Art/LooksMaterials.h"
 #include "game/Art/RaceCameras.h"
+#include "game/Art/RaceLooks.h"
 #include "game/Art/RaceScreens.h"
 #include "game/Art/RacerBike.h"
 #include "game/Art/SampleCircuit.h"
@@ -84,10 +85,7 @@ void DressRaceLevel(GameObject& level, int number) {
         BuildCircuit(level, TestCircuitLine(), RoadProfile{});
         return;
     }
-    if (const auto data =
-            engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(number))) {
-        DressLevel(level, *data);
-    }
+    RaceLooks::DressLevel(level, LevelLibrary::ResourcePath(number));
 }
 
 }  // namespace
@@ -102,17 +100,7 @@ ShowcaseRace& ShowcaseRace::Build(const ShowcaseOptions& options) {
 
     // The cameras stand before the race is set up, so that the track hands its trackside
     // cameras to the camera manager and the spawner its player.
-    GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.transform().SetParent(&root.transform());
-    cameraObject.SetTag("MainCamera");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    // The race is heard from where it is seen.
-    cameraObject.AddComponent<engine::AudioListener>();
-    camera.SetFieldOfView(58.0f);
-    camera.SetNearClipPlane(0.2f);
-    camera.SetFarClipPlane(1200.0f);
-    // The minimap's copy of the road is for the minimap's camera.
-    camera.SetCullingMask(~(1 << LevelLayers::kMiniMap));
+    engine::Camera& camera = RaceLooks::MakeCamera(root);
     show.camera_ = camera;
     if (options.perspective >= 0) {
         VOXA::SaveData::Instance().gameSettingsData.cameraPerspectiveIndex = options.perspective;
@@ -215,33 +203,15 @@ void ShowcaseRace::OnEntityAdded(VOXA::VOXAEntity& entity) {
 }
 
 void ShowcaseRace::DressRacer(GameObject& racer) {
-    if (racer.GetComponent<VOXA::VehicleController>() != nullptr) {
-        // The kit's own car is dressed already; it only needs the camera's marker points.
-        if (const VOXA::CameraManager* cameras = cameras_.get()) {
-            RaceCameras::AddMarkers(racer, *cameras);
-        }
-        return;
+    if (RacerBike::Of(racer) == nullptr &&
+        racer.GetComponent<VOXA::VehicleController>() == nullptr) {
+        ++dressed_;
     }
-    if (RacerBike::Of(racer) != nullptr) {
-        return;
-    }
-    const auto& liveries = SampleLiveries();
-    RacerBike& bike =
-        RacerBike::Attach(racer, liveries[static_cast<std::size_t>(dressed_++) % liveries.size()]);
-    if (const VOXA::CameraManager* cameras = cameras_.get()) {
-        RaceCameras::AddMarkers(bike.gameObject(), *cameras);
-    }
-    // The spawner names the player's racer before the racer joins the race.
-    auto* dressing = bike.GetComponent<Core::VehicleCustomizeController>();
-    if (dressing != nullptr && GameDataLoaded()) {
-        dressing->Init(!racer.CompareTag("Player"));
-        MatchRiderSuit(bike.gameObject());
-    }
+    RaceLooks::DressRacer(racer, dressed_ - 1, cameras_.get());
 }
 
 bool ShowcaseRace::GameDataLoaded() {
-    const DataManager* data = DataManager::Instance();
-    return data != nullptr && data->isLoaded();
+    return RaceLooks::GameDataLoaded();
 }
 
 void ShowcaseRace::LoadGameData() {

@@ -4,17 +4,16 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
 #include "game/Data/Model/UpgradeBikeType.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/AI/AIInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Integrations/Torvel/TorvelBikes.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/QuenloSDK/Scripts/QN_Data.h"
 #include "game/QuenloSDK/Scripts/SDKManager.h"
-#include "game/Scenes/LevelBuilder/LevelAssembler.h"
-#include "game/Scenes/LevelBuilder/LevelData.h"
+#include "game/Scenes/GameScene/GameScene.h"
+#include "game/Scenes/GameScene/RaceFlowScenes.h"
 #include "game/Scenes/LevelBuilder/LevelLibrary.h"
+#include "game/Scenes/LevelBuilder/LevelMaker.h"
 #include "game/Scenes/LevelBuilder/LevelTemplateFile.h"
 #include "game/Scenes/TutorialPopup/TutorialPopupData.h"
 #include "game/Scripts/Cheat/CheatToolsCommands.h"
@@ -102,6 +101,12 @@ public:
     void PushStartLevelAnalytics(int level) override {
         QuenloSDK::SDKManager::PushStartLevelAnalytics(level);
     }
+    void PushWinLevelAnalytics(int level) override {
+        QuenloSDK::SDKManager::PushWinLevelAnalytics(level);
+    }
+    void PushCompletedLevelAttribution(int level) override {
+        QuenloSDK::SDKManager::PushCompletedLevelAttribution(level);
+    }
 };
 
 class RemoteValues final : public VOXA::IQNData {
@@ -110,13 +115,27 @@ public:
     int RefillNitro() override { return QuenloSDK::QN_Data::RefillNitro(); }
 };
 
-// The game-flow service's ad gateway (its race launches come with the game's menus).
+// The game-flow service: the level launched last and the ad gateway.
 class Flow final : public VOXA::IGameService {
 public:
     std::optional<int> levelSelectedIndex() const override {
-        return GameService::Instance().levelSelectedIndex;
+        const auto& level = GameService::Instance().levelSelected;
+        return level ? std::optional<int>(level->LevelIndex) : std::nullopt;
     }
     void ShowAdInter() override { GameService::Instance().ShowAdInter(nullptr, false); }
+    void ShowAdInterThen(std::function<void(bool)> callback, bool isResume) override {
+        GameService::Instance().ShowAdInter(std::move(callback), isResume);
+    }
+};
+
+// The race host screen that is open.
+class RaceScreen final : public VOXA::IGameScene {
+public:
+    void ActiveSpeedLine(bool isShow) override {
+        if (GameScene* screen = GameScene::Instance()) {
+            screen->ActiveSpeedLine(isShow);
+        }
+    }
 };
 
 class Profile final : public VOXA::IUserInfo {
@@ -145,36 +164,15 @@ class Levels final : public VOXA::ILevelBuilder {
 public:
     Made MakeLevel(int level, const std::filesystem::path& levelsFolder, engine::GameObject& parent,
                    bool render, std::string& error) override {
-        engine::GameObject* made = nullptr;
-        const auto assemble = [&](const LevelTemplate& data) {
-            made = &engine::GameObject::Create("Level_" + std::to_string(level));
-            made->transform().SetParent(&parent.transform());
-            AssembleLevel(data, *made, {.roadRendering = render});
-        };
-        if (!levelsFolder.empty()) {
-            std::string problem;
-            const std::optional<LevelTemplate> data =
-                LoadLevelTemplateFile(levelsFolder / LevelTemplateFileName(level), problem);
-            if (!data) {
-                error = problem;
-                return {};
-            }
-            assemble(*data);
-        } else if (const auto data =
-                       engine::Resources::Load<LevelTemplate>(LevelLibrary::ResourcePath(level))) {
-            // Assembled from the registered data as from a file, object for object: the same
-            // physics world, so the same race.
-            assemble(*data);
-        } else if (const engine::GameObject* stored =
-                       engine::Resources::LoadTemplate(LevelLibrary::ResourcePath(level))) {
-            made = &engine::Instantiate(*stored, &parent.transform());
-            made->SetName(stored->name());
-        } else {
+        const MadeLevel made =
+            MakeLevelObject(LevelLibrary::ResourcePath(level),
+                            levelsFolder.empty() ? std::filesystem::path()
+                                                 : levelsFolder / LevelTemplateFileName(level),
+                            parent, render, error);
+        if (made.level == nullptr && (levelsFolder.empty() || error.empty())) {
             error = "level " + std::to_string(level) + " has no track";
-            return {};
         }
-        const auto* data = made->GetComponent<LevelData>();
-        return {made, data ? data->track.get() : nullptr};
+        return {made.level, made.track};
     }
 };
 
@@ -191,6 +189,7 @@ VOXA::GameServices::Set GameServiceSet::Services() {
     static Profile profile;
     static Levels levels;
     static VirtualCameras virtualCameras;
+    static RaceScreen raceScreen;
     return {.notificationCenter = &bus,
             .zebSceneManager = &navigation,
             .globalFunction = &random,
@@ -199,12 +198,15 @@ VOXA::GameServices::Set GameServiceSet::Services() {
             .qnData = &remoteValues,
             .gameService = &flow,
             .userInfo = &profile,
+            .gameScene = &raceScreen,
             .levelBuilder = &levels,
             .virtualCameraHelper = &virtualCameras};
 }
 
 void GameServiceSet::Install() {
     VOXA::GameServices::Install(Services());
+    // The race launch's screens: mode and track selection and the race host.
+    RaceFlowScenes::Install();
     // The game's parts on every racing bike: the rider's ragdoll switch.
     VOXA::TorvelBikes::SetDressing([](engine::GameObject& bike) { RagdollEnabler::AddTo(bike); });
     // The AI riders' throttle follows the remote bot-speed multiple (100 until one is fetched).

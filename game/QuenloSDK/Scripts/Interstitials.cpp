@@ -108,7 +108,8 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
         const float left = static_cast<float>(QN_Data::GetIntData("ads_interval")) - _timeInter;
         QN_Utils::Log("Interstitial threshold not reacherd " +
                       std::to_string(static_cast<int>(std::ceil(left))) + " sec left");
-        _callBack = nullptr;
+        // Refused for pacing at show time: the caller still hears that no ad was shown.
+        CallBack(false);
         return;
     }
     SDKManager::PushAttributionEvent("af_inters_ad_eligible");

@@ -240,6 +240,9 @@ void MediationManager::ShowInterstitials(bool isResume, std::function<void(bool)
 void MediationManager::ShowRewarded(std::function<void(bool)> callBack) {
     if (Rewarded* rewarded = _rewardAd.get()) {
         rewarded->ShowRewarded(std::move(callBack));
+    } else if (callBack) {
+        // No rewarded format on the manager: the caller still hears that nothing was earned.
+        callBack(false);
     }
 }
 

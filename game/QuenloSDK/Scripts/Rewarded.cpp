@@ -55,8 +55,10 @@ void Rewarded::InitializeRewardedAds() {
     callbacks.onHidden = [self](const engine::services::AdInfo&) {
         if (Rewarded* me = self.get()) {
             me->LoadRewardedAd();
-            me->_callBack = nullptr;
             MediationManager::ToggleIsShowingAds(false);
+            // Closed before the reward was paid: the caller hears false rather than nothing
+            // (once paid, the callback has already run and is gone).
+            me->CallBack(false);
         }
     };
     callbacks.onRevenuePaid = [](const engine::services::AdInfo& info) {
@@ -75,10 +77,11 @@ void Rewarded::LoadRewardedAd() {
 }
 
 void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
+    _callBack = std::move(callBack);
     if (!_isInit) {
+        CallBack(false);
         return;
     }
-    _callBack = std::move(callBack);
     SDKManager::PushAttributionEvent("af_rewarded_ad_eligible");
     auto& mediation = *SdkServices::Get().mediation;
     if (mediation.IsReady(AdFormat::Rewarded, _adUnitId)) {

@@ -1,8 +1,10 @@
 #pragma once
-// The game-flow service's ad gateway: rewarded ads behind a connectivity check, interstitials
-// behind the remove-ads flag, the pacing delay and the short "ads break" popup, and the counter
-// that offers the no-ads bundle after enough interstitials. The race launches and the popup queue
-// of the same service join it later. One instance for the run; main thread only.
+// The game-flow service: the race launches (a level row turned into the racing kit's shared
+// session of its mode, then the race screen "GameScene"), the ad gateway (rewarded ads behind a
+// connectivity check, interstitials behind the remove-ads flag, the pacing delay and the short
+// "ads break" popup, and the counter that offers the no-ads bundle after enough interstitials)
+// and the queue of popups screens ask for while busy. One instance for the run; main thread only.
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,9 +15,12 @@
 
 class GameService {
 public:
+    // The knock-out challenge's session timer.
+    static constexpr float kChallengeTimeLimitSeconds = 15.0f;
+
     static GameService& Instance();
 
-    // The level of the race launched last (its 0-based LevelIndex); none until a launch.
+    // levelSelected's 0-based LevelIndex, kept in step with it; none until a launch.
     std::optional<int> levelSelectedIndex;
     // The level row of the race launched last; none until a launch.
     std::optional<Data::Model::Level> levelSelected;
@@ -38,15 +43,27 @@ public:
     void AddPopUp(const std::string& scenePath);
     void ShowPopUps();
 
-    // callback(true) once the reward is earned, (false) when no ad could be shown.
+    // callback(true) once the reward is earned, (false) when no ad could be shown or it was
+    // closed before the reward was paid.
     void ShowAdRewarded(std::function<void(bool)> callback);
-    // The callback may be empty; when given it is called once with the outcome, except when
-    // the mediation refuses the show for pacing at that very moment.
+    // The callback may be empty; when given it is called once with the outcome in every case
+    // (false when no ad was shown, the mediation refusing it at show time included).
     void ShowAdInter(std::function<void(bool)> callback, bool isResume);
     void IncreaseAdInterCount();
 
     bool IsShowInternetPopup(int index);
     static std::vector<int> ParseLevelRequireInternet(const std::string& levels);
+
+    // What the screens above the service lend it: the race screen that is open (a restart
+    // without adding it), the top overlay's no-internet popup and the reward popup's data.
+    struct Screens {
+        std::function<void(const Data::Model::Level&)> startSelectedLevel;
+        std::function<void()> showInternetPopup;
+        std::function<std::any(std::vector<Data::Model::RewardItem>, std::function<void()>,
+                               std::string, std::string, std::string)>
+            rewardPopupData;
+    };
+    static void SetScreens(Screens screens);
 
     // Short texts for the player ("No ads available"); the top overlay installs its toasts.
     static void SetToast(std::function<void(const std::string&)> toast);

@@ -1,6 +1,7 @@
 #include "game/Scripts/Manager/GameServiceLink.h"
 
 #include "game/Scripts/Analytics/AnalyticManager.h"
+#include "game/Scripts/Core/GameService.h"
 
 namespace GameServiceLink {
 namespace {
@@ -19,7 +20,9 @@ std::function<void(std::string_view)>& metricHook() {
 void ShowRewards(const std::vector<Data::Model::RewardItem>& rewards) {
     if (rewardsHook()) {
         rewardsHook()(rewards);
+        return;
     }
+    GameService::Instance().ShowRewards(rewards, nullptr, "", "", "");
 }
 
 void SendMetric(std::string_view metric) {

@@ -1,8 +1,7 @@
 #pragma once
 // The calls the profile makes into the game-flow service and the analytics hub: the reward
-// popup for a grant and a named metric. A metric goes to the analytics hub (or to the hook,
-// when a test sets one); the reward popup belongs to a later part of the game, so until it is
-// linked here it goes to its hook and otherwise does nothing.
+// popup for a grant and a named metric. Each goes to the game-flow service or the analytics hub,
+// or to its hook when a test sets one.
 #include <functional>
 #include <string_view>
 #include <vector>

@@ -55,7 +55,9 @@ TEST(GameServiceSetTest, TheProgramsSetReachesTheGamesOwnServices) {
     ASSERT_NE(GameServices::QNData(), nullptr);
     EXPECT_TRUE(GameServices::QNData()->UseNitro());
     EXPECT_EQ(GameServices::QNData()->RefillNitro(), 100);
-    EXPECT_EQ(GameServices::GameScene(), nullptr);
+    // The race host screen: with none open, the speed lines have nowhere to show.
+    ASSERT_NE(GameServices::GameScene(), nullptr);
+    GameServices::GameScene()->ActiveSpeedLine(true);
     // The AI riders follow the remote bot-speed multiple once one is stored.
     EXPECT_EQ(VOXA::AIInput::BotSpeedMultiple(), 100);
     engine::PlayerPrefs::SetInt("bot_speed_multiple", 80);

@@ -83,7 +83,8 @@ TEST_F(MediationManagerTest, InterstitialsArePacedOnScaledTime) {
     EXPECT_FALSE(m.IsInterstitialDelay(true));
     std::optional<bool> result;
     m.ShowInterstitials(false, [&](bool ok) { result = ok; });
-    EXPECT_FALSE(result.has_value());  // refused for pacing: no answer
+    EXPECT_EQ(result, std::optional<bool>(false));  // refused for pacing: still answered
+    result.reset();
     EXPECT_TRUE(w.world.Logged("Interstitial threshold not reacherd"));
     engine::Time::SetTimeScale(0.0f);
     w.StepSeconds(70.0, 0.1);

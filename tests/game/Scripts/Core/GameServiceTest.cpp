@@ -133,6 +133,49 @@ TEST_F(GameServiceTest, RewardedNeedsAConnectionAndAnAd) {
     EXPECT_EQ(results, (std::vector<bool>{false, false, true}));
 }
 
+// Every way an ad can end answers its caller, so no screen waits for ever.
+TEST_F(GameServiceTest, ARewardedAdClosedBeforeItPaysAnswersNo) {
+    Ads();
+    w.ads().SetPlayerCanClose(true);
+    std::vector<bool> results;
+    GameService::Instance().ShowAdRewarded([&](bool ok) { results.push_back(ok); });
+    w.StepSeconds(0.5);
+    ASSERT_TRUE(w.ads().Showing().has_value());
+    w.ads().Close();  // before the countdown has paid
+    w.Step(2);
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+    EXPECT_FALSE(MediationManager::IsShowingAds);
+    // Once paid, closing it reports nothing more.
+    w.StepSeconds(1.0);
+    GameService::Instance().ShowAdRewarded([&](bool ok) { results.push_back(ok); });
+    w.StepSeconds(6.0);
+    w.ads().Close();
+    w.Step(2);
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+}
+
+TEST_F(GameServiceTest, AnAdRefusedAtShowTimeStillAnswers) {
+    MediationManager& m = Ads();
+    std::vector<bool> inter;
+    // The pacing refuses the show itself (the gateway's own check was passed or skipped).
+    engine::PlayerPrefs::SetInt("ads_interval", 600);
+    m.ResetAdInterDelay();
+    m.ShowInterstitials(false, [&](bool ok) { inter.push_back(ok); });
+    EXPECT_EQ(inter, (std::vector<bool>{false}));
+    EXPECT_FALSE(MediationManager::IsShowingAds);
+}
+
+TEST_F(GameServiceTest, AnAdAskedForBeforeTheMediationStartsStillAnswers) {
+    MediationManager& bare = *MediationManager::Instance();  // not started: no format ready
+    std::vector<bool> results;
+    bare.ShowRewarded([&](bool ok) { results.push_back(ok); });
+    bare.ShowInterstitials(false, [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results.size(), 2u);
+    for (const bool ok : results) {
+        EXPECT_FALSE(ok);
+    }
+}
+
 TEST(GameServiceLevelsTest, ParsesTheLevelsThatNeedAConnection) {
     EXPECT_EQ(GameService::ParseLevelRequireInternet("4,8, 11"), (std::vector<int>{4, 8, 11}));
     EXPECT_EQ(GameService::ParseLevelRequireInternet("4,x,8"), (std::vector<int>{4, 8}));

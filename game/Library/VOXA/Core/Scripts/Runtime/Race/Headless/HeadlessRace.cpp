@@ -27,6 +27,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/DriftController.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/KitEventLog.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RaceStage.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/ReplayCheck.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/TestCircuit.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
@@ -319,19 +320,10 @@ bool HeadlessRace::Begin(const HeadlessRaceOptions& options, const EventSink& ev
 
     engine::GameObject& managers = engine::GameObject::Create("RaceManager");
     _managers = managers;
-    RaceManager& manager = managers.AddComponent<RaceManager>();
-    managers.AddComponent<RaceRewardManager>();
-    // Before the racers are spawned: each registers with the replay recorder as it wakes.
-    managers.AddComponent<RecorderManager>();
-    managers.AddComponent<RaceReplayManager>();
-    managers.AddComponent<RaceGhostManager>();
+    RaceManager& manager = RaceStage::AddManagers(managers);
     engine::GameObject& countdown = engine::GameObject::Create("CountdownSequence");
     _countdown = countdown;
-    engine::GameObject& timelineObject = engine::GameObject::Create("Countdown Timeline");
-    timelineObject.transform().SetParent(&countdown.transform());
-    engine::PlayableDirector& timeline = RaceCountdownSequence::AddCountdown(timelineObject);
-    _timeline = timeline;
-    countdown.AddComponent<RaceCountdownSequence>().director = timeline;
+    _timeline = RaceStage::AddCountdown(countdown);
 
     _session = FillSession(options, *core);
     // A racer beyond the grid would not be spawned at all: refused rather than raced without.
@@ -389,12 +381,8 @@ void HeadlessRace::OnCompetitorFinished(Competitor& competitor) {
 }
 
 void HeadlessRace::OnCompetitorStarted(Competitor& competitor) {
-    if (!_options.playerRides && competitor.IsPlayer() && competitor.IsRacing()) {
-        engine::GameObject& bike = competitor.gameObject();
-        Helpers::GeneralHelper::TogglePlayerInput(bike, false);
-        // Switching it on holds the grid lane for the first metres, as the start does for the
-        // opponents.
-        Helpers::RaceHelper::ToggleAIInput(bike, true);
+    if (!_options.playerRides) {
+        RaceStage::HandPlayerToAI(competitor);
     }
 }
 
