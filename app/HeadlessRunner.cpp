@@ -16,6 +16,7 @@
 #include "game/Library/Torvel/Scripts/GamePlay/Wheel.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Scenes/SdkStartup/SdkStartup.h"
 
 namespace app {
@@ -113,16 +114,20 @@ int RunHeadless(const CommandLine& options) {
               std::to_string(leader->TotalLaps);
     }
     const engine::RenderStats& stats = render.lastFrameStats();
+    const VOXA::RaceSession* session = manager->Session();
+    const char* mode = options.drift                                              ? "drift"
+                       : session && session->modeType == VOXA::ModeType::KnockOut ? "knockout"
+                                                                                  : "campaign";
     std::printf(
         "headless: %d frames (%.2f s, seed %u) on %s: %s, %d racers, leader %s on lap %s at %.0f "
         "m, "
-        "%d finished; null renderer drew %d of %d renderers, %d draws\n",
+        "%d finished; null renderer drew %d of %d renderers, %d draws; a %s race\n",
         engine::Time::frameCount(), engine::Time::time(), options.seed,
         show.race().TrackName().c_str(),
         VOXA::RaceManager::StateName(manager->CurrentState()).c_str(), show.racerCount(),
         leader ? leader->gameObject().name().c_str() : "none", lap.c_str(),
         leader ? leader->DistanceTravelled : 0.0f, show.race().FinishedCount(),
-        stats.visibleRenderers, render.rendererCount(), stats.drawCalls);
+        stats.visibleRenderers, render.rendererCount(), stats.drawCalls, mode);
     return 0;
 }
 

@@ -117,16 +117,6 @@ void ScreenRoute::Update() {
     if (navigation == nullptr || navigation->IsBusy()) {
         return;
     }
-    // A first launch shows the survey before home; the survey closes itself into home, but
-    // its stand-in (until the survey screen is built) would not: the route leaves it as the
-    // survey's own button does.
-    if (target_ != ScenePath::SurveyScene && Stands(ScenePath::SurveyScene) &&
-        dynamic_cast<PlaceholderSceneController*>(
-            navigation->GetController(ScenePath::SurveyScene)) != nullptr) {
-        engine::Time::SetTimeScale(1.0f);
-        ZebSceneManager::Instance()->Screen(ScenePath::HomeScene);
-        return;
-    }
     // A fresh profile's home opens the tutorial's first step by itself; its stand-in (until the
     // tutorial is built) would wait for a tap forever: the route closes it.
     if (target_ != ScenePath::TutorialPopup && Stands(ScenePath::TutorialPopup) &&

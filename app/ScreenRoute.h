@@ -3,8 +3,7 @@
 // moved on to the home screen, the route opens what the game opens on the way there (the mode
 // selection before the track selection; a campaign race through the game-flow service before the
 // race's popups) through the navigation manager, one step at a time, each once the one before
-// stands and the navigation is idle. The loading screen and the home screen need no step; a
-// stand-in survey on the way (a first launch) is left for home as the survey itself would.
+// stands and the navigation is idle. The loading screen and the home screen need no step.
 #include <string>
 #include <vector>
 

@@ -91,6 +91,17 @@ TEST(BootRunner, AMissingLevelIsRefusedInEveryMode) {
     EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
 }
 
+TEST(BootRunner, TheModeShapesTheRaceWithoutRaceToo) {
+    for (const std::string mode : {"campaign", "knockout", "drift"}) {
+        test::TempFolder folder;
+        const ShellRun run =
+            Shell("BIKERACE_DATA_DIR=" + folder.path().string() + " " + BIKERACE_APP +
+                  " --headless --level 0 --opponents 1 --frames 30 --mode " + mode);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("a " + mode + " race"), std::string::npos) << run.output;
+    }
+}
+
 TEST(BootRunner, HeadlessBootReachesTheHomeScreenAndTheModeSelection) {
     for (const std::string screen : {"HomeScene", "ModeSelectionScene"}) {
         SCOPED_TRACE(screen);

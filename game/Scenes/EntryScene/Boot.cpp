@@ -7,6 +7,7 @@
 #include "engine/ui/PointerInputModule.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
 #include "game/Scenes/EntryScene/EntryScene.h"
+#include "game/Scenes/EntryScene/StandInSurvey.h"
 #include "game/Scenes/HomeScene/MenuScreens.h"
 #include "game/Scenes/LoadDataScene/LoadDataScene.h"
 #include "game/Scenes/PlaceholderScenes.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
         ResultPopup::RegisterScene();
     }
     MenuScreens::Register();
+    StandInSurvey::RegisterScene();
     RegisterPlaceholderScenes();
 }
 
@@ -37,8 +39,11 @@ bool Start(const Options& options) {
     input.AddComponent<engine::PointerInputModule>();
     engine::GameObject& persistence = engine::GameObject::Create("DataPersistenceManager");
     persistence.AddComponent<DataPersistenceManager>();
-    // The loading screen loads the static data itself, behind its bar.
-    SdkStartup::Start({.loadStaticData = false, .interactive = options.interactive});
+    // The loading screen loads the static data itself, behind its bar, and then registers the
+    // analytics receiver.
+    SdkStartup::Start({.loadStaticData = false,
+                       .initAnalyticsReceiver = false,
+                       .interactive = options.interactive});
     engine::GameObject& entry = engine::GameObject::Create("EntryScene");
     engine::DontDestroyOnLoad(entry);
     // Configured before it wakes: its wake step starts the navigation.

@@ -113,8 +113,9 @@ void Start(const Options& options) {
     gate.AddComponent<CheckQC>();
     Persistent("NotificationManager").AddComponent<NotificationManager>();
     InternetWatchdog::Instance();
-    // The loading screen's step once data and profile are there.
-    Analytics::AnalyticManager::Instance().InitReceiver();
+    if (options.initAnalyticsReceiver) {
+        Analytics::AnalyticManager::Instance().InitReceiver();
+    }
     if (options.loadStaticData) {
         LoadStaticData();
     }

@@ -9,6 +9,9 @@ namespace SdkStartup {
 struct Options {
     // Load the static sheet data when no data manager has loaded it.
     bool loadStaticData = true;
+    // Register the analytics hub's receiver now; false leaves it to the loading screen, which
+    // registers it once the data and the profile are there (metrics wait in the hub till then).
+    bool initAnalyticsReceiver = true;
     // The program has a window: the consent dialog and the house ads are drawn and answered by
     // the player; without one the ads close by themselves and consent takes its auto answer.
     bool interactive = false;

@@ -168,3 +168,20 @@ TEST(LoadDataSceneFirstRun, ALaterLaunchSendsNoFirstRunMetric) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoadDataSceneFailure, AFailedDataLoadSkipsTheRestButTheScreenStillMovesOn) {
+    BootWorld w;
+    engine::Resources::Register<Data::SheetAsset>(
+        Data::SheetAsset::kResourcePath, [] { return std::shared_ptr<Data::SheetAsset>(); });
+    w.Boot();
+    ASSERT_TRUE(w.StepUntilLoading());
+    NotificationCenter::Instance().Post(NT::InitCompleted);
+    ASSERT_TRUE(w.StepUntilScreen(ScenePath::HomeScene, 120));
+    EXPECT_FALSE(w.landing(ScenePath::HomeScene).dataLoaded);
+    EXPECT_FALSE(w.landing(ScenePath::HomeScene).profileReady);  // the later steps were skipped
+    EXPECT_FALSE(DataPersistenceManager::Instance().HasUserData());
+}
+
+}  // namespace
