@@ -79,6 +79,7 @@ void Rewarded::LoadRewardedAd() {
 void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
     _callBack = std::move(callBack);
     if (!_isInit) {
+        QN_Utils::Log("Rewarded Ad not initialised");
         CallBack(false);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded ad format on the mediation manager's object: set-up, loading with the retry
-// delay, and the show whose callback gets true once the reward is earned (false when the ad
-// cannot show; an ad closed before its reward reports nothing).
+// delay, and the show whose callback gets true once the reward is earned, false when the ad
+// cannot show or is closed before its reward: exactly one answer per show.
 #include <functional>
 #include <string>
 

@@ -191,7 +191,8 @@ TEST_F(RaceScreensTest, PreRaceThenRaceScreenThePauseButtonAndTheFinishIntoTheRe
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->isFirstWin(), place <= 3);
     EXPECT_EQ(UserInfo::Instance().level, place <= 3 ? 2 : 1);
-    EXPECT_EQ(result->Standings().size(), 4u);
+    EXPECT_EQ(result->place(), place);
+    EXPECT_EQ(result->reward(), rewards[std::min(place, 4) - 1]) << "the reward paid is shown";
 
     // A pause and unpause after the finish leave the kit screens closed.
     VOXA::PauseManager::Instance()->Pause();

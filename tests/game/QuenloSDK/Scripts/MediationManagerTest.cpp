@@ -156,6 +156,36 @@ TEST_F(MediationManagerTest, RewardedPaysOnlyOnceEarned) {
     EXPECT_TRUE(w.world.Logged("Rewarded Ad not ready"));
 }
 
+TEST_F(MediationManagerTest, ARewardedAdClosedEarlyOrNotSetUpStillAnswersOnce) {
+    MediationManager& m = Started();
+    w.StepSeconds(1.0);
+    ASSERT_TRUE(m.IsRewardedAvailable());
+    w.ads().SetPlayerCanClose(true);
+    std::vector<bool> results;
+    m.ShowRewarded([&](bool ok) { results.push_back(ok); });
+    w.StepSeconds(0.5, 0.1);
+    ASSERT_TRUE(w.ads().Showing().has_value());
+    w.ads().Close();  // before the reward
+    w.StepSeconds(1.0, 0.1);
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+    EXPECT_FALSE(MediationManager::IsShowingAds);
+
+    // Watched to its reward, then closed: one answer, true.
+    w.StepSeconds(1.0);
+    ASSERT_TRUE(m.IsRewardedAvailable());
+    m.ShowRewarded([&](bool ok) { results.push_back(ok); });
+    w.StepSeconds(6.0, 0.1);
+    w.ads().Close();
+    w.StepSeconds(0.5, 0.1);
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+
+    // A format that was never set up refuses at once.
+    QuenloSDK::Rewarded& unset =
+        engine::GameObject::Create("Unset").AddComponent<QuenloSDK::Rewarded>();
+    unset.ShowRewarded([&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(MediationManagerTest, BannerAndMrecKeepTheScreensWish) {
     MediationManager& m = Started();
     m.InitBanner();
