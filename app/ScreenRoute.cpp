@@ -7,7 +7,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/Core/GameService.h"
 #include "game/Scripts/Manager/DataManager.h"
@@ -44,7 +43,9 @@ ScreenRoute& ScreenRoute::Begin(const std::string& target) {
 }
 
 std::vector<ScreenRoute::Step> ScreenRoute::StepsTo(const std::string& target) {
-    if (target == ScenePath::LoadDataScene || target == ScenePath::HomeScene) {
+    // The tutorial's first step opens over home by itself, on a fresh profile.
+    if (target == ScenePath::LoadDataScene || target == ScenePath::HomeScene ||
+        target == ScenePath::TutorialPopup) {
         return {};
     }
     if (target == ScenePath::GameScene) {
@@ -117,11 +118,9 @@ void ScreenRoute::Update() {
     if (navigation == nullptr || navigation->IsBusy()) {
         return;
     }
-    // A fresh profile's home opens the tutorial's first step by itself; its stand-in (until the
-    // tutorial is built) would wait for a tap forever: the route closes it.
-    if (target_ != ScenePath::TutorialPopup && Stands(ScenePath::TutorialPopup) &&
-        dynamic_cast<PlaceholderSceneController*>(
-            navigation->GetController(ScenePath::TutorialPopup)) != nullptr) {
+    // A fresh profile's screens open the tutorial's steps by themselves; the route is not the
+    // player and does not take the tutorial: it puts each step aside and goes its own way.
+    if (target_ != ScenePath::TutorialPopup && Stands(ScenePath::TutorialPopup)) {
         ZebSceneManager::Instance()->ClosePopUp(ScenePath::TutorialPopup);
         return;
     }
