@@ -11,6 +11,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
+#include "game/Scenes/TutorialPopup/TutorialCollider.h"
 #include "game/Scenes/TutorialPopup/TutorialMetrics.h"
 #include "game/Scripts/Analytics/AnalyticManager.h"
 #include "game/Scripts/Common/NT.h"
@@ -246,5 +247,7 @@ void TutorialPopup::RemapReferences(const engine::ObjectRemap& remap) {
 }
 
 void TutorialPopup::RegisterScene() {
+    // The brake lesson's trigger comes with the popup it opens.
+    TutorialCollider::RegisterTemplate();
     engine::SceneManager::RegisterScene(kSceneName, [](engine::Scene&) { BuildScene(); });
 }

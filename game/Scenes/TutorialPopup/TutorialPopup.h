@@ -57,6 +57,7 @@ public:
     static bool FreezesGame(int step);
 
     static void BuildScene();
+    // The popup's scene, and the brake lesson's trigger that the race screen places.
     static void RegisterScene();
 
 private:

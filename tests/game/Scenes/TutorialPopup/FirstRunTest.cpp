@@ -14,6 +14,7 @@
 #include "game/Scenes/ResultPopup/ResultPopup.h"
 #include "game/Scenes/TutorialPopup/TutorialPopup.h"
 #include "game/Scripts/Common/ScenePath.h"
+#include "game/Scripts/Core/GameService.h"
 #include "game/Scripts/User/UserInfo.h"
 #include "game/support/RaceFlowWorld.h"
 
@@ -36,14 +37,14 @@ protected:
     }
     // Waits for the tutorial to show `step` as the front popup, then taps it once a second
     // has passed.
-    bool TapStep(int step) {
+    bool TapStep(int step, double maxSeconds = 30.0) {
         const bool shown = f.StepUntil(
             [&] {
                 return !f.nav().IsBusy() && f.nav().IsCurrentPopup(ScenePath::TutorialPopup) &&
                        Popup() && Popup()->CurrentTutorialData() &&
                        Popup()->CurrentTutorialData()->step == step;
             },
-            30.0);
+            maxSeconds);
         if (!shown) {
             return false;
         }
@@ -110,6 +111,38 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromHomeIntoTheFirstRaceAndOnToTheUpgrades)
             << step;
     }
     EXPECT_FALSE(UserInfo::Instance().IsTutorialCompleted(TutorialStepEnum::BrakeButton));
+}
+
+TEST_F(FirstRunTest, OnTheSecondLevelTheBrakeLessonStopsTheRaceBeforeTheHairpin) {
+    for (int step = 0; step <= 5; ++step) {
+        UserInfo::Instance().GetTutorialData(step).isCompleted = true;
+    }
+    UserInfo::Instance().level = 2;
+    f.Open();
+    GameService::Instance().StartCampaign(*f.sheets().GetLevel(1), true);
+    ASSERT_TRUE(f.StepUntil(
+        [&] {
+            const VOXA::RaceManager* race = VOXA::RaceManager::Instance();
+            return race != nullptr && race->CurrentState() == VOXA::RaceState::Racing;
+        },
+        30.0));
+    const VOXA::RaceManager* race = VOXA::RaceManager::Instance();
+    // The player's bike rides on to the trigger down the long straight, where the lesson stops
+    // the race until the tap.
+    ASSERT_TRUE(TapStep(6, 150.0));
+    EXPECT_EQ(timeScales, (std::vector<float>{0.0f}));
+    for (const auto& entity : race->Entities()->Items()) {
+        if (entity && entity->IsPlayer()) {
+            const engine::Vector3 at = entity->transform().position();
+            // At the trigger, on the straight above the hairpin.
+            EXPECT_NEAR(at.x, -515.0f, 10.0f);
+            EXPECT_NEAR(at.z, -400.0f, 10.0f);
+        }
+    }
+    f.Step(5);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(race->CurrentState(), VOXA::RaceState::Racing);
+    EXPECT_TRUE(UserInfo::Instance().IsTutorialCompleted(TutorialStepEnum::BrakeButton));
 }
 
 }  // namespace
