@@ -24,6 +24,14 @@ void GarageCamController::SetupCameraMode(CameraMode mode) {
     currentCameraMode_ = mode;
 }
 
+void GarageCamController::Request(CameraMode mode) {
+    if (GarageCamController* cameras = TryGetInstance()) {
+        cameras->SetupCameraMode(mode);
+    } else {
+        pendingMode_ = mode;
+    }
+}
+
 void GarageCamController::SetVehicleObject(engine::GameObject* bike) {
     vehObject = bike;
     CameraMode mode =

@@ -50,6 +50,10 @@ public:
     static void ClearPendingCameraMode() { pendingMode_.reset(); }
 
     void SetupCameraMode(CameraMode mode);
+    // The screens' way in: the stage's controller takes the mode at once, or, while no stage
+    // stands (before the first, after a race removed it), the mode waits for the next stage's
+    // bike; no controller is made for nothing in the meantime.
+    static void Request(CameraMode mode);
     void SetVehicleObject(engine::GameObject* bike);
     void UpdateFreeLookCamera(CameraMode mode);
     const FreeLookItem* GetCameraByMode(CameraMode mode) const;

@@ -88,7 +88,7 @@ void GarageScene::OnEnable() {
             NotificationCenter::UpdateDelegator::Of(*this, &GarageScene::OnBuyShopProduct));
     bus.Add(NT::UpdateSelectedBike,
             NotificationCenter::UpdateDelegator::Of(*this, &GarageScene::OnUpdateSelectedBike));
-    GarageCamController::Instance().SetupCameraMode(GarageCamController::CameraMode::Garage);
+    GarageCamController::Request(GarageCamController::CameraMode::Garage);
     UserInfo& profile = UserInfo::Instance();
     if (profile.isBuyNewBike) {
         const DataManager* data = DataManager::Instance();

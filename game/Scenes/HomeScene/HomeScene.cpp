@@ -151,7 +151,7 @@ void HomeScene::OnEnable() {
     if (VOXA::InputManager* input = VOXA::InputManager::Instance()) {
         input->SetInputMode(VOXA::InputMode::Replay);
     }
-    GarageCamController::Instance().SetupCameraMode(GarageCamController::CameraMode::Main);
+    GarageCamController::Request(GarageCamController::CameraMode::Main);
     if (!VOXA::VOXACore::runtimeData.SelectedVehicle) {
         profile.SetCurrentBike(profile.currentBikeID);
     }

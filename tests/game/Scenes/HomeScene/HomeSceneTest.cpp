@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/QuenloSDK/Scripts/QN_Data.h"
+#include "game/Scenes/GarageManager/FreelookCamController.h"
 #include "game/Scenes/GarageManager/GarageAnimController.h"
 #include "game/Scenes/GarageManager/GarageCamController.h"
 #include "game/Scenes/GarageManager/GarageManager.h"
@@ -264,6 +267,44 @@ TEST_F(HomeSceneTest, ComingBackHomeViewsTheCurrentBikeAgain) {
     EXPECT_EQ(GarageCamController::Instance().CurrentCameraMode(), CameraMode::Main);
     EXPECT_EQ(GarageAnimController::Instance()->garageState, GarageState::Both);
     EXPECT_EQ(UserInfo::Instance().garageOpenCount, 2);
+}
+
+TEST_F(HomeSceneTest, BackFromARaceTheStageIsMadeAgainWithItsMainCamera) {
+    CompleteTutorial(TutorialStepEnum::RaceButton);
+    menu.Open();
+    ASSERT_TRUE(menu.Press(ScenePath::HomeScene, "BtnGarage"));
+    GarageManager::TryGetInstance()->Reset();  // as the race host screen does
+    menu.Settle();
+    menu.navigation->GoHome();
+    menu.Settle();
+    ASSERT_TRUE(GarageManager::HasInstance());
+    EXPECT_EQ(GarageCamController::Instance().CurrentCameraMode(), CameraMode::Main);
+    EXPECT_EQ(engine::FindObjectsOfType<GarageCamController>().size(), 1u)
+        << "no stray camera controller for the time without a stage";
+}
+
+TEST_F(HomeSceneTest, TheFreeCashButtonShowsItsAmountAndAFailedAdGivesNothing) {
+    CompleteTutorial(TutorialStepEnum::RaceButton);
+    menu.Open();
+    const engine::GameObject* label = menu.Widget(ScenePath::HomeScene, "CashLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "+300");
+    UserInfo::Instance().SetCash(100);
+    ASSERT_TRUE(menu.Press(ScenePath::HomeScene, "BtnAdRewardCash"));  // no ad can be had here
+    EXPECT_EQ(UserInfo::Instance().Cash(), 100);
+}
+
+TEST_F(HomeSceneTest, APressBesideTheButtonsReachesTheShowroomsTouchArea) {
+    CompleteTutorial(TutorialStepEnum::RaceButton);
+    menu.Open();
+    const auto hits = engine::RaycastUI({640.0f, 300.0f});  // over the bike
+    ASSERT_FALSE(hits.empty());
+    ASSERT_TRUE(hits.front().gameObject);
+    EXPECT_NE(hits.front().gameObject->GetComponent<FreelookCamController>(), nullptr)
+        << hits.front().gameObject->name();
+    const auto onButton = engine::RaycastUI({1081.0f, 86.0f});  // the race button
+    ASSERT_FALSE(onButton.empty());
+    EXPECT_EQ(onButton.front().gameObject->name(), "BtnRace");
 }
 
 }  // namespace
