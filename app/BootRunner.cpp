@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "game/Art/GarageArt.h"
 #include "game/Scenes/EntryScene/Boot.h"
 
 namespace app {
@@ -23,9 +22,6 @@ ScreenRoute* BootGame(const CommandLine& options, bool interactive) {
     const int width = engine::Screen::width();
     const int height = engine::Screen::height();
     const bool fullScreen = engine::Screen::fullScreen();
-    // The garage stage with its display bikes, and the home and garage screens, registered
-    // once the engine stands and before the boot's stand-ins.
-    game::RegisterGarage();
     const bool started = Boot::Start({.interactive = interactive});
     engine::Screen::SetResolution(width, height, fullScreen);
     engine::Log::SetSink({});

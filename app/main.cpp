@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Runners.h"
 #include "engine/core/Resources.h"
+#include "game/Art/GarageArt.h"
 #include "game/Art/RaceLooks.h"
 #include "game/Library/Torvel/Scripts/Utils/Settings.h"
 #include "game/Scenes/GameServiceSet.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         return options.screenshot ? app::RunKitDemoScreenshot(options)
                                   : app::RunHeadlessKitDemo(options);
     }
+    // The garage stage's display bikes and the menu music.
+    game::RegisterGarage();
     if (options.screenshot) {
         return app::RunScreenshot(options);
     }

@@ -15,7 +15,7 @@ using State = GarageAnimController::GarageState;
 
 void Camera(Mode mode) {
     // A stage whose bike has not arrived yet keeps the mode and applies it when it does.
-    GarageCamController::Instance().SetupCameraMode(mode);
+    GarageCamController::Request(mode);
 }
 
 void PostState(State state) {

@@ -99,7 +99,9 @@ TEST_F(UpBarParentTest, CashSettingsAndRatingOpenTheirPopups) {
         w.navigation().Close();
         w.Settle();
     }
-    EXPECT_EQ(w.sounds, (std::vector<std::string>{"show_popup", "show_popup", "show_popup"}));
+    // The cash popup plays its own "show_popup" as it opens, after the button's.
+    EXPECT_EQ(w.sounds,
+              (std::vector<std::string>{"show_popup", "show_popup", "show_popup", "show_popup"}));
 }
 
 }  // namespace

@@ -218,4 +218,21 @@ TEST_F(UpgradeSceneTest, TheNextRaceRidesTheUpgradedTopSpeed) {
     EXPECT_EQ(profile->CurrentBikeMaxSpeed(), std::optional<int>(181));
 }
 
+TEST_F(UpgradeSceneTest, TheUpgradeLessonSelectsItsTabAndCarriesOutTheTappedUpgrade) {
+    // A player who left the lesson on its "choose acceleration" sub-step.
+    ::TutorialData& lesson = UserInfo::Instance().GetTutorialData(4);
+    lesson.isCompleted = false;
+    lesson.subStep = 1;
+    Screen();
+    EXPECT_TRUE(w.nav->IsCurrentPopup(ScenePath::TutorialPopup));
+    UpgradeStatEntry& panel = Panel();
+    EXPECT_EQ(panel.statType, UpgradeBikeType::Acceleration);
+    // The popup reports the "upgrade top speed" tap done: the panel upgrades top speed.
+    NotificationCenter::Instance().Post(NT::OnTutorialComplete,
+                                        NotificationData{{"step", 4}, {"subStep", 0}});
+    EXPECT_EQ(Bike().TopSpeedLevel, 1);
+    EXPECT_EQ(UserInfo::Instance().Cash(), 10000 - 200);
+    EXPECT_EQ(panel.statType, UpgradeBikeType::MaxSpeed);
+}
+
 }  // namespace
