@@ -24,11 +24,12 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// A screen stands also under the popups the game opens over it by itself (a first visit's
+// tutorial).
 bool Stands(const std::string& scene) {
     const ZebSceneManager* navigation = ZebSceneManager::Instance();
     return navigation != nullptr && !navigation->IsBusy() &&
-           (navigation->IsCurrentPopup(scene) ||
-            (navigation->PopupStack().empty() && navigation->IsCurrentScreen(scene)));
+           (navigation->IsCurrentPopup(scene) || navigation->IsCurrentScreen(scene));
 }
 
 }  // namespace

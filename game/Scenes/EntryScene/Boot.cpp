@@ -8,6 +8,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Scene/InitializationLoader.h"
 #include "game/Scenes/EntryScene/EntryScene.h"
 #include "game/Scenes/EntryScene/StandInSurvey.h"
+#include "game/Scenes/GameScene/RaceFlowScenes.h"
 #include "game/Scenes/HomeScene/MenuScreens.h"
 #include "game/Scenes/LoadDataScene/LoadDataScene.h"
 #include "game/Scenes/PlaceholderScenes.h"
@@ -23,6 +24,7 @@ namespace Boot {
 void RegisterScenes() {
     TopScene::RegisterScene();
     LoadDataScene::RegisterScene();
+    RaceFlowScenes::RegisterScenes();
     if (!engine::SceneManager::HasScene(ScenePath::ResultPopup)) {
         ResultPopup::RegisterScene();
     }

@@ -16,9 +16,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Events/VOXAEvents.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/InputManager.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Competitor.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/HeadlessRace.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/Headless/RaceStage.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Race/PauseManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Track/Track.h"
@@ -44,6 +47,9 @@ using engine::Vector2;
 
 constexpr int kBrakeLessonLevelIndex = 1;
 constexpr const char* kTutorialCollider = "prefab/TutorialCollider";
+// Background loading priorities: the level's load takes the frame, then the game has it back.
+constexpr int kLoadingPriorityHigh = 4;
+constexpr int kLoadingPriorityLow = 0;
 
 engine::Ref<GameScene>& Current() {
     static engine::Ref<GameScene> current;
@@ -254,13 +260,13 @@ void GameScene::LoadMap() {
     }
     engine::AudioListener::SetVolume(0.0f);
     StartCoroutine(RestoreSound());
-    engine::Application::SetBackgroundLoadingPriority(2);
+    engine::Application::SetBackgroundLoadingPriority(kLoadingPriorityHigh);
     // The racing bikes the spawner makes the racers from.
     VOXA::HeadlessRace::RegisterHeadlessVehicles();
     std::string error;
     GameObject* root = transform().parent() ? &transform().parent()->gameObject() : &gameObject();
     const MadeLevel made = MakeLevelObject(_curLevel->Prefab, {}, *root, true, error);
-    engine::Application::SetBackgroundLoadingPriority(0);
+    engine::Application::SetBackgroundLoadingPriority(kLoadingPriorityLow);
     if (made.level == nullptr) {
         engine::Log::Error("GameScene: the level \"" + _curLevel->Prefab +
                            "\" could not be loaded: " + error);
@@ -312,6 +318,16 @@ void GameScene::BuildScene() {
     GameObject& managers = GameObject::Create("RaceManager");
     managers.transform().SetParent(&root.transform(), false);
     VOXA::RaceStage::AddManagers(managers);
+    // The player's input and the race's pause, there before the racers are spawned: the spawner
+    // binds the player's bike to them. The start-up's persistent input manager serves when
+    // there is one.
+    GameObject& input = GameObject::Create("PlayerInput");
+    input.transform().SetParent(&root.transform(), false);
+    if (VOXA::InputManager::Instance() == nullptr) {
+        input.AddComponent<VOXA::InputManager>();
+    }
+    input.AddComponent<VOXA::PlayerVehicleInput>();
+    input.AddComponent<VOXA::PauseManager>();
     // The kit's race screens and the race-finish hook that opens the result popup.
     GameObject& screens = GameObject::Create("Race Screens");
     screens.transform().SetParent(&root.transform(), false);

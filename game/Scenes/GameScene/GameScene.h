@@ -2,7 +2,8 @@
 // The race host screen "GameScene": loads the selected level's template behind its loading bar,
 // hands the session and the track to the race core and starts the countdown; the result and
 // pause popups come back to it to leave the race. One open at a time (Instance). Its scene holds
-// the race scene's managers and the countdown sequence, so a race lives and ends with it.
+// the race scene's managers, the kit's race screens with the race-finish hook, the player's
+// input and the countdown sequence, so a race lives and ends with it.
 #include <any>
 #include <functional>
 #include <optional>

@@ -7,7 +7,6 @@
 #include "game/Scenes/GameScene/GameScene.h"
 #include "game/Scenes/ModeSelectionScene/IntroChallengePopup.h"
 #include "game/Scenes/ModeSelectionScene/ModeSelectionScene.h"
-#include "game/Scenes/RewardPopup/RewardPopupData.h"
 #include "game/Scenes/TopScene/TopScene.h"
 #include "game/Scenes/TrackSelectionScene/TrackSelectionScene.h"
 #include "game/Scripts/Core/GameService.h"
@@ -38,12 +37,6 @@ void Install() {
         } else {
             InternetPopup::Show();
         }
-    };
-    screens.rewardPopupData = [](std::vector<Data::Model::RewardItem> items,
-                                 std::function<void()> cb, std::string title, std::string desc,
-                                 std::string nameBtn) {
-        return std::any(RewardPopupData{std::move(items), std::move(cb), std::move(title),
-                                        std::move(desc), std::move(nameBtn)});
     };
     GameService::SetScreens(std::move(screens));
 }

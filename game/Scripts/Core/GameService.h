@@ -55,13 +55,10 @@ public:
     static std::vector<int> ParseLevelRequireInternet(const std::string& levels);
 
     // What the screens above the service lend it: the race screen that is open (a restart
-    // without adding it), the top overlay's no-internet popup and the reward popup's data.
+    // without adding it) and the top overlay's no-internet popup.
     struct Screens {
         std::function<void(const Data::Model::Level&)> startSelectedLevel;
         std::function<void()> showInternetPopup;
-        std::function<std::any(std::vector<Data::Model::RewardItem>, std::function<void()>,
-                               std::string, std::string, std::string)>
-            rewardPopupData;
     };
     static void SetScreens(Screens screens);
 

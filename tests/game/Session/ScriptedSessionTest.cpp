@@ -24,6 +24,7 @@
 #include "game/QuenloSDK/Scripts/SdkServices.h"
 #include "game/Scenes/GameScene/GameScene.h"
 #include "game/Scenes/ModeSelectionScene/ModeSelectionScene.h"
+#include "game/Scenes/ResultPopup/ResultPopup.h"
 #include "game/Scenes/SdkStartup/SdkStartup.h"
 #include "game/Scenes/TrackSelectionScene/TrackSelectionScene.h"
 #include "game/Scripts/Analytics/AnalyticManager.h"
@@ -169,20 +170,20 @@ TEST_F(ScriptedSessionTest, BootRaceResultAndHomeWithTheProfileKept) {
     const int levelAfterRace = profile.level;
     EXPECT_EQ(HasEvent("completed_level_1"), place <= 3);
 
-    // The way back: the result popup closes, the race screen's bar covers the return home,
-    // then the race is torn down (which writes the kit save).
-    nav.Close();
-    f.StepSeconds(0.5);
-    GameScene::Instance()->ShowLoading(
-        nullptr,
-        [&nav] {
-            nav.GoHome();
-            if (VOXA::RaceManager* race = VOXA::RaceManager::Instance()) {
-                race->DeInitializeRace();
-            }
+    // The way back from the result popup: an interstitial, the race screen's bar over the
+    // return home, then the upgrade screen on the home screen and the race torn down (which
+    // writes the kit save).
+    auto* result = dynamic_cast<ResultPopup*>(nav.GetController(ScenePath::ResultPopup));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->place(), place);
+    result->OnBack();
+    ASSERT_TRUE(f.StepUntil(
+        [&] {
+            return nav.CurrentStack() ==
+                   std::vector<std::string>{ScenePath::HomeScene, ScenePath::UpgradeScene};
         },
-        false);
-    ASSERT_TRUE(f.StepUntil([&] { return nav.IsCurrentScreen(ScenePath::HomeScene); }, 10.0));
+        30.0));
+    EXPECT_FALSE(VOXA::RaceManager::Instance() && VOXA::RaceManager::Instance()->Initialized());
     f.StepSeconds(1.0);
     const VOXA::SaveManager* kitSave = VOXA::SaveManager::Instance();
     ASSERT_NE(kitSave, nullptr);

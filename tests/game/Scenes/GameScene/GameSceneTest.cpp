@@ -8,6 +8,9 @@
 #include <any>
 
 #include "engine/core/Time.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/EntityRuntimeSet.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Entity/VOXAEntity.h"
+#include "game/Library/VOXA/Core/Scripts/Runtime/Input/PlayerVehicleInput.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceManager.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
@@ -140,6 +143,25 @@ TEST_F(GameSceneTest, ARestartOnTheOpenScreenReplacesTheLevel) {
     EXPECT_TRUE(f.StepUntil(
         [] { return VOXA::RaceManager::Instance()->CurrentState() == VOXA::RaceState::Racing; },
         15.0));
+}
+
+TEST_F(GameSceneTest, ThePlayerRidesTheirOwnBikeWhenTheAIDoesNot) {
+    GameScene::SetAIRidesPlayer(false);
+    Launch();
+    ASSERT_TRUE(f.StepUntil(
+        [] { return VOXA::RaceManager::Instance()->CurrentState() == VOXA::RaceState::Racing; },
+        15.0));
+    const VOXA::PlayerVehicleInput* input = VOXA::PlayerVehicleInput::Instance();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->Vehicle(), nullptr);
+    const VOXA::VOXAEntity* player = nullptr;
+    for (const auto& entry : VOXA::RaceManager::Instance()->Entities()->Items()) {
+        if (entry && entry->IsPlayer()) {
+            player = entry.get();
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(input->Vehicle(), player->Vehicle());
 }
 
 TEST_F(GameSceneTest, TheSpeedLinesFollowThePlayersBike) {
