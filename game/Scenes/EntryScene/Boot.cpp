@@ -12,7 +12,7 @@
 #include "game/Scenes/HomeScene/MenuScreens.h"
 #include "game/Scenes/LoadDataScene/LoadDataScene.h"
 #include "game/Scenes/PlaceholderScenes.h"
-#include "game/Scenes/ResultPopup/ResultPopup.h"
+#include "game/Scenes/ResultPopup/RaceEndPopups.h"
 #include "game/Scenes/SdkStartup/SdkStartup.h"
 #include "game/Scenes/TopScene/TopScene.h"
 #include "game/Scenes/TutorialPopup/TutorialPopup.h"
@@ -25,9 +25,7 @@ void RegisterScenes() {
     TopScene::RegisterScene();
     LoadDataScene::RegisterScene();
     RaceFlowScenes::RegisterScenes();
-    if (!engine::SceneManager::HasScene(ScenePath::ResultPopup)) {
-        ResultPopup::RegisterScene();
-    }
+    RegisterRaceEndPopups();
     MenuScreens::Register();
     StandInSurvey::RegisterScene();
     TutorialPopup::RegisterScene();
