@@ -16,6 +16,7 @@
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
 #include "game/Scripts/Common/ScenePath.h"
+#include "game/Scripts/Core/RewardPopupData.h"
 #include "game/Scripts/Manager/DataManager.h"
 #include "game/Scripts/Manager/InternetPopup.h"
 #include "game/Scripts/Manager/InternetUtils.h"
@@ -309,15 +310,16 @@ void GameService::InitRace(const Data::Model::Level& selected, bool addScene) {
 void GameService::ShowRewards(std::vector<Data::Model::RewardItem> items, std::function<void()> cb,
                               std::string title, std::string desc, std::string nameBtn) {
     ZebSceneManager* navigation = ZebSceneManager::Instance();
-    if (navigation == nullptr || !LentScreens().rewardPopupData) {
-        engine::Log::Warning("ShowRewards: no reward popup to open");
+    if (navigation == nullptr) {
+        // Nothing to show it on: the caller still goes on.
+        if (cb) {
+            cb();
+        }
         return;
     }
-    navigation->PopUp(
-        ScenePath::RewardPopup,
-        LentScreens().rewardPopupData(std::move(items), std::move(cb), std::move(title),
-                                      std::move(desc), std::move(nameBtn)),
-        nullptr, nullptr, 0.0f);
+    navigation->PopUp(ScenePath::RewardPopup,
+                      std::any(RewardPopupData(std::move(items), std::move(cb), std::move(title),
+                                               std::move(desc), std::move(nameBtn))));
 }
 
 void GameService::AddPopUp(const std::string& scenePath) {
