@@ -55,6 +55,8 @@ void FadeIn(const engine::Ref<engine::GameObject>& object) {
         return;
     }
     engine::Tween::KillTweensOf(*group);
+    // From transparent at every opening, the popup's scene being kept between them.
+    group->SetAlpha(0.0f);
     engine::Tween::Fade(*group, 1.0f, TutorialPopup::kFadeSeconds)
         .SetDelay(TutorialPopup::kFadeDelaySeconds)
         .SetUpdate(true);
