@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/ModeSelectionScene/SelectionWidgets.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scenes/TutorialPopup/TutorialPopupData.h"
 #include "game/Scripts/Common/NT.h"
 #include "game/Scripts/Common/NotificationCenter.h"
@@ -48,6 +49,9 @@ void ModeSelectionScene::OnDisable() {
 
 void ModeSelectionScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Select Mode");
+    }
     if (!UserInfo::Instance().IsTutorialCompleted(TutorialStepEnum::SelectMode)) {
         if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
             navigation->PopUp(ScenePath::TutorialPopup,
@@ -85,6 +89,7 @@ void ModeSelectionScene::RemapReferences(const engine::ObjectRemap& remap) {
     ZebController::RemapReferences(remap);
     goCampaignButton = remap.Remap(goCampaignButton);
     goChallengeButton = remap.Remap(goChallengeButton);
+    upbarParent = remap.Remap(upbarParent);
 }
 
 void ModeSelectionScene::BuildScene() {
@@ -95,8 +100,7 @@ void ModeSelectionScene::BuildScene() {
     engine::GameObject& canvas = *made.canvas;
     Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f},
           engine::Color{0.07f, 0.09f, 0.13f, 1.0f});
-    Label(canvas, "Title", {0.0f, 0.86f}, {1.0f, 0.96f}, 46, "Select Mode")
-        .SetFontStyle(engine::FontStyle::Bold);
+    UpBarParent& bar = UpBarParent::Build(canvas, "Select Mode");
     engine::GameObject& campaignPage = Panel(canvas, "CampaignPage", {0.08f, 0.18f}, {0.48f, 0.8f},
                                              engine::Color{0.13f, 0.2f, 0.32f, 1.0f})
                                            .gameObject();
@@ -121,6 +125,7 @@ void ModeSelectionScene::BuildScene() {
     controllerObject.SetActive(false);
     controllerObject.transform().SetParent(&made.root->transform(), false);
     auto& screen = controllerObject.AddComponent<ModeSelectionScene>();
+    screen.upbarParent = bar;
     screen.goCampaignButton = campaign;
     screen.goChallengeButton = challenge;
     controllerObject.SetActive(true);

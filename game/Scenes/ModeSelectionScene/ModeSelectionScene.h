@@ -4,6 +4,7 @@
 // unlock level. A new player's tutorial points at the campaign and takes them there.
 #include "engine/core/Object.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/Common/UIButton.h"
 
@@ -15,6 +16,8 @@ public:
     static constexpr const char* kChallengeLocked =
         "You must complete level 8 to unlock challenge mode!";
 
+    // The screen's top bar.
+    engine::Ref<UpBarParent> upbarParent;
     engine::Ref<UIButton> goCampaignButton;
     engine::Ref<UIButton> goChallengeButton;
     ModeSelection modeSelection = ModeSelection::Campaign;

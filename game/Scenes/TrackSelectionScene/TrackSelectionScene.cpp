@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
 #include "game/Scenes/ModeSelectionScene/SelectionWidgets.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scenes/TrackSelectionScene/ActiveBorderTween.h"
 #include "game/Scenes/TutorialPopup/TutorialPopupData.h"
 #include "game/Scripts/Common/NT.h"
@@ -68,6 +69,9 @@ void TrackSelectionScene::OnDisable() {
 
 void TrackSelectionScene::OnAnimEnded() {
     ZebController::OnAnimEnded();
+    if (UpBarParent* bar = upbarParent.get()) {
+        bar->Init("Select Track");
+    }
     if (!UserInfo::Instance().IsTutorialCompleted(TutorialStepEnum::SelectLevel)) {
         if (ZebSceneManager* navigation = ZebSceneManager::Instance()) {
             navigation->PopUp(ScenePath::TutorialPopup,
@@ -164,6 +168,7 @@ void TrackSelectionScene::RemapReferences(const engine::ObjectRemap& remap) {
     }
     btnNext = remap.Remap(btnNext);
     btnPrevious = remap.Remap(btnPrevious);
+    upbarParent = remap.Remap(upbarParent);
 }
 
 void TrackSelectionScene::BuildScene() {
@@ -175,8 +180,7 @@ void TrackSelectionScene::BuildScene() {
     engine::GameObject& canvas = *made.canvas;
     Panel(canvas, "Background", {0.0f, 0.0f}, {1.0f, 1.0f},
           engine::Color{0.07f, 0.09f, 0.13f, 1.0f});
-    Label(canvas, "Title", {0.0f, 0.88f}, {1.0f, 0.97f}, 40, "Select Track")
-        .SetFontStyle(engine::FontStyle::Bold);
+    UpBarParent& bar = UpBarParent::Build(canvas, "Select Track");
     engine::Text& seasonName = Label(canvas, "SessionName", {0.2f, 0.8f}, {0.8f, 0.88f}, 32);
     UIButton& previous = Button(canvas, "Previous", {0.02f, 0.42f}, {0.07f, 0.58f},
                                 engine::Color{0.25f, 0.3f, 0.4f, 1.0f}, "<", nullptr);
@@ -225,7 +229,7 @@ void TrackSelectionScene::BuildScene() {
             engine::Text& locked =
                 Label(tileObject, "LockedIcon", {0.0f, 0.02f}, {1.0f, 0.22f}, 24, "LOCKED");
             tile.lockedIcon = locked.gameObject();
-            tile.lockedImage = Panel(tileObject, "LockedImage", {0.42f, 0.45f}, {0.58f, 0.65f},
+            tile.lockedImage = Panel(tileObject, "LockedImage", {0.04f, 0.84f}, {0.12f, 0.96f},
                                      engine::Color{0.6f, 0.6f, 0.65f, 1.0f})
                                    .gameObject()
                                    .GetComponent<engine::Image>();
@@ -241,6 +245,7 @@ void TrackSelectionScene::BuildScene() {
     controllerObject.SetActive(false);
     controllerObject.transform().SetParent(&made.root->transform(), false);
     auto& screen = controllerObject.AddComponent<TrackSelectionScene>();
+    screen.upbarParent = bar;
     screen.container = tiles;
     screen.sessionNameLabel = seasonName;
     screen.list = std::move(items);

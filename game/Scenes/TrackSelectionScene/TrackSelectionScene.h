@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Model/Level.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebController.h"
+#include "game/Scenes/TopScene/UpBarParent.h"
 #include "game/Scenes/TrackSelectionScene/TrackItem.h"
 #include "game/Scripts/Common/NotificationData.h"
 #include "game/Scripts/Common/UIButton.h"
@@ -24,6 +25,8 @@ public:
     // Seconds between the tutorial's level step and the race it starts.
     static constexpr float kTutorialStartDelay = 0.3f;
 
+    // The screen's top bar.
+    engine::Ref<UpBarParent> upbarParent;
     engine::Ref<engine::GameObject> container;
     engine::Ref<engine::Text> sessionNameLabel;
     std::vector<engine::Ref<TrackItem>> list;
