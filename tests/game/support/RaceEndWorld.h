@@ -17,6 +17,7 @@
 #include "game/Library/VOXA/Core/Scripts/Runtime/Race/RaceSession.h"
 #include "game/Library/VOXA/Core/Scripts/Runtime/Util/Settings/VOXACore.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
+#include "game/Scenes/GameScene/RaceFlowScenes.h"
 #include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scenes/ResultPopup/RaceEndPopups.h"
 #include "game/Scenes/ResultPopup/ResultPopup.h"
@@ -34,6 +35,8 @@ public:
         // The data manager lives for the run, through the screens' scene loads.
         engine::DontDestroyOnLoad(data.data().gameObject());
         GameService::ResetForTests();
+        // The game-flow service's screens, the reward popup's among them.
+        RaceFlowScenes::Install();
         RegisterRaceEndPopups();
         RegisterPlaceholderScenes();
         engine::GameObject& entry = engine::GameObject::Create("EntryScene");
