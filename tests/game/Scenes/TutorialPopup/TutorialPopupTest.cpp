@@ -122,8 +122,8 @@ TEST_F(TutorialPopupTest, TapsInTheFirstSecondAreIgnoredEvenWhileTheRaceIsFrozen
     EXPECT_FALSE(Record(3).isCompleted);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     menu.Settle(32);  // past one second of real time
-    Popup().OnClose();
-    menu.Settle(30);
+    // Tapped as a player does: anywhere on the overlay.
+    ASSERT_TRUE(menu.Press(ScenePath::TutorialPopup, "TapArea"));
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(Record(3).isCompleted);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
