@@ -45,7 +45,9 @@ ScreenRoute& ScreenRoute::Begin(const std::string& target) {
 }
 
 std::vector<ScreenRoute::Step> ScreenRoute::StepsTo(const std::string& target) {
-    if (target == ScenePath::LoadDataScene || target == ScenePath::HomeScene) {
+    // The tutorial's first step opens over home by itself, on a fresh profile.
+    if (target == ScenePath::LoadDataScene || target == ScenePath::HomeScene ||
+        target == ScenePath::TutorialPopup) {
         return {};
     }
     if (target == ScenePath::GameScene) {
@@ -119,8 +121,7 @@ void ScreenRoute::Update() {
         return;
     }
     // A first launch shows the survey before home; the survey closes itself into home, but
-    // its stand-in (until the survey screen is built) would not: the route leaves it as the
-    // survey's own button does.
+    // its stand-in would not: the route leaves it as the survey's own button does.
     if (target_ != ScenePath::SurveyScene && Stands(ScenePath::SurveyScene) &&
         dynamic_cast<PlaceholderSceneController*>(
             navigation->GetController(ScenePath::SurveyScene)) != nullptr) {
@@ -128,11 +129,9 @@ void ScreenRoute::Update() {
         ZebSceneManager::Instance()->Screen(ScenePath::HomeScene);
         return;
     }
-    // A fresh profile's home opens the tutorial's first step by itself; its stand-in (until the
-    // tutorial is built) would wait for a tap forever: the route closes it.
-    if (target_ != ScenePath::TutorialPopup && Stands(ScenePath::TutorialPopup) &&
-        dynamic_cast<PlaceholderSceneController*>(
-            navigation->GetController(ScenePath::TutorialPopup)) != nullptr) {
+    // A fresh profile's screens open the tutorial's steps by themselves; the route is not the
+    // player and does not take the tutorial: it puts each step aside and goes its own way.
+    if (target_ != ScenePath::TutorialPopup && Stands(ScenePath::TutorialPopup)) {
         ZebSceneManager::Instance()->ClosePopUp(ScenePath::TutorialPopup);
         return;
     }

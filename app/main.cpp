@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (options.kitDemo && (options.screenshot || options.headless)) {
+        return options.screenshot ? app::RunKitDemoScreenshot(options)
+                                  : app::RunHeadlessKitDemo(options);
+    }
     // The garage stage's display bikes and the menu music.
     game::RegisterGarage();
     if (options.kitDemo && (options.screenshot || options.headless)) {

@@ -200,4 +200,31 @@ TEST(BootRunner, TheGaragePictureShowsTheBikeListTheInfoPanelAndTheRaceButton) {
     EXPECT_TRUE(Near(image->At(70, 655), 41, 115, 217)) << Rgb(image->At(70, 655));
 }
 
+// A fresh profile's home opens the tutorial's first step over itself: the race button lit
+// under the dimming, the hint above it, and the headless boot names the popup.
+TEST(BootRunner, TheTutorialsFirstStepStandsOverHome) {
+    {
+        test::TempFolder folder;
+        const ShellRun run = Shell("BIKERACE_DATA_DIR=" + folder.path().string() + " " +
+                                   BIKERACE_APP " --headless --screen TutorialPopup");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("showing HomeScene + TutorialPopup"), std::string::npos)
+            << run.output;
+    }
+    test::TempFolder folder;
+    std::string skip;
+    // Past the overlay's one-second delay and its half-second fade.
+    const auto image = Picture(folder / "tutorial.png", "TutorialPopup", 120, skip);
+    if (!skip.empty()) {
+        GTEST_SKIP() << skip;
+    }
+    ASSERT_TRUE(image);
+    const engine::Color32 race = image->At(1081, 86);
+    EXPECT_FALSE(Near(race, 255, 158, 41)) << "dimmed and highlighted: " << Rgb(race);
+    EXPECT_GT(race.r, race.g) << Rgb(race);
+    EXPECT_GT(race.g, race.b) << Rgb(race);
+    const engine::Color32 hint = image->At(830, 175);
+    EXPECT_TRUE(Near(hint, 20, 20, 30)) << Rgb(hint);
+}
+
 }  // namespace

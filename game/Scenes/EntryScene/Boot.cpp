@@ -15,6 +15,7 @@
 #include "game/Scenes/ResultPopup/RaceEndPopups.h"
 #include "game/Scenes/SdkStartup/SdkStartup.h"
 #include "game/Scenes/TopScene/TopScene.h"
+#include "game/Scenes/TutorialPopup/TutorialPopup.h"
 #include "game/Scripts/Common/ScenePath.h"
 #include "game/Scripts/DataPersistence/DataPersistenceManager.h"
 
@@ -27,6 +28,7 @@ void RegisterScenes() {
     RegisterRaceEndPopups();
     MenuScreens::Register();
     StandInSurvey::RegisterScene();
+    TutorialPopup::RegisterScene();
     RegisterPlaceholderScenes();
 }
 

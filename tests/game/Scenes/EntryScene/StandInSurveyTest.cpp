@@ -2,24 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputEvent.h"
-#include "engine/input/InputSystem.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerInputModule.h"
 #include "game/Plugins/ZebSystem/Scripts/ZebSceneManager.h"
-#include "game/Scenes/EntryScene/StandInSurvey.h"
 #include "game/Scenes/PlaceholderScenes.h"
 #include "game/Scripts/Common/ScenePath.h"
-#include "game/Scripts/Common/UISounds.h"
 #include "support/TestWorld.h"
 
 namespace {

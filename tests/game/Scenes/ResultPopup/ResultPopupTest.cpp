@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -217,22 +218,35 @@ TEST_F(ResultPopupTest, ASecondPressOnTheWayOutLeavesOnce) {
 }
 
 TEST_F(ResultPopupTest, TheChallengeIntroIsQueuedOnceWhenTheLevelReachesIt) {
+    // Asked for: still queued, or already opened by the upgrade screen that flushes the queue
+    // once it stands.
+    const auto asked = [&] {
+        const auto& queue = GameService::Instance().StackPopUp;
+        int count = static_cast<int>(
+            std::count(queue.begin(), queue.end(), std::string(ScenePath::IntroChallengePopup)));
+        for (const std::string& line : w.world.logLines()) {
+            count += line.find(std::string("ShowPopUps: ") + ScenePath::IntroChallengePopup) !=
+                             std::string::npos
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
     UserInfo& user = UserInfo::Instance();
     const int unlock = w.data.data().UnlockChallenge();
     user.level = unlock;  // after the finish hook's advance
     ResultPopup::ReturnToMenus(true, true);
     EXPECT_TRUE(user.unlockShowChallenge);
-    EXPECT_EQ(GameService::Instance().StackPopUp,
-              (std::vector<std::string>{ScenePath::IntroChallengePopup}));
+    EXPECT_EQ(asked(), 1);
     EXPECT_TRUE(w.world.Logged("Show Challenge Popup"));
     ResultPopup::ReturnToMenus(true, false);
-    EXPECT_EQ(GameService::Instance().StackPopUp.size(), 1u) << "later races do not queue it";
+    EXPECT_EQ(asked(), 1) << "later races do not queue it";
 
     GameService::Instance().StackPopUp.clear();
     user.unlockShowChallenge = false;
     user.level = unlock - 1;
     ResultPopup::ReturnToMenus(true, true);
-    EXPECT_TRUE(GameService::Instance().StackPopUp.empty());
+    EXPECT_EQ(asked(), 1) << "below the unlock level nothing more is asked";
 }
 
 TEST_F(ResultPopupTest, TheDailyRewardUnlocksOnceAtItsLevel) {
@@ -269,6 +283,10 @@ TEST_F(ResultPopupTest, TheSeasonRewardOnAFirstWinThenTheTrackSelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rewardSeason) + " level " + std::to_string(c.level));
         UserInfo::ResetForTests();
+        // The upgrade screen's lessons done, so that it opens no tutorial over the reward.
+        for (const int step : {4, 5}) {
+            UserInfo::Instance().GetTutorialData(step).isCompleted = true;
+        }
         UserInfo::Instance().RemoveAds = true;
         UserInfo::Instance().level = c.level;
         Data::Model::Level raced;
