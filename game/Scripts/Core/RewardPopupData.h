@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<<< HEAD:game/Scripts/Core/RewardPopupData.h
 // What the reward popup "RewardPopup" shows: the items granted, its texts and the callback run
 // when it closes. Empty texts stand for the popup's defaults. It lives with the game-flow
 // service, which packs it (GameService::ShowRewards).
@@ -26,7 +25,3 @@ struct RewardPopupData {
     std::string desc;
     std::string nameBtn;
 };
-========
-// The reward popup's data record, packed by the game-flow service and so kept beside it.
-#include "game/Scripts/Core/RewardPopupData.h"
->>>>>>>> tutorial:game/Scenes/RewardPopup/RewardPopupData.h
