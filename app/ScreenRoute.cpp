@@ -45,9 +45,10 @@ ScreenRoute& ScreenRoute::Begin(const std::string& target) {
 }
 
 std::vector<ScreenRoute::Step> ScreenRoute::StepsTo(const std::string& target) {
-    // The tutorial's first step opens over home by itself, on a fresh profile.
+    // The survey comes after the loading screen by itself on a first launch (with the remote
+    // switch at its default), and the tutorial's first step over home, on a fresh profile.
     if (target == ScenePath::LoadDataScene || target == ScenePath::HomeScene ||
-        target == ScenePath::TutorialPopup) {
+        target == ScenePath::SurveyScene || target == ScenePath::TutorialPopup) {
         return {};
     }
     if (target == ScenePath::GameScene) {

@@ -1,6 +1,6 @@
-// Pictures under Xvfb of the daily rewards, the shop, its two offers and the settings and rating
-// popups, each reached by the program's --screen route: one spot of each shows its main button
-// (or the music slider's fill) in the menus' accent colour.
+// Pictures under Xvfb of the daily rewards, the shop, its two offers, the settings and rating
+// popups and the survey, each reached by the program's --screen route: one spot of each shows its
+// main button (or the music slider's fill) in the menus' accent colour.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Spot{"BeginnerBundlePopup", 640, 221},  // the offer's price button
                       Spot{"NoAdsBundlePopup", 640, 221},
                       Spot{"SettingsPopup", 600, 508},  // the music slider's fill
-                      Spot{"RatingPopup", 760, 273}),   // the rate button
+                      Spot{"RatingPopup", 760, 273},    // the rate button
+                      Spot{"SurveyScene", 540, 60}),    // the play button, after loading
     [](const ::testing::TestParamInfo<Spot>& info) { return std::string(info.param.screen); });
 
 }  // namespace
