@@ -1,17 +1,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/OffscreenTarget.h"
 #include "app/Runners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Window.h"
-#include "engine/render/GlRenderBackend.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/KitDemo.h"
@@ -154,26 +155,12 @@ int RunHeadlessKitDemo(const CommandLine& options) {
 
 // The hub and every screen it opens in one run: FILE is the hub, FILE-<entry>.png each screen.
 int RunKitDemoScreenshot(const CommandLine& options) {
-    engine::WindowSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
-    settings.gles = options.gles;
-    settings.visible = false;
-    settings.resizable = false;
-    std::string why;
-    auto window = engine::Window::Open(settings, &why);
-    if (!window) {
-        std::fprintf(stderr, "bikerace: --screenshot needs a display (try xvfb-run): %s\n",
-                     why.c_str());
+    // The window (and its GL context) outlives the engine below.
+    std::optional<OffscreenTarget> target = OpenOffscreenTarget(options);
+    if (!target) {
         return 1;
     }
-    engine::GlBackendOptions backendOptions;
-    backendOptions.offscreen = true;
-    auto backend = engine::CreateGlRenderBackend(backendOptions, &why);
-    if (!backend) {
-        std::fprintf(stderr, "bikerace: --screenshot needs OpenGL: %s\n", why.c_str());
-        return 1;
-    }
+    std::unique_ptr<engine::RenderBackend> backend = std::move(target->backend);
     int failed = 0;
     {
         engine::Engine engine;

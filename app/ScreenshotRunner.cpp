@@ -1,14 +1,15 @@
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/OffscreenTarget.h"
 #include "app/Runners.h"
 #include "app/ScreenRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Window.h"
-#include "engine/render/GlRenderBackend.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Art/GameSounds.h"
@@ -20,27 +21,12 @@ namespace app {
 // N frames on the virtual clock (so the same options give the same picture), drawn into an
 // offscreen framebuffer of the asked size, the last one written as a PNG.
 int RunScreenshot(const CommandLine& options) {
-    engine::WindowSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
-    settings.gles = options.gles;
-    settings.visible = false;
-    settings.resizable = false;
-    std::string why;
-    auto window = engine::Window::Open(settings, &why);
-    if (!window) {
-        std::fprintf(stderr, "bikerace: --screenshot needs a display (try xvfb-run): %s\n",
-                     why.c_str());
+    // The window (and its GL context) outlives the engine below.
+    std::optional<OffscreenTarget> target = OpenOffscreenTarget(options);
+    if (!target) {
         return 1;
     }
-    engine::GlBackendOptions backendOptions;
-    backendOptions.offscreen = true;
-    auto backend = engine::CreateGlRenderBackend(backendOptions, &why);
-    if (!backend) {
-        std::fprintf(stderr, "bikerace: --screenshot needs OpenGL %s: %s\n",
-                     options.gles ? "ES 3.0" : "3.3", why.c_str());
-        return 1;
-    }
+    std::unique_ptr<engine::RenderBackend> backend = std::move(target->backend);
     int written = 1;
     bool arrived = true;
     {
