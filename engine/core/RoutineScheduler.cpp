@@ -65,6 +65,14 @@ bool ReadyAtEndOfFrame(const WaitCondition& wait) {
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
+    std::vector<detail::TaskWaiter> parked = std::move(taskWaiters_);
+    taskWaiters_.clear();
+    for (auto& waiter : parked) {
+        if (waiter.abandon) {
+            waiter.abandon();
+        }
+    }
+    parked.clear();
     for (auto& state : routines_) {
         if (state->handle) {
             state->handle.destroy();

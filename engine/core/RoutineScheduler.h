@@ -30,6 +30,9 @@ struct TaskWaiter {
     std::function<bool()> alive;  // false once the task's state is gone
     std::function<void()> resume;
     WaitCondition wait;
+    // Lets go of what waits on the task, when the scheduler goes with the task still parked:
+    // a task awaiting this one holds it while this one's continuation holds the awaiting task.
+    std::function<void()> abandon;
 };
 
 struct DelayedCall {

@@ -50,7 +50,12 @@ void ParkTask(const std::shared_ptr<TaskStateBase>& state, WaitCondition conditi
     std::weak_ptr<TaskStateBase> weak = state;
     // The scheduler keeps the task alive while it waits, so a task nobody holds still finishes.
     Engine::Instance().scheduler().AddTaskWaiter(
-        {[weak] { return !weak.expired(); }, [state] { ResumeTask(state); }, std::move(condition)});
+        {[weak] { return !weak.expired(); }, [state] { ResumeTask(state); }, std::move(condition),
+         [weak] {
+             if (const auto parked = weak.lock()) {
+                 parked->continuations.clear();
+             }
+         }});
 }
 
 }  // namespace detail

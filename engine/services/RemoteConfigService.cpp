@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
@@ -46,6 +47,14 @@ std::int64_t ConfigValue::AsLong() const {
     const double number = AsDouble();
     if (!std::isfinite(number)) {
         return 0;
+    }
+    // Beyond the range the conversion is undefined: the nearest end stands.
+    constexpr double kLimit = 9.2233720368547748e18;  // 2^63, the first double past the range
+    if (number >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (number < -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
     }
     return static_cast<std::int64_t>(std::trunc(number));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -127,6 +129,9 @@ TEST(ConfigValueTest, ReadsTextAsItsTypes) {
     EXPECT_FALSE(ConfigValue{"yes"}.AsBool());
     EXPECT_EQ(ConfigValue{"-7.9"}.AsLong(), -7);
     EXPECT_EQ(ConfigValue{"abc"}.AsLong(), 0);
+    // Past the whole numbers' range the nearest end stands (the conversion is undefined there).
+    EXPECT_EQ(ConfigValue{"1e300"}.AsLong(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(ConfigValue{"-1e300"}.AsLong(), std::numeric_limits<std::int64_t>::min());
 }
 
 }  // namespace
